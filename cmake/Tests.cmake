@@ -1,0 +1,53 @@
+# Test programs, and how CTest runs them.
+
+enable_testing()
+
+# Test bodies run once, so optimising them would cost far more time than it saves.
+set(KESTRANE_TEST_OPTIONS -O0)
+
+function(kestrane_test_objects name)
+    kestrane_objects(${name} ${ARGN} PRECOMPILED PrecompiledTests GROUP_SIZE 4
+        USES DeviceLibraries CLI11::CLI11 GTest::gtest_main GTest::gmock)
+    if(TARGET ${name})
+        target_compile_options(${name} PRIVATE ${KESTRANE_TEST_OPTIONS})
+    endif()
+endfunction()
+
+# What every test program shares: a precompiled header and the sources in `folder`.
+function(kestrane_test_support folder)
+    kestrane_precompiled_header(PrecompiledTests cmake/PrecompiledTests.h)
+    target_link_libraries(PrecompiledTests PRIVATE GTest::gmock)
+    target_compile_options(PrecompiledTests PRIVATE ${KESTRANE_TEST_OPTIONS})
+
+    kestrane_test_objects(TestSupport FOLDERS ${folder} ALONE ${folder}/SourceDirectory.cpp)
+    # Only one file sees the checkout's path, so that the others are the same in every checkout.
+    set_property(SOURCE ${folder}/SourceDirectory.cpp PROPERTY COMPILE_DEFINITIONS
+        KESTRANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# A GoogleTest program of the sources in FOLDERS, which CTest runs as SHARDS parallel processes.
+function(kestrane_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "FOLDERS;ON")
+    kestrane_test_objects(${name}-objects FOLDERS ${arg_FOLDERS})
+    kestrane_program(${name} OBJECTS ${name}-objects ON ${arg_ON} TestSupport)
+    if(NOT TARGET ${name})
+        return()
+    endif()
+
+    math(EXPR last "${arg_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+        set_property(TEST ${name}.${shard} PROPERTY ENVIRONMENT
+            GTEST_TOTAL_SHARDS=${arg_SHARDS} GTEST_SHARD_INDEX=${shard})
+    endforeach()
+endfunction()
+
+# The unittest modules in `folder`.
+function(kestrane_python_tests name folder)
+    file(GLOB modules CONFIGURE_DEPENDS "${folder}/test*.py")
+    if(modules)
+        add_test(NAME ${name}
+            COMMAND "${KESTRANE_PYTHON}" -m unittest discover --start-directory ${folder}
+            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    endif()
+endfunction()
