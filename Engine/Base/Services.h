@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Base/Object.h"
+
+#include <memory>
+
+namespace Kestrane::Engine {
+
+/// Everything that exists once per run of the application: the engine's services, and what would otherwise be a
+/// static variable. Each is made on first use and goes away with the `Application`, last made first, so that a test
+/// can quit and start again in one process.
+class Services {
+public:
+    /// The run's `T`. Unless one was provided, it is `T::CreateDefault()` if there is such a function (an interface
+    /// names its desktop form so), else a default-constructed `T`.
+    template <class T>
+    static T& Get() {
+        if (!Instance<T>) [[unlikely]] {
+            if constexpr (requires { T::CreateDefault(); }) {
+                Provide<T>(T::CreateDefault());
+            } else {
+                Provide<T>(std::make_shared<T>());
+            }
+        }
+        return *static_cast<T*>(Instance<T>);
+    }
+
+    /// The run's `T` if it has been made.
+    template <class T>
+    static T* Find() {
+        return static_cast<T*>(Instance<T>);
+    }
+
+    /// Makes `service` the run's `T` from now on: a simulated clock, a test's fake.
+    template <class T>
+    static void Provide(std::shared_ptr<T> service) {
+        Add(Instance<T>, std::move(service));
+    }
+
+    static void DestroyAll();
+
+private:
+    static void Add(void*& instance, std::shared_ptr<void> service);
+
+    template <class T>
+    static inline void* Instance = nullptr;
+};
+
+}

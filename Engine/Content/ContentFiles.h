@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Base/Namespaces.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kestrane::Engine {
+
+/// The game's read-only files, seen as one tree laid together from several folders.
+class ContentFiles {
+public:
+    /// Its files hide those of the folders added before it.
+    static void AddRoot(std::filesystem::path folder);
+
+    /// Where a file such as "Sounds/Pop.wav" really is. A name that leaves the tree is never found.
+    static std::optional<std::filesystem::path> Find(std::string_view name);
+    /// Throws `ContentError` naming the file.
+    static std::string Read(std::string_view name);
+    /// The names of all files that end in `suffix`, sorted.
+    static std::vector<std::string> List(std::string_view suffix);
+};
+
+}
