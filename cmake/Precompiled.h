@@ -1,5 +1,7 @@
 // Compiled once and shared by every layer. A change to anything included here rebuilds everything.
 
+#include "Engine/Engine.h"
+
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
