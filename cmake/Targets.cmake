@@ -53,7 +53,7 @@ function(kestrane_objects name)
         set(arg_PRECOMPILED Precompiled)
     endif()
     if(NOT arg_GROUP_SIZE)
-        set(arg_GROUP_SIZE 8)
+        set(arg_GROUP_SIZE 6) # more would make a one-file change slow to rebuild
     endif()
 
     set(sources "")
