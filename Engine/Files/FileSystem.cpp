@@ -1,0 +1,219 @@
+#include "Engine/Files/FileSystem.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Kestrane::Engine::FileSystem {
+namespace {
+
+void CheckIo(const std::error_code& error, std::string_view action, const std::string& path) {
+    if (error) {
+        throw IoError(fmt::format("Can't {} '{}': {}.", action, path, error.message()));
+    }
+}
+
+void CheckSystemCall(bool succeeded, std::string_view action, const std::string& path) {
+    CheckIo({succeeded ? 0 : errno, std::generic_category()}, action, path);
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+        CheckSystemCall(_descriptor >= 0, "open", _path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { Close(); }
+
+    const std::string& Path() const { return _path; }
+    int Descriptor() const { return _descriptor; }
+
+    std::string ReadToEnd() const {
+        std::string bytes;
+        std::array<char, 1U << 16U> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+        while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
+            CheckSystemCall(count > 0 || errno == EINTR, "read", _path);
+            bytes.append(buffer.data(), std::max<ssize_t>(count, 0));
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+            CheckSystemCall(count >= 0 || errno == EINTR, "write", _path);
+            bytes.remove_prefix(std::max<ssize_t>(count, 0));
+        }
+    }
+
+    void Close() {
+        if (_descriptor >= 0) {
+            close(std::exchange(_descriptor, -1));
+        }
+    }
+
+private:
+    std::string _path;
+    int _descriptor;
+};
+
+class FileReadStream final : public Stream {
+public:
+    explicit FileReadStream(const std::string& path) : _file(path, O_RDONLY) {}
+
+private:
+    std::string ReadBytes() override { return _file.ReadToEnd(); }
+    void Release() noexcept override { _file.Close(); }
+
+    OpenFile _file;
+};
+
+class FileReplacementStream final : public Stream {
+public:
+    // A lock, not the draft's existence, marks a writer: the draft that a killed run left behind is simply reused.
+    explicit FileReplacementStream(const std::string& path) : _path(path), _draft(path + ".tmp", O_WRONLY | O_CREAT) {
+        CheckSystemCall(flock(_draft.Descriptor(), LOCK_EX | LOCK_NB) == 0, "lock", _path);
+        CheckSystemCall(ftruncate(_draft.Descriptor(), 0) == 0, "write", _path);
+    }
+    ~FileReplacementStream() override { Release(); }
+
+private:
+    void WriteBytes(std::string_view bytes) override { _draft.Write(bytes); }
+
+    void Commit() override {
+        // The bytes must be on the disk before the name points at them; this also reports any delayed write error.
+        CheckSystemCall(fdatasync(_draft.Descriptor()) == 0, "write", _path);
+        Move(_draft.Path(), _path);
+        _draft.Close();
+    }
+
+    void Release() noexcept override {
+        if (_draft.Descriptor() >= 0) {
+            unlink(_draft.Path().c_str());
+            _draft.Close();
+        }
+    }
+
+    std::string _path;
+    OpenFile _draft;
+};
+
+}
+
+std::string Combine(const std::string& folder, const std::string& name) {
+    return std::filesystem::path(folder) / name;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path();
+}
+
+std::string TemporaryDirectory() {
+    std::error_code error;
+    const std::string path = std::filesystem::temp_directory_path(error);
+    CheckIo(error, "find", "the temporary folder");
+    return path;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool DirectoryExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+bool IsLink(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(path, ignored);
+}
+
+std::unique_ptr<Stream> OpenRead(const std::string& path) {
+    return std::make_unique<FileReadStream>(path);
+}
+
+std::unique_ptr<Stream> OpenWrite(const std::string& path) {
+    return std::make_unique<FileReplacementStream>(path);
+}
+
+std::string ReadAll(const std::string& path) {
+    return OpenFile(path, O_RDONLY).ReadToEnd();
+}
+
+void WriteAll(const std::string& path, std::string_view bytes) {
+    FileReplacementStream stream(path);
+    stream.Write(bytes);
+    stream.Close();
+}
+
+void Append(const std::string& path, std::string_view bytes) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+void Copy(const std::string& from, const std::string& to, bool overwrite) {
+    using Options = std::filesystem::copy_options;
+    std::error_code error;
+    std::filesystem::copy_file(from, to, overwrite ? Options::overwrite_existing : Options::none, error);
+    CheckIo(error, fmt::format("copy '{}' to", from), to);
+}
+
+void Move(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    CheckIo(error, fmt::format("move '{}' to", from), to);
+}
+
+std::string SetAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; FileExists(aside) || DirectoryExists(aside); ++number) {
+        aside = fmt::format("{}.unreadable-{}", path, number);
+    }
+    Move(path, aside);
+    return aside;
+}
+
+void DeleteFile(const std::string& path) {
+    const std::string folder = DirectoryOf(path);
+    const bool mayBeMissing = folder.empty() || DirectoryExists(folder);
+    CheckSystemCall(unlink(path.c_str()) == 0 || (errno == ENOENT && mayBeMissing), "delete", path);
+}
+
+void CreateDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    CheckIo(error, "create", path);
+}
+
+void DeleteDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    CheckIo(error, "delete", path);
+}
+
+std::vector<std::string> List(const std::string& directory) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        paths.push_back(entry->path());
+    }
+    CheckIo(error, "list", directory);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::int64_t FreeSpace(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(path, error);
+    CheckIo(error, "measure", path);
+    return static_cast<std::int64_t>(space.available);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Files/Stream.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+/// The device's files. Every failure is an `IoError` that names the path and the reason.
+namespace Kestrane::Engine::FileSystem {
+
+/// `name` under `folder`; an absolute `name` stays as it is.
+std::string Combine(const std::string& folder, const std::string& name);
+/// The path without its last name.
+std::string DirectoryOf(const std::string& path);
+/// The system's folder for temporary files.
+std::string TemporaryDirectory();
+
+// These three answer false rather than fail.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+bool IsLink(const std::string& path);
+
+std::unique_ptr<Stream> OpenRead(const std::string& path);
+/// Writes beside the file and replaces it, whole, when the stream is closed. Only one writer can have a path open.
+std::unique_ptr<Stream> OpenWrite(const std::string& path);
+
+std::string ReadAll(const std::string& path);
+/// Replaces the file whole or not at all.
+void WriteAll(const std::string& path, std::string_view bytes);
+void Append(const std::string& path, std::string_view bytes);
+
+void Copy(const std::string& from, const std::string& to, bool overwrite);
+void Move(const std::string& from, const std::string& to);
+/// Renames a damaged file to a free name beside it, "NAME.unreadable" or "NAME.unreadable-2" and so on, and returns
+/// that.
+std::string SetAside(const std::string& path);
+/// A missing file is no error; a missing folder is.
+void DeleteFile(const std::string& path);
+
+/// With any missing parents.
+void CreateDirectory(const std::string& path);
+/// With everything in it. Links are removed, not followed.
+void DeleteDirectory(const std::string& path);
+/// The paths of a directory's files and directories, sorted.
+std::vector<std::string> List(const std::string& directory);
+/// The bytes that can still be written to the disk that holds `path`.
+std::int64_t FreeSpace(const std::string& path);
+
+}
