@@ -8,6 +8,8 @@
 
 namespace Kestrane::Engine {
 
+class Component;
+
 /// The steps of one frame, in order. Pending `Start` callbacks run before each.
 enum class FramePhase {
     Input,
@@ -72,6 +74,9 @@ public:
     static Event<bool>& FocusChanged();
     static Event<>& LowMemory();
     static Event<>& Quitting();
+
+private:
+    static void Broadcast(const Action<Component&>& callback);
 };
 
 }

@@ -42,10 +42,13 @@ public:
     void Raise(Args... args) const {
         if (const auto snapshot = _handlers) {
             for (const DelegateBase& handler : *snapshot) {
-                Action<Args...>::Call(handler, args...);
+                Call(handler, args...);
             }
         }
     }
+
+protected:
+    static void Call(const DelegateBase& handler, Args... args) { Action<Args...>::Call(handler, args...); }
 };
 
 }

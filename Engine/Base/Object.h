@@ -77,10 +77,11 @@ public:
 
     static int LiveCount();
 
-protected:
+private:
+    friend class World;
+
     void MarkDestroyed();
 
-private:
     ObjectId _identity;
     int _instanceId = 0;
     mutable const TypeInfo* _type = nullptr;

@@ -64,6 +64,7 @@ private:
     friend class GameObject;
     friend class HierarchyReader;
     friend class RectTransform;
+    friend class SceneManager;
     friend class World;
 
     /// A rectangle works out its local position from its anchors, and the other way round.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Content/Assets.h"
+#include "Engine/Content/ContentDocument.h"
+
+#include <map>
+
+namespace Kestrane::Engine {
+
+/// What stands behind `Assets`: finds, reads and keeps assets and templates.
+class AssetStore {
+public:
+    static constexpr std::string_view SceneSuffix = ".scene.json";
+    static constexpr std::string_view TemplateSuffix = ".template.json";
+    static constexpr std::string_view AssetSuffix = ".asset.json";
+    static constexpr std::string_view AssetListSuffix = ".assets.json";
+
+    static AssetStore& Instance();
+    static std::map<std::string, Assets::Importer>& Importers();
+
+    /// An object of the value's "type", or of `wanted` if it names none.
+    static std::shared_ptr<Object> CreateObject(const ContentValue& content, const TypeInfo& wanted);
+    static void ReadObject(const ContentValue& content, Object& object);
+
+    /// The path that a key stands for; nothing if it names no content.
+    std::optional<std::string> PathOf(std::string_view key);
+    std::string IdOf(const std::string& path);
+    /// A path's asset or template.
+    Object& Load(const std::string& path);
+    /// Keeps an asset for the rest of the run.
+    void Pin(Object& object);
+    void ReleaseUnreferenced();
+    void ReleaseAll();
+
+private:
+    struct Entry {
+        std::shared_ptr<Asset> asset;
+        Ref<GameObject> root;
+    };
+
+    /// The JSON of the asset at `path`, if it is written so.
+    static std::optional<ContentValue> FindAssetValue(const std::string& path);
+    static Assets::Importer FindImporter(std::string_view path);
+
+    bool IsPath(const std::string& path);
+    Object& ReadAsset(const std::string& path, const ContentValue& content);
+    Object& ReadTemplate(const std::string& path);
+    Asset& Keep(const std::string& path, std::shared_ptr<Asset> asset, std::string id);
+    void RefuseCycle(const std::string& path) const;
+    /// Runs the reading of `path`; if it fails, everything that was read for it is forgotten.
+    void Read(const std::string& path, const Action<>& read);
+
+    std::map<std::string, Entry, std::less<>> _entries;
+    std::map<std::string, std::string, std::less<>> _pathsById;
+    std::vector<std::shared_ptr<Object>> _pinned;
+    /// The paths being read, outermost first, and all that have been read since the outermost began.
+    std::vector<std::string> _reading;
+    std::vector<std::string> _justRead;
+    bool _hasAllIds = false;
+};
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Types/ContentValue.h"
+
+namespace Kestrane::Engine {
+
+class ContentDocument;
+class GameObject;
+class Scene;
+
+/// Where a value stands, which decides what its references mean.
+struct ContentScope {
+    const ContentDocument* document = nullptr;
+    /// What "." is.
+    GameObject* self = nullptr;
+    /// What "/" is: a template's root, else the scene.
+    GameObject* root = nullptr;
+    Scene* scene = nullptr;
+};
+
+/// A parsed JSON content file.
+class ContentDocument {
+public:
+    /// The file of that name, parsed once for the run.
+    static const ContentDocument& Open(const std::string& name);
+
+    /// Throws `ContentError` with the line if the text is malformed.
+    ContentDocument(std::string name, std::string_view text);
+    ~ContentDocument();
+    ContentDocument(const ContentDocument&) = delete;
+    ContentDocument& operator=(const ContentDocument&) = delete;
+
+    const std::string& Name() const { return _name; }
+    ContentValue Root() const;
+    /// The way to a value, as "roots[Main].components[Image]._sprite". Searched for only when something is wrong.
+    std::string PlaceOf(const void* json) const;
+
+private:
+    struct Tree;
+
+    std::string _name;
+    std::unique_ptr<Tree> _tree;
+    ContentScope _scope;
+};
+
+}
