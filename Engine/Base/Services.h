@@ -16,7 +16,7 @@ public:
     template <class T>
     static T& Get() {
         if (!Instance<T>) [[unlikely]] {
-            if constexpr (requires { T::CreateDefault(); }) {
+            if constexpr (requires { std::shared_ptr<T>(T::CreateDefault()); }) {
                 Provide<T>(T::CreateDefault());
             } else {
                 Provide<T>(std::make_shared<T>());

@@ -3,6 +3,7 @@
 namespace Kestrane::Engine {
 
 BuildFacts::BuildFacts()
-    : version(KESTRANE_VERSION), manifest(R"({"buildTarget":"Linux","compiler":")" __VERSION__ R"("})") {}
+    : version(KESTRANE_VERSION),
+      manifest(R"({"buildType":")" KESTRANE_BUILD_TYPE R"(","compiler":")" __VERSION__ R"("})") {}
 
 }
