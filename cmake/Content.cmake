@@ -11,15 +11,10 @@ block()
     file(CREATE_LINK "${generated}" "${links}/Generated" SYMBOLIC)
     file(CREATE_LINK "${KESTRANE_FONTS}" "${links}/Fonts" SYMBOLIC)
 
-    file(GLOB script CONFIGURE_DEPENDS Tools/ContentBuild/build_content.py)
-    if(script)
-        # Always run: the script itself knows what is out of date. The lock keeps two presets from writing at once.
-        add_custom_target(Content ALL
-            COMMAND flock "${generated}.lock" "${KESTRANE_PYTHON}" "${script}" Content "${generated}"
-            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-            COMMENT "Building content"
-            VERBATIM)
-    else()
-        add_custom_target(Content)
-    endif()
+    # Always run: the script itself knows what is out of date. The lock keeps two presets from writing at once.
+    add_custom_target(Content ALL
+        COMMAND flock "${generated}.lock" "${KESTRANE_PYTHON}" Tools/ContentBuild/build_content.py Content "${generated}"
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        COMMENT "Building content"
+        VERBATIM)
 endblock()

@@ -24,6 +24,7 @@ public:
 
     /// The path that a key stands for; nothing if it names no content.
     std::optional<std::string> PathOf(std::string_view key);
+    bool IsPath(const std::string& path);
     std::string IdOf(const std::string& path);
     /// A path's asset or template.
     Object& Load(const std::string& path);
@@ -42,7 +43,6 @@ private:
     static std::optional<ContentValue> FindAssetValue(const std::string& path);
     static Assets::Importer FindImporter(std::string_view path);
 
-    bool IsPath(const std::string& path);
     Object& ReadAsset(const std::string& path, const ContentValue& content);
     Object& ReadTemplate(const std::string& path);
     Asset& Keep(const std::string& path, std::shared_ptr<Asset> asset, std::string id);

@@ -98,7 +98,7 @@ std::shared_ptr<Object> ContentValue::ReadShared(const TypeInfo& wanted) const {
 
 std::string ContentValue::ReadPath() const {
     std::string path = IsNull() ? "" : FullContentPath(AsText(), *_scope);
-    if (!IsNull() && !Assets::Exists(path)) {
+    if (!IsNull() && !AssetStore::Instance().IsPath(path)) {
         Fail(fmt::format("there is no content '{}'", path));
     }
     return path;

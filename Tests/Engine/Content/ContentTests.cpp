@@ -1,0 +1,157 @@
+#include "Tests/Support/EngineTest.h"
+
+namespace Kestrane::Tests {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Flavour { Sweet, Sour = 7 };
+
+class Recipe : public Asset {
+public:
+    static void Describe(Type<Recipe>& type) {
+        type.Is<Asset>().Field("flavour", &Recipe::flavour).Field("uses", &Recipe::uses).Field("pot", &Recipe::pot);
+    }
+
+    Flavour flavour = Flavour::Sweet;
+    std::vector<std::shared_ptr<Recipe>> uses;
+    Ref<GameObject> pot;
+};
+
+class CakeRecipe final : public Recipe {};
+
+class Cook final : public Component {
+public:
+    static void Describe(Type<Cook>& type) {
+        type.Is<Component>()
+            .Field("count", &Cook::count)
+            .Field("tint", &Cook::tint)
+            .Field("helper", &Cook::helper)
+            .Field("recipe", &Cook::recipe)
+            .Field("later", &Cook::later)
+            .Field("served", &Cook::served)
+            .Method("Add", &Cook::Add);
+    }
+
+    void Add(int amount) { count += amount; }
+
+    int count = 0;
+    Color tint;
+    Ref<Cook> helper;
+    std::shared_ptr<Recipe> recipe;
+    AssetReference<Recipe> later;
+    CallList<int> served;
+};
+
+KESTRANE_TYPE(Recipe);
+KESTRANE_TYPE(CakeRecipe, Recipe);
+KESTRANE_TYPE(Cook);
+
+class ContentTest : public EngineTest {
+protected:
+    ContentTest() {
+        WriteContent("Recipes.assets.json", R"({
+            "Jam": {"type": "Recipe", "id": "jam", "flavour": "Sour"},
+            "Tart": {"type": "Recipe", "id": "tart", "pot": "Pot", "uses": ["#Jam", {"type": "CakeRecipe"}]},
+            "Hen": {"type": "Recipe", "id": "hen", "uses": ["#Egg"]},
+            "Egg": {"type": "Recipe", "id": "egg", "uses": ["#Hen"]}})");
+        WriteContent("Pot.template.json", R"({
+            "components": [{"type": "Cook", "count": 1, "helper": "./Lid", "recipe": "Recipes#Tart",
+                            "served": [{"target": "./Lid", "method": "Add"},
+                                       {"target": "./Lid", "method": "Add", "argument": 100}]}],
+            "children": [{"name": "Lid", "components": [{"type": "Cook", "helper": "/", "later": "Recipes#Jam"}]}]})");
+    }
+};
+
+TEST_F(ContentTest, APlacedTemplateKeepsItsOwnReferencesAndTakesOverrides) {
+    WriteContent("Kitchen.scene.json", R"({"roots": [
+        {"name": "Chef", "components": [{"type": "Cook", "helper": "/Stove/Big/Lid"}]},
+        {"name": "Stove", "layer": "Room", "children": [
+            {"template": "Pot"},  // as it is
+            {"template": "Pot", "name": "Big", "scale": 2, "overrides": {
+                ":Cook": {"count": 5, "tint": "#FF000080"}, "Lid": {"active": false}, "Lid:Cook": {"helper": "/Chef"}}}]}]})");
+    const std::vector<Ref<GameObject>> roots = SceneManager::Load("Kitchen")->RootObjects();
+    const auto plain = roots[1]->GetTransform()->Find("Pot")->GetComponent<Cook>();
+    const auto big = roots[1]->GetTransform()->Find("Big")->GetComponent<Cook>();
+
+    EXPECT_EQ(plain->count, 1);
+    EXPECT_TRUE(plain->helper->helper == plain);
+    EXPECT_EQ(plain->helper->GetGameObject()->GetLayer(), Layer::Room);
+    EXPECT_EQ(big->count, 5);
+    EXPECT_EQ(big->tint, (Color{1, 0, 0, 128.0F / 255}));
+    EXPECT_FALSE(big->helper->IsActiveAndEnabled());
+    EXPECT_TRUE(big->helper->helper->helper == big->helper);
+}
+
+TEST_F(ContentTest, AssetsAreSharedFoundByIdAndMayPointBackAtTheirTemplate) {
+    const std::shared_ptr<Recipe> tart = Assets::Load<Recipe>("tart");
+    EXPECT_EQ(tart->ToString(), "Tart (Recipe)");
+    EXPECT_EQ(tart->uses[0], Assets::Load<Recipe>("Recipes#Jam"));
+    EXPECT_EQ(EnumName(tart->uses[0]->flavour), "Sour");
+    EXPECT_TRUE(Cast<CakeRecipe>(tart->uses[1]));
+    EXPECT_TRUE(tart->pot->IsTemplate());
+
+    const auto cook = tart->pot->Clone()->GetComponent<Cook>();
+    EXPECT_EQ(cook->recipe, tart);
+    EXPECT_EQ(cook->helper->later.AssetGUID(), "jam");
+    cook->served.Raise(5);
+    EXPECT_EQ(cook->helper->count, 105);
+    EXPECT_EQ(tart->pot->GetComponent<Cook>()->helper->count, 0) << "the clone's calls must reach the clone";
+}
+
+TEST_F(ContentTest, ALoadEndsLaterTellsLateSubscribersAndHoldsItsAsset) {
+    const std::shared_ptr<AssetLoad> load = Assets::LoadAsync("Recipes#Jam");
+    const std::shared_ptr<AssetLoad> missing = Assets::LoadAsync("Recipes#Soup");
+    EXPECT_FALSE(load->IsDone());
+    RunFrames();
+    int told = 0;
+    load->WhenDone([&told] { ++told; });
+    RunFrames(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(missing->Status(), OperationStatus::Failed);
+
+    const Ref<Recipe> jam = load->Result<Recipe>();
+    Assets::ReleaseUnreferenced();
+    EXPECT_TRUE(jam);
+    load->Release();
+    Assets::ReleaseUnreferenced();
+    EXPECT_FALSE(jam);
+}
+
+TEST_F(ContentTest, BadContentGivesOneErrorWithTheFileAndThePlaceAndLeavesNothingBehind) {
+    WriteContent("Loop.template.json", R"({"children": [{"template": "Loop"}]})");
+    WriteContent("Nameless.asset.json", R"({"type": "Recipe"})");
+    WriteContent("Twin.asset.json", R"({"type": "Recipe", "id": "twin", "uses": ["Twin2"]})");
+    WriteContent("Twin2.asset.json", R"({"type": "Recipe", "id": "twin"})");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"\n\n{", "line 3"},
+        {R"({"type": "Baker"})", "roots[A].components[Baker].type: unknown type 'Baker'"},
+        {R"({"type": "Recipe"})", "cannot stand where a Component is expected"},
+        {R"({"type": "Cook", "cuont": 1})", "components[Cook].cuont: Cook has no such field"},
+        {R"({"type": "Cook", "count": 1.5})", "count: expected a whole number"},
+        {R"({"type": "Cook", "tint": "red"})", "tint: expected a colour"},
+        {R"({"type": "Cook", "helper": "./B"})", "helper: there is no object './B'"},
+        {R"({"type": "Cook", "later": "../Recipes#Jam"})", "later: there is no content"},
+        {R"({"type": "Cook", "recipe": {"flavour": "Salty"}})", "'Salty' is none of Sweet, Sour"},
+        {R"({"type": "Cook", "recipe": "Recipes#Hen"})", "in a cycle"},
+        {R"({"type": "Cook", "recipe": "Nameless"})", "Nameless.asset.json: top level: \"id\" is missing"},
+        {R"({"type": "Cook", "recipe": "Twin"})", "'Twin' has the same id"},
+        {R"({"type": "Cook", "helper": "Loop"})", "'Loop' holds itself"},
+        {R"({"type": "Cook", "served": [{"target": ".", "method": "Burn"}]})", "has no method 'Burn'"},
+        {std::string(10000, '[') + std::string(10000, ']'), "nests too deeply"},
+    };
+    RunFrames();
+    const int liveObjects = Object::LiveCount();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string path = "Bad" + std::to_string(index);
+        WriteContent(path + ".scene.json", R"({"roots": [{"name": "A", "components": [)" + cases[index].first + "]}]}");
+        std::shared_ptr<SceneLoad> load = SceneManager::LoadAsync(path);
+        RunFrames();
+        EXPECT_THAT(load->ErrorMessage(), testing::AllOf(testing::StartsWith(path), HasSubstr(cases[index].second)));
+        load.reset();
+        EXPECT_EQ(Object::LiveCount(), liveObjects) << cases[index].second;
+    }
+}
+
+}
+}
