@@ -4,6 +4,9 @@
 
 namespace Kestrane::Core::Runtime::inline DependencyInjection {
 
+/// The same value, but owning it if it is a plain object or an asset.
+Variant OwnUnlessInScene(const Variant& value);
+
 /// One answer that a container can give for a contract type.
 class BaseBinding : public Object {
 public:

@@ -10,6 +10,8 @@ class DependencyInstaller;
 /// and an instantiator, and injects everything under its roots.
 class Context : public Component {
 public:
+    using ListMaker = Variant (*)(const std::vector<Ref<Object>>& components);
+
     static void Describe(Type<Context>& type);
 
     /// Throws `NullReferenceError` until it has woken.
@@ -59,11 +61,11 @@ public:
 
 protected:
     virtual std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() = 0;
+    /// Runs the installers.
+    virtual void InstallBindings();
     void Awake() override;
 
 private:
-    using ListMaker = Variant (*)(const std::vector<Ref<Object>>& components);
-
     void BindSceneComponent(const TypeSeed& type, BindingId id);
     void BindSceneComponentList(const std::type_info& contract, const TypeSeed& type, ListMaker makeList, BindingId id);
     void Install();

@@ -13,10 +13,11 @@ public:
     const std::vector<Ref<GameObject>>& RootObjects() const override { return _rootObjects; }
 
 private:
-    std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() override {
+    std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() override { return {}; }
+
+    void InstallBindings() override {
         _rootObjects = {GetGameObject()};
         BindInstance<Transform>(GetTransform(), Instantiator::DefaultParentId);
-        return {};
     }
 
     std::vector<Ref<GameObject>> _rootObjects;
