@@ -1,0 +1,7 @@
+#include "Core/Inventory/CountedItemContainer.h"
+
+namespace Kestrane::Core::Runtime::inline Inventory {
+
+KESTRANE_TYPE(CountedItemContainer, ScriptableObjectContainer<CountedItem>);
+
+}
