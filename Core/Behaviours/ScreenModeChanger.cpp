@@ -1,0 +1,7 @@
+#include "Core/Behaviours/ScreenModeChanger.h"
+
+namespace Kestrane::Core::Runtime::inline Behaviours {
+
+KESTRANE_TYPE(ScreenModeChanger, BaseBehaviour);
+
+}
