@@ -17,8 +17,11 @@ public:
     /// The same error, still of its own type, carrying the caller's stack.
     template <class TError>
     static auto AttachCallStack(const TError& error) {
-        struct TracedError : TError, AttachedCallStack {};
-        return TracedError{error, {GetStackTrace(1)}};
+        struct TracedError : TError, AttachedCallStack {
+            TracedError(const TError& original, std::string trace)
+                : TError(original), AttachedCallStack{std::move(trace)} {}
+        };
+        return TracedError(error, GetStackTrace(1));
     }
 };
 
