@@ -4,16 +4,15 @@
 
 namespace Kestrane::Core::Runtime::inline SceneLoading {
 
-/// The context root holds a scene's context and installers, the main root everything else.
 enum class SceneRootType { Main, Context };
 
-/// One of a scene's two roots. It switches itself off as it wakes, so nothing under it runs until the loader says so.
+/// Marks one of a scene's two roots. Nothing under it runs until the loading system switches it on.
 class SceneRoot final : public BaseBehaviour {
 public:
     static void Describe(Type<SceneRoot>& type);
 
     SceneRootType RootType() const { return _rootType; }
-    bool IsActivated() const { return GetGameObject()->IsActiveSelf(); }
+    bool IsActivated() const;
     void Activate();
     void Deactivate();
 
@@ -21,7 +20,6 @@ private:
     void Awake() override;
 
     SceneRootType _rootType = SceneRootType::Main;
-    /// A root that is stored inactive first wakes inside `Activate`, and must then stay on.
     bool _wasActivated = false;
 };
 
