@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Core.h"
+
+namespace Kestrane::Match3::Runtime::inline Hud {
+
+/// Each room's picture and name, by level index.
+class RoomRenderedSpritesHolder final : public BaseScriptableObject {
+public:
+    static void Describe(Type<RoomRenderedSpritesHolder>& type);
+
+    int SpriteCount() const { return static_cast<int>(_roomSprites.size()); }
+    // For an index without an entry, these log an error and give nothing.
+    std::shared_ptr<Sprite> GetSprite(int id) const;
+    std::string GetName(int id) const;
+    /// The room before its repair; the same as `GetSprite` where no such picture is listed.
+    std::shared_ptr<Sprite> GetLockedSprite(int id) const;
+
+private:
+    bool CheckId(int id, std::size_t count) const;
+
+    std::vector<std::shared_ptr<Sprite>> _roomSprites;
+    std::vector<std::shared_ptr<Sprite>> _lockedRoomSprites;
+    std::vector<std::string> _roomName;
+};
+
+}
