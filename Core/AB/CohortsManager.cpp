@@ -1,5 +1,6 @@
 #include "Core/AB/CohortsManager.h"
 
+#include "Engine/DebugGui/Gui.h"
 #include "Engine/Randomness/Random.h"
 
 namespace Kestrane::Core::Runtime::inline AB {
@@ -7,8 +8,9 @@ namespace Kestrane::Core::Runtime::inline AB {
 KESTRANE_TYPE(CohortsManager);
 
 void CohortsManager::Describe(Type<CohortsManager>& type) {
-    type.Is<BaseBehaviour, IInjectable, IInitable, ISynchronizable, ISynchronizer<std::shared_ptr<UserCohort>>>().Field(
-        "_cohorts", &CohortsManager::_cohorts);
+    type.Is<BaseBehaviour, IInjectable, IInitable, ISynchronizable, ISynchronizer<std::shared_ptr<UserCohort>>>()
+        .Field("_category", &CohortsManager::_category)
+        .Field("_cohorts", &CohortsManager::_cohorts);
 }
 
 const std::shared_ptr<UserCohort>& CohortsManager::GetUserCohort() {
@@ -19,11 +21,13 @@ const std::shared_ptr<UserCohort>& CohortsManager::GetUserCohort() {
 }
 
 void CohortsManager::InjectDependencies(DependencyContainer& container) {
+    _cheatPanel = container.Resolve<CheatPanel>();
     _saveGroup = container.Resolve<SaveGroup>();
 }
 
 void CohortsManager::Init() {
     _saveGroup->RegisterSynchronizable("CohortsManager", this);
+    _cheatPanel->AddDrawer(_category, {this, &CohortsManager::DrawCheats});
 }
 
 void CohortsManager::Sync(State& state) {
@@ -43,6 +47,18 @@ std::shared_ptr<UserCohort> CohortsManager::Deserialize(const NodePtr& node) {
     const auto found =
         std::ranges::find_if(_cohorts, [&](const auto& cohort) { return Required(cohort).GUID() == id; });
     return found == _cohorts.end() ? nullptr : *found;
+}
+
+void CohortsManager::DrawCheats(const Rect& /*area*/, const GuiSkin& skin) {
+    constexpr float ButtonMinWidth = 40;
+    const std::string caption = "Cohort name - " + GetUserCohort()->Name();
+    Gui::Label(caption);
+    Gui::Space(2 * Gui::Measure(caption, skin.label).y);
+    for (const std::shared_ptr<UserCohort>& cohort : _cohorts) {
+        if (Gui::Button(cohort->Name(), {.minWidth = ButtonMinWidth, .isEnabled = *cohort != *_currentCohort})) {
+            _currentCohort = cohort;
+        }
+    }
 }
 
 std::shared_ptr<UserCohort> CohortsManager::DrawCohort() const {

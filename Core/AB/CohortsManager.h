@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/AB/UserCohort.h"
+#include "Core/Debug/CheatPanel.h"
 #include "Core/Saves/SaveGroup.h"
 
 namespace Kestrane::Core::Runtime::inline AB {
@@ -24,11 +25,16 @@ public:
     /// Null for an id that no listed cohort has.
     std::shared_ptr<UserCohort> Deserialize(const NodePtr& node) override;
 
+    /// Its drawer on the cheat panel, where a tester picks another cohort.
+    void DrawCheats(const Rect& area, const GuiSkin& skin);
+
 private:
     std::shared_ptr<UserCohort> DrawCohort() const;
 
+    std::shared_ptr<CheatPanelCategory> _category;
     std::vector<std::shared_ptr<UserCohort>> _cohorts;
     std::shared_ptr<UserCohort> _currentCohort;
+    Ref<CheatPanel> _cheatPanel;
     Ref<SaveGroup> _saveGroup;
 };
 

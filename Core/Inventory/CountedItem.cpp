@@ -1,6 +1,8 @@
 #include "Core/Inventory/CountedItem.h"
 
 #include "Core/Inventory/ProductPack.h"
+#include "Core/Localization/LocalizationKey.h"
+#include "Core/TransformLookup/TransformLookupId.h"
 
 namespace Kestrane::Core::Runtime::inline Inventory {
 namespace {
@@ -77,7 +79,9 @@ void CountedItem::Describe(Type<CountedItem>& type) {
         .Field("_maxCount", &CountedItem::_maxCount)
         .Field("_countVariableAsset", &CountedItem::_countVariableAsset)
         .Field("_defaultProductPack", &CountedItem::_defaultProductPack)
-        .Field("_name", &CountedItem::_displayName);
+        .Field("_transformId", &CountedItem::_transformId)
+        .Field("_name", &CountedItem::_displayName)
+        .Field("_nameKey", &CountedItem::_nameKey);
 }
 
 std::shared_ptr<ProductPack> CountedItem::DefaultProductPack() const {

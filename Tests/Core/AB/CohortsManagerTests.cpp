@@ -1,21 +1,25 @@
 #include "Core/AB/CohortsManager.h"
 #include "Engine/Randomness/Random.h"
 #include "Tests/Core/Saves/SavingTest.h"
+#include "Tests/Support/ScriptedGui.h"
 
 namespace Kestrane::Tests {
 namespace {
 
 class CohortsManagerTest : public SavingTest {
 protected:
-    std::string LaunchAndAsk(std::uint32_t seed) {
+    std::string LaunchAndAsk(std::uint32_t seed, const std::string& pressed = {}) {
         WriteContent("Cohorts.assets.json", R"({"A": {"type": "UserCohort", "id": "a"},
             "B": {"type": "UserCohort", "id": "b", "_weight": 3}, "C": {"type": "UserCohort", "id": "c"}})");
         StartSaves();
+        Bind(Spawn(R"({"active": false, "components": [{"type": "CheatPanel"}]})")->GetComponent<CheatPanel>());
         const Ref<SaveGroup> group = AddGroup();
         const auto manager = Instantiate<CohortsManager>(
             R"({"components": [{"type": "CohortsManager", "_cohorts": ["Cohorts#A", "Cohorts#B", "Cohorts#C"]}]})");
         group->SetEnabled(true);
         Random::Seed(seed);
+        ScriptedGui::Install().presses = {pressed};
+        manager->DrawCheats({}, {});
         std::string name = manager->GetUserCohort()->Name();
         Restart();
         return name;
@@ -38,6 +42,10 @@ TEST_F(CohortsManagerTest, TheDrawWalksTheLightestFirstAndIsKeptBetweenRuns) {
         EXPECT_EQ(LaunchAndAsk(SeedDrawing(sum)), expected);
     }
     EXPECT_EQ(LaunchAndAsk(SeedDrawing(1)), "B");
+}
+
+TEST_F(CohortsManagerTest, ATesterCanPickAnotherCohort) {
+    EXPECT_EQ(LaunchAndAsk(SeedDrawing(1), "C"), "C");
 }
 
 }

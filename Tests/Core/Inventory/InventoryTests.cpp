@@ -1,8 +1,11 @@
 #include "Core/Inventory/CountedItemSynchronizer.h"
+#include "Core/Inventory/CountedItemsCheatPanel.h"
 #include "Core/Inventory/ProductPackContainer.h"
+#include "Core/Inventory/RewardCountedItemPresenter.h"
 #include "Core/Inventory/RewardSynchronizationFactory.h"
 #include "Tests/Core/Saves/SavingTest.h"
 #include "Tests/Core/Synchronization/SyncJson.h"
+#include "Tests/Support/ScriptedGui.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -149,6 +152,45 @@ TEST_F(InventoryTest, ThePackListToleratesEmptyEntries) {
     EXPECT_EQ(packs->Deserialize(packs->Serialize(Shop<ProductPack>("Free"))), Shop<ProductPack>("Free"));
     EXPECT_EQ(packs->Deserialize(MakeValueNode<std::string>("paid")), nullptr);
     EXPECT_EQ(packs->Deserialize(MakeValueNode(1)), nullptr);
+}
+
+struct ShownItem final : BaseBehaviour, IPresenter<CountedItem> {
+    void Initialize(const std::shared_ptr<CountedItem>& model) override { item = model; }
+
+    std::shared_ptr<CountedItem> item;
+};
+
+KESTRANE_TYPE(ShownItem, BaseBehaviour, IPresenter<CountedItem>);
+
+TEST_F(InventoryTest, ARewardsItemReachesTheActivePresentersBelowIt) {
+    const Ref<GameObject> root = Spawn(R"({"components": [{"type": "RewardCountedItemPresenter"}], "children": [
+        {"components": [{"type": "ShownItem"}]}, {"active": false, "components": [{"type": "ShownItem"}]}]})");
+    root->GetComponent<RewardCountedItemPresenter>()->Initialize(
+        std::make_shared<Reward::Instance>(Shop<CountedItem>("Coins"), 1));
+    const auto shown = root->GetComponentsInChildren<ShownItem>(Inactive::Include);
+    EXPECT_EQ(shown[0]->item, Shop<CountedItem>("Coins"));
+    EXPECT_EQ(shown[1]->item, nullptr);
+}
+
+TEST_F(InventoryTest, TheCheatDrawerSearchesItemsAndSetsTheirCounts) {
+    Launch();
+    Bind(Spawn(R"({"active": false, "components": [{"type": "CheatPanel"}]})")->GetComponent<CheatPanel>());
+    const auto drawer = Instantiate<CountedItemsCheatPanel>(R"({"components": [{"type": "CountedItemsCheatPanel"}]})");
+    ScriptedGui& gui = ScriptedGui::Install();
+
+    gui.presses = {"-1"};
+    gui.edits = {{"10", "-2147483648"}};
+    drawer->DrawCheatGUICountedItem({}, {});
+    EXPECT_EQ(Held("Lives").Count(), 2);
+
+    gui.shown.clear();
+    gui.presses = {"+1"};
+    gui.edits = {{"", "OI"}, {"10", "40"}};
+    drawer->DrawCheatGUICountedItem({}, {});
+    EXPECT_THAT(gui.shown, ElementsAre("Search: ", "", "Coins", "10", "+1", "-1"));
+    EXPECT_EQ(
+        Resolve<DataVariablesManager>()->GetVariableShared<int>(Shop<DataVariableAssetInt>("CoinCount"))->Variable(),
+        41);
 }
 
 }
