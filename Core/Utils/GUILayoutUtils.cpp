@@ -1,5 +1,7 @@
 #include "Core/Utils/GUILayoutUtils.h"
 
+#include "Engine/DebugGui/Gui.h"
+
 #include <fmt/format.h>
 
 namespace Kestrane::Core::Runtime::inline Utils {
@@ -10,6 +12,10 @@ std::string GUILayoutUtils::RichTextFormat(std::string_view content, Color color
     return fmt::format("<size={}><color=#{:02X}{:02X}{:02X}>{}{}{}{}{}</color></size>", size, toByte(color.r),
                        toByte(color.g), toByte(color.b), isBold ? "<b>" : "", isItalic ? "<i>" : "", content,
                        isItalic ? "</i>" : "", isBold ? "</b>" : "");
+}
+
+void GUILayoutUtils::RichTextLabel(std::string_view content) {
+    Gui::Label(std::string(content), {.style = GuiStyle{.isRichText = true}});
 }
 
 }
