@@ -20,7 +20,7 @@ private:
     virtual bool Step(float seconds) = 0;
 
     bool _isScheduled = false;
-    bool _wasWoken = false;
+    bool _hasWork = false;
 };
 
 }

@@ -22,6 +22,9 @@ public:
     Variant GetAsset() const;
     void SetAsset(const Variant& asset) const;
 
+    /// Takes those numbers of `rest` that it shares with `other` from `otherRest`.
+    void ReadRestFrom(Vector4& rest, const AnimatedProperty& other, Vector4 otherRest) const;
+
     bool operator==(const AnimatedProperty& other) const;
 
 private:

@@ -78,7 +78,9 @@ private:
     void OnDisable() override;
     bool Step(float seconds) override;
 
+    /// Comes before every change: it wakes the animator, and starts it afresh if that is due.
     void Prepare();
+    void CatchUp();
     std::optional<std::size_t> FindParameter(const std::string& name) const;
     void SetValue(const std::string& name, double value);
     double GetValue(const std::string& name) const;

@@ -23,6 +23,10 @@ public:
 
 private:
     struct Target {
+        explicit Target(const AnimatedProperty& driven) : property(driven) {}
+
+        void Write(Vector4 value, const Variant& asset, float weight) const;
+
         AnimatedProperty property;
         Vector4 rest;
         Vector4 blendStart;
@@ -37,6 +41,7 @@ private:
         std::vector<std::pair<const ClipTrack*, std::size_t>> targets;
     };
 
+    void RememberRest(Target& target);
     const BoundClip& Bind(const Transform& root, const std::shared_ptr<AnimationClip>& clip);
 
     std::vector<Target> _targets;

@@ -53,6 +53,7 @@ private:
     bool IsBusy() const;
 
     Skeleton* _skeleton;
+    std::shared_ptr<AnimationClip> _empty;
     /// Handlers may add tracks while one is in use.
     std::deque<Track> _tracks;
 };

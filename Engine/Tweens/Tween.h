@@ -32,6 +32,9 @@ public:
     Tween OnComplete(const Action<>& handler) const;
 
 private:
+    template <class F>
+    Tween Change(F change) const;
+
     std::weak_ptr<TweenState> _state;
 };
 
