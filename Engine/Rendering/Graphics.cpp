@@ -1,0 +1,61 @@
+#include "Engine/Rendering/Graphics.h"
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GlDevice.h"
+#include "Engine/Rendering/Screen.h"
+
+namespace Kestrane::Engine {
+namespace {
+
+/// What shows where nothing is drawn: the palette's deep plum.
+constexpr Color EmptyScreenColor{0.243F, 0.145F, 0.278F, 1};
+
+}
+
+Graphics::Graphics() : _device(std::make_unique<GlDevice>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::DrawScreen() {
+    _drawCalls = 0;
+    DrawAllPasses();
+    _device->ReleaseIdleTextures();
+}
+
+Pixels Graphics::Capture(Vector2Int size, const Camera* camera) {
+    const Rect whole = Rect::FromCorners({}, size);
+    const int drawCalls = _drawCalls;
+    Pixels pixels = _device->DrawToPixels(size, [&] {
+        if (camera) {
+            _device->Clear(whole, Color::Clear());
+            DrawPass(camera, whole);
+        } else {
+            DrawAllPasses();
+        }
+    });
+    _drawCalls = drawCalls;
+    return pixels;
+}
+
+void Graphics::DrawAllPasses() {
+    _device->Clear(Screen::SafeArea(), EmptyScreenColor);
+    for (const Ref<Camera>& camera : Camera::All()) {
+        DrawPass(&*camera, camera->PixelRect());
+    }
+    DrawPass(nullptr, Screen::SafeArea());
+}
+
+void Graphics::DrawPass(const Camera* camera, Rect pixels) {
+    if (camera && camera->Background()) {
+        _device->Clear(pixels, *camera->Background());
+    }
+    _list.Clear();
+    _scenes.Draw(camera, _list);
+    if (!camera) {
+        DrawingOverlay.Raise(_list);
+    }
+    _device->Draw(_list, camera ? camera->WorldRect(pixels.width / pixels.height) : pixels, pixels);
+    _drawCalls += static_cast<int>(_list.Batches().size());
+}
+
+}

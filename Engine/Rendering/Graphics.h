@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Rendering/SceneDrawing.h"
+
+namespace Kestrane::Engine {
+
+class GlDevice;
+
+/// Puts the scenes on screen. A window provides it as a service; without one, the game runs and nothing is drawn.
+class Graphics {
+public:
+    /// Needs a current OpenGL ES 3 context for as long as it lives.
+    Graphics();
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    /// Every camera, and then the overlay, into the window.
+    void DrawScreen();
+    /// What one camera sees, or with none the whole screen, as a picture.
+    Pixels Capture(Vector2Int size, const Camera* camera = nullptr);
+
+    /// Of the last `DrawScreen`.
+    int DrawCalls() const { return _drawCalls; }
+
+    /// Raised at the end of the overlay, for what is drawn over everything.
+    Event<DrawList&> DrawingOverlay;
+
+private:
+    void DrawAllPasses();
+    void DrawPass(const Camera* camera, Rect pixels);
+
+    std::unique_ptr<GlDevice> _device;
+    SceneDrawing _scenes;
+    DrawList _list;
+    int _drawCalls = 0;
+};
+
+}

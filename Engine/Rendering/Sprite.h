@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Rendering/Texture.h"
+
+namespace Kestrane::Engine {
+
+/// A part of a texture with a pivot. The content build makes one of each picture under `Art/`.
+class Sprite final : public Asset {
+public:
+    static constexpr float DefaultPixelsPerUnit = 100;
+
+    /// `textureRect` is in pixels from the texture's upper left corner.
+    Sprite(std::shared_ptr<Texture> texture, Rect textureRect, Vector2 pivot = {0.5F, 0.5F},
+           float pixelsPerUnit = DefaultPixelsPerUnit, Vector4 border = {});
+
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    Rect TextureRect() const { return _textureRect; }
+    /// The texture coordinates of its lower left corner, and the way from there to its upper right one.
+    Rect Uv() const;
+    Vector2 PixelSize() const { return _textureRect.Size(); }
+    Vector2 Pivot() const { return _pivot; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// The left, bottom, right and top edges that slicing does not stretch, in pixels.
+    Vector4 Border() const { return _border; }
+    /// In world units.
+    Vector2 Size() const { return PixelSize() / _pixelsPerUnit; }
+
+private:
+    std::shared_ptr<Texture> _texture;
+    Rect _textureRect;
+    Vector2 _pivot;
+    float _pixelsPerUnit;
+    Vector4 _border;
+};
+
+}
