@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Math/Vectors.h"
+
+namespace Kestrane::Engine {
+
+/// A finger on the screen, or the mouse while its button is held. Positions are pixels from the lower left.
+struct Pointer {
+    /// No other press of this run has it.
+    int id = 0;
+    Vector2 position;
+    Vector2 previousPosition;
+    Vector2 pressPosition;
+
+    float Travel() const { return glm::distance(position, pressPosition); }
+};
+
+}
