@@ -46,6 +46,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Adds it on first need.
+    void EnablePlayingSource();
     void PlayDelayed();
     Routine Watch();
     void EndWatch(Ending ending);
@@ -59,6 +61,8 @@ private:
     Ref<AudioSource> _playingSource;
     std::vector<Ref<BaseAudioEffect>> _playingEffects;
     std::deque<Ref<AudioSource>> _delayedQueue;
+    /// The stop that the effects are holding up.
+    Action<> _pendingStop;
     RoutineHandle _watch;
     /// A sound has begun and `Stopped` has not been raised for it. Deactivation ends the routine before it is.
     bool _isWatching = false;

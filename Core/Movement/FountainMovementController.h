@@ -27,7 +27,7 @@ private:
     float _targetControlPointRoundingAngle = 0;
 
     Ref<MovementArea> _movementArea;
-    Ref<ScreenController> _screen;
+    std::shared_ptr<ScreenController> _screen;
 };
 
 }

@@ -24,10 +24,11 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnAnimationFinished(ISimpleAnimationPlayer& player, SimpleAnimationType type) const;
+    void OnAnimationFinished(ISimpleAnimationPlayer& player, SimpleAnimationType type);
 
     bool _looped = false;
     Ref<ISimpleAnimationPlayer> _animation;
+    bool _isStartingIdle = false;
 };
 
 /// Switches objects and components on or off when a play of one kind finishes, once for each enabling.

@@ -49,6 +49,10 @@ void Skeleton::Initialize(bool overwrite) {
 
 void Skeleton::Advance(float seconds) {
     GetState().Advance(seconds);
+    ShowPose();
+}
+
+void Skeleton::ShowPose() {
     RemoveTint();
     _state.Apply();
     ApplyTint();

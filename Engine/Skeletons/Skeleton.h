@@ -30,6 +30,8 @@ public:
 
     /// One step now, besides the frame's.
     void Advance(float seconds);
+    /// Puts the bones where the tracks have them, without moving on.
+    void ShowPose();
     void SetToSetupPose();
     /// Multiplies the colours of all slots.
     Color GetColor() const { return _color; }
