@@ -15,7 +15,7 @@ public:
         std::string assetPath;
     };
 
-    static void Describe(Type<SerializedSceneData>& type);
+    static void Describe(Type<SceneAssetsDatabase>& type);
 
     bool Contains(const std::string& guid) const;
     /// Warns, and is empty, for a GUID that is not listed.

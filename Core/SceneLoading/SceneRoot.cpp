@@ -11,6 +11,10 @@ void SceneRoot::Describe(Type<SceneRoot>& type) {
         .Method("Deactivate", &SceneRoot::Deactivate);
 }
 
+bool SceneRoot::IsActivated() const {
+    return GetGameObject()->IsActiveSelf();
+}
+
 void SceneRoot::Activate() {
     _wasActivated = true;
     GetGameObject()->SetActive(true);

@@ -1,0 +1,74 @@
+#include "Core/Tutorials/ConditionalTutorialFSMAction.h"
+
+#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
+#include "Core/ResourceLoading/AssetManager.h"
+#include "Core/SceneLoading/SceneAssetsDatabase.h"
+#include "Engine/StateMachines/StateMachine.h"
+
+namespace Kestrane::Core::Runtime::inline Tutorials {
+
+KESTRANE_TYPE(ConditionalTutorialFSMAction);
+
+void ConditionalTutorialFSMAction::Describe(Type<ConditionalTutorialFSMAction>& type) {
+    type.Is<StateAction, IInjectable, IInitable, IDisposable, ISceneLoadable>()
+        .Field("configuration", &ConditionalTutorialFSMAction::_configuration)
+        .Field("startTutorialEventName", &ConditionalTutorialFSMAction::_startTutorialEventName);
+}
+
+void ConditionalTutorialFSMAction::InjectDependencies(DependencyContainer& container) {
+    _assetManager = container.Resolve<AssetManager>();
+    _instantiator = container.Resolve<Instantiator>();
+    _sceneAssetsDatabase = container.Resolve<SceneAssetsDatabase>();
+    _conditionalTutorialDataInstanceContainer = container.Resolve<ConditionalTutorialDataInstanceContainer>();
+}
+
+void ConditionalTutorialFSMAction::Init() {
+    for (const std::shared_ptr<ConditionalTutorialData>& data : _configuration) {
+        if (auto instance = _conditionalTutorialDataInstanceContainer->GetInstance(data); instance->IsActual()) {
+            _selectionDataInstance = std::move(instance);
+            return;
+        }
+    }
+}
+
+void ConditionalTutorialFSMAction::Dispose() {
+    if (const auto handle = std::exchange(_templateHandle, nullptr)) {
+        handle->Dispose();
+    }
+}
+
+ProcessPtr ConditionalTutorialFSMAction::Load() {
+    if (!_selectionDataInstance) {
+        return CompletedAsyncProcess::Instance();
+    }
+    Dispose();
+    _templateHandle = _assetManager->LoadAssetAsync(_selectionDataInstance->TutorialTemplate(),
+                                                    _sceneAssetsDatabase->FindRef(SceneManager::ActiveScene()));
+    return _templateHandle->LoadProcess();
+}
+
+void ConditionalTutorialFSMAction::OnEnter() {
+    if (_selectionDataInstance) {
+        StartRoutine(RunTutorial());
+    } else {
+        Finish();
+    }
+}
+
+void ConditionalTutorialFSMAction::OnExit() {
+    if (const auto selection = std::exchange(_selectionDataInstance, nullptr)) {
+        selection->Complete();
+    }
+}
+
+Routine ConditionalTutorialFSMAction::RunTutorial() {
+    const Ref<GameObject> tutorial = _instantiator->Instantiate(Required(_templateHandle).GetAsset(), Owner());
+    const Ref<StateMachine> machine = tutorial->GetComponent<StateMachine>();
+    machine->SendEvent(_startTutorialEventName);
+    co_await WaitUntil([&] { return !machine || machine->IsFinished(); });
+    _instantiator->DisposeGameObject(tutorial);
+    Dispose();
+    Finish();
+}
+
+}
