@@ -41,6 +41,8 @@ public:
 private:
     void Awake() override;
     void OnGUI() override;
+    /// Returns the width of their column.
+    float DrawTabs(float margin);
 
     float _activeHeight = 0.1F;
     float _longTapTimeout = 1;
