@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Engine.h"
 #include "Match3/BoardInput/BaseInputComponent.h"
 
 namespace Kestrane::Match3::Runtime::inline Cell {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Core.h"
 #include "Core/GameControls/GameControl.h"
 #include "Match3/BoardInput/BaseInputComponent.h"
 #include "Match3/FieldStabilization/IFieldDestabilizer.h"
@@ -98,6 +97,8 @@ private:
     Ref<CellPresenter> _currentPresenter;
     Color _chainColor;
     bool _isInDrag = false;
+    /// From a release until its chain has been judged.
+    bool _isReleasing = false;
 };
 
 }

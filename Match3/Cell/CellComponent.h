@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Core/Core.h"
+#include "Core/General/EventDictionary.h"
 #include "Core/General/ICustomRandom.h"
 #include "Match3/Cell/CellProcessType.h"
 #include "Match3/Chip/ChipContainerComponent.h"
-#include "Match3/Chip/ChipMovementType.h"
-#include "Match3/ChipGeneration/GenerationSource.h"
 #include "Match3/Directions/Direction.h"
 #include "Match3/FieldStabilization/IFieldDestabilizer.h"
 #include "Match3/Levels/ILevelComponentSynchronizable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
-#include "Core/SimpleAnimations/SimpleAnimationType.h"
+#include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
 #include "Match3/Directions/Direction.h"
 
 namespace Kestrane::Engine {

@@ -6,11 +6,7 @@ namespace Kestrane::Engine {
 class SortingGroup;
 }
 
-namespace Kestrane::Core::Runtime::inline SimpleAnimations {
-class ISimpleAnimationPlayer;
-}
-
-namespace Kestrane::Core::Runtime::inline Skeletons {
+namespace Kestrane::Core::Runtime::inline SkeletonHelpers {
 class SkeletonIdleAnimationHandler;
 }
 

@@ -38,6 +38,7 @@ private:
     void FollowZone();
     void SetListening(bool isListening);
     void OnTapped();
+    void OnLongTapped();
     void OnSwipeStarted();
     void OnSwipeCompleted();
 

@@ -218,7 +218,7 @@ private:
     void SetCell(Ref<CellComponent> cell);
     void SetContainerCell(Ref<CellComponent> cell);
     void AcceptImpactTypesOfSettings();
-    void RunImpactControllers(int belowPriority, const std::shared_ptr<ImpactType>& type,
+    void RunImpactControllers(std::ptrdiff_t first, const std::shared_ptr<ImpactType>& type,
                               const InvocationHandle& handle);
     void OnImpactEnded(const std::shared_ptr<ImpactType>& type);
     void HoldCell(Ref<CellComponent> cell);
@@ -231,7 +231,7 @@ private:
     void OnCellImpactCancelled(Ref<CellComponent> cell, const std::shared_ptr<Impact>& impact);
     void OnBlockStatusChanged(bool isBlocked) const { BlockStatusChanged.Raise(isBlocked); }
     void OnPushedTagsChanged() { TagsSetChanged.Raise(this); }
-    void OnPresenterDisposing() { SetPresenter(nullptr); }
+    void OnPresenterDisposing(Ref<GameObject> /*view*/) { SetPresenter(nullptr); }
 
     std::shared_ptr<ChipComponentSettings> _settings;
     std::shared_ptr<CellProcessType> _impactingCellProcessType;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Core.h"
 #include "Match3/ChipTags/ChipTagSet.h"
 #include "Match3/Impacting/ImpactTypeHashSet.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Core.h"
 #include "Match3/Chip/ChipMovementType.h"
 #include "Match3/ChipGeneration/GenerationSource.h"
 #include "Match3/ChipTags/ChipTagSet.h"

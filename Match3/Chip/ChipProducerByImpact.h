@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Core.h"
 #include "Match3/ChipTags/ChipTag.h"
 
 namespace Kestrane::Match3::Runtime::inline Requirements {

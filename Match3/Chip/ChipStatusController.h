@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Core.h"
+#include "Engine/Collections/OrderedSet.h"
 #include "Match3/Chip/BlockReason.h"
 
 namespace Kestrane::Match3::Runtime::inline Impacting {

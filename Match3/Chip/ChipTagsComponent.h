@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Match3/ChipTags/ChipTag.h"
 #include "Match3/ChipTags/ChipTagSet.h"
 
 namespace Kestrane::Match3::Runtime::inline Chip {

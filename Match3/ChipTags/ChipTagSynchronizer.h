@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Synchronization/ISynchronizer.h"
-#include "Match3/ChipTags/ChipTag.h"
 #include "Match3/ChipTags/ChipTagsHashSet.h"
 
 namespace Kestrane::Match3::Runtime::inline ChipTags {

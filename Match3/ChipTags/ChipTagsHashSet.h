@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Serialized/SerializableHashSet.h"
 #include "Match3/ChipTags/ChipTag.h"
 
 namespace Kestrane::Match3::Runtime::inline ChipTags {

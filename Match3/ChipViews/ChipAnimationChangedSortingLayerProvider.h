@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Engine/Rendering/Renderer.h"
 
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 
@@ -18,7 +19,7 @@ private:
     void RaiseSorting();
     void ReleaseSorting();
 
-    int _animatedSortingLayer = 0;
+    SortingLayer _animatedSortingLayer = SortingLayer::Default;
     std::vector<std::string> _animationStates;
 
     Ref<ChipPresenter> _chipPresenter;

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "Core/Animators/IAnimatorStateEnterHandler.h"
-#include "Core/Animators/IAnimatorStateExitHandler.h"
+#include "Core/Animators/IAnimatorStateHandlers.h"
 #include "Core/Core.h"
-#include "Engine/Animation/StateBehaviour.h"
-
-namespace Kestrane::Engine {
-class Animator;
-}
+#include "Core/General/EventDictionary.h"
 
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 

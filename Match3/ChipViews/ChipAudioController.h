@@ -17,11 +17,13 @@ public:
 
     void InjectDependencies(DependencyContainer& container) override;
     void PlaySound(const std::string& eventName);
+    /// Takes a sound that is under way out of the view, which would stop it by being switched off.
+    void LetSoundPlayOn();
 
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { LetSoundPlayOn(); }
     void OnDestroy() override;
 
     Ref<AudioSystemPlayer> _player;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Core/Core.h"
 #include "Match3/Grid/BaseGridAnimatee.h"
-#include "Match3/Grid/IGridAnimatee.h"
 
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;

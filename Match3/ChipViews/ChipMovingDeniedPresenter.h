@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Containers/KeyValueList.h"
 #include "Core/Core.h"
 #include "Match3/Directions/Direction.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Match3/Chip/ChipMovementType.h"
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/Directions/Direction.h"
 
 namespace Kestrane::Engine {
-class Material;
-class Renderer;
 class SpriteRenderer;
 }
 
@@ -167,7 +166,7 @@ private:
     std::string _containerImpactAnimatorState;
     Ref<ChipAnimatorController> _animatorController;
     Ref<Renderer> _singleRenderer;
-    int _consumeSortingLayer = 0;
+    SortingLayer _consumeSortingLayer = SortingLayer::Default;
     std::shared_ptr<ImpactPriority> _impactPriority;
     Color _chipColor = Color::Clear();
     Ref<SpriteRenderer> _shadowSpriteRenderer;
@@ -180,6 +179,7 @@ private:
     bool _isStarted = false;
     bool _isSubscribedToChip = false;
     bool _isCellReleased = false;
+    bool _isViewDisposed = false;
     std::shared_ptr<DeferredInvocation> _releaseInvocation;
     std::shared_ptr<IDisposable> _consumeSortingLayerDisposable;
     InvocationHandle _impactEndHandle;

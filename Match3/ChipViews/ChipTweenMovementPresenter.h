@@ -48,8 +48,8 @@ private:
 
     std::shared_ptr<ChipTweenMovementPresenterSettings> _movementSettings;
 
-    std::optional<int> _moveTweenId;
-    std::optional<int> _scaleTweenId;
+    Tween _moveTween;
+    Tween _scaleTween;
     InvocationHandle _movingEndHandle;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/ChipViews/ChipViewPart.h"
 

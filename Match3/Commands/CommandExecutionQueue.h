@@ -18,6 +18,7 @@ private:
 
     std::deque<std::shared_ptr<ICommand>> _commandQueue;
     RoutineHandle _executionRoutine;
+    bool _isStarting = false;
 };
 
 class CommandQueueExecutorProvider final : public Object, public ICommandExecutorProvider {

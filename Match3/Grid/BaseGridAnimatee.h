@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Core.h"
-#include "Core/SimpleAnimations/SimpleAnimationPlayerReference.h"
 #include "Match3/Grid/IGridAnimatee.h"
 
 namespace Kestrane::Match3::Runtime::inline Grid {

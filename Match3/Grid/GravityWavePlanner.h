@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Collections/OrderedMap.h"
 #include "Match3/Directions/Direction.h"
 
 namespace Kestrane::Match3::Runtime::inline Cell {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Core.h"
+#include "Engine/Collections/OrderedMap.h"
 #include "Match3/FieldStabilization/IFieldDestabilizer.h"
 #include "Match3/Grid/IGridAnimatee.h"
 
@@ -86,6 +88,7 @@ private:
     void SetFlag(bool& flag, bool value);
     void ReleaseControlsMode();
 
+    void StartGravityWave();
     Routine PlayGravityWave();
     void RequestGravityWave();
     Routine RepeatGravityWave();

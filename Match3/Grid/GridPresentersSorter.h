@@ -1,10 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
-
-namespace Kestrane::Engine {
-class SortingGroup;
-}
+#include "Engine/Rendering/Renderer.h"
 
 namespace Kestrane::Match3::Runtime::inline Grid {
 
@@ -16,7 +13,7 @@ public:
 
         bool IsSupported(const SortingGroup& group) const;
 
-        int sortingLayer = 0;
+        SortingLayer sortingLayer = SortingLayer::Default;
         bool isLeftToRight = true;
         bool isTopToBottom = true;
         int orderFactor = 100;

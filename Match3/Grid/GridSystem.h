@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Core/Core.h"
-#include "Match3/Cell/CellComponent.h"
 #include "Match3/ChipTags/ChipTag.h"
 #include "Match3/Directions/Direction.h"
 #include "Match3/Levels/ILevelBuildStage.h"
@@ -14,6 +12,10 @@ namespace Kestrane::Core::Runtime::inline Synchronization {
 class State;
 }
 
+namespace Kestrane::Match3::Runtime::inline Cell {
+class CellComponent;
+}
+
 namespace Kestrane::Match3::Runtime::inline Levels {
 class Level;
 class LevelBuilder;
@@ -21,8 +23,6 @@ class SynchronizableRoot;
 }
 
 namespace Kestrane::Match3::Runtime::inline Grid {
-
-class GridZoneSystem;
 
 /// The board: a rectangle of cells and holes. (0, 0) is at the bottom left, and lists run row by row from there.
 class GridSystem final : public BaseBehaviour,

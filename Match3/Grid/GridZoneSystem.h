@@ -19,6 +19,10 @@ namespace Kestrane::Core::Runtime::inline Synchronization {
 class State;
 }
 
+namespace Kestrane::Match3::Runtime::inline Cell {
+class CellComponent;
+}
+
 namespace Kestrane::Match3::Runtime::inline Chip {
 class ChipComponent;
 }
@@ -109,7 +113,7 @@ private:
     bool HasWorkInCurrentZone() const;
     void MoveToNextZone();
     void OnPanEnded();
-    void FinishPreview();
+    void ContinuePreview();
     void LookAt(Vector3 center);
     void UpdateClipRect() const;
 

@@ -21,7 +21,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved();
+    void OnMoved(Ref<Transform> /*element*/) { Align(); }
     void AlignBeforeDrawing();
     void Align();
 
