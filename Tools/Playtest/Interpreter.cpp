@@ -1,0 +1,152 @@
+#include "Tools/Playtest/Interpreter.h"
+
+#include "Engine/Input/Input.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Screen.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace Kestrane::Playtest {
+namespace {
+
+double ResidentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double ToThousandths(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+Key KeyNamed(const std::string& name) {
+    for (int index = 0; index <= static_cast<int>(Key::F1); ++index) {
+        if (const auto key = static_cast<Key>(index); strcasecmp(EnumName(key).c_str(), name.c_str()) == 0) {
+            return key;
+        }
+    }
+    throw PlaytestError(fmt::format("There is no key '{}'.", name));
+}
+
+}
+
+Interpreter::Interpreter(SessionSettings settings) : _session(std::move(settings)) {}
+
+std::string Interpreter::Execute(std::string_view line) {
+    try {
+        JsonWriter answer;
+        answer.BeginObject();
+        WriteMember(answer, "ok", true);
+        Dispatch(Arguments(line), answer);
+        answer.EndObject();
+        return answer.Text();
+    } catch (const std::exception& error) {
+        _hasFailed = true;
+        JsonWriter answer;
+        answer.BeginObject();
+        WriteMember(answer, "ok", false);
+        WriteMember(answer, "error", error.what());
+        answer.EndObject();
+        return answer.Text();
+    }
+}
+
+void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
+    static const std::map<std::string, void (Interpreter::*)(Arguments&, JsonWriter&)> commands{
+        {"wait", &Interpreter::Wait},
+        {"stall", &Interpreter::Stall},
+        {"press", &Interpreter::Press},
+        {"move", &Interpreter::Move},
+        {"release", &Interpreter::Release},
+        {"key", &Interpreter::PressKey},
+        {"text", &Interpreter::TypeText},
+        {"tap", &Interpreter::Tap},
+        {"focus", &Interpreter::Focus},
+        {"low-memory", &Interpreter::ReportLowMemory},
+        {"screenshot", &Interpreter::Screenshot},
+        {"stats", &Interpreter::Stats},
+    };
+    const std::string name = arguments.Word();
+    const auto command = commands.find(name);
+    if (command == commands.end()) {
+        throw PlaytestError(fmt::format("There is no command '{}'.", name));
+    }
+    (this->*command->second)(arguments, answer);
+    arguments.End();
+}
+
+void Interpreter::Wait(Arguments& arguments, JsonWriter& /*answer*/) {
+    _session.RunFor(arguments.Seconds());
+}
+
+void Interpreter::Stall(Arguments& arguments, JsonWriter& /*answer*/) {
+    _session.RunFrame(arguments.Seconds());
+}
+
+void Interpreter::Press(Arguments& arguments, JsonWriter& /*answer*/) {
+    _finger.Press(arguments.Position());
+}
+
+void Interpreter::Move(Arguments& arguments, JsonWriter& /*answer*/) {
+    _finger.Move(arguments.Position());
+}
+
+void Interpreter::Release(Arguments& /*arguments*/, JsonWriter& /*answer*/) {
+    _finger.Release();
+}
+
+void Interpreter::PressKey(Arguments& arguments, JsonWriter& /*answer*/) {
+    Input::ReportKey(KeyNamed(arguments.Word()));
+    _session.RunFrame();
+}
+
+void Interpreter::TypeText(Arguments& arguments, JsonWriter& /*answer*/) {
+    Input::ReportText(arguments.Rest());
+    _session.RunFrame();
+}
+
+void Interpreter::Tap(Arguments& arguments, JsonWriter& /*answer*/) {
+    _finger.Tap(arguments.Rest());
+}
+
+void Interpreter::Focus(Arguments& arguments, JsonWriter& /*answer*/) {
+    const bool isOn = arguments.Accept("on");
+    if (!isOn && !arguments.Accept("off")) {
+        throw PlaytestError("The focus is either 'on' or 'off'.");
+    }
+    Application::ReportFocus(isOn);
+    _session.RunFrame();
+}
+
+void Interpreter::ReportLowMemory(Arguments& /*arguments*/, JsonWriter& /*answer*/) {
+    Application::ReportLowMemory();
+    _session.RunFrame();
+}
+
+void Interpreter::Screenshot(Arguments& arguments, JsonWriter& /*answer*/) {
+    if (!_session.Settings().isRendering) {
+        throw PlaytestError("A screenshot needs --render.");
+    }
+    const std::string path = arguments.Rest();
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << Services::Get<Graphics>().Capture(Screen::Size()).EncodePng() << std::flush)) {
+        throw PlaytestError(fmt::format("Cannot write '{}'.", path));
+    }
+}
+
+void Interpreter::Stats(Arguments& /*arguments*/, JsonWriter& answer) {
+    const FrameStats stats = _session.TakeStats();
+    WriteMember(answer, "frames", stats.frames);
+    WriteMember(answer, "frameMsMean", ToThousandths(stats.meanMs));
+    WriteMember(answer, "frameMsP99", ToThousandths(stats.p99Ms));
+    WriteMember(answer, "frameMsMax", ToThousandths(stats.maxMs));
+    WriteMember(answer, "drawCallsMax", stats.drawCallsMax);
+    WriteMember(answer, "liveObjects", Object::LiveCount());
+    WriteMember(answer, "rssMb", ToThousandths(ResidentMegabytes()));
+}
+
+}
