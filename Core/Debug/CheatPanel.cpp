@@ -2,6 +2,7 @@
 
 #include "Core/Canvases/ScreenController.h"
 #include "Engine/DebugGui/Gui.h"
+#include "Engine/Input/Input.h"
 
 namespace Kestrane::Core::Runtime::inline Debug {
 
@@ -21,14 +22,37 @@ void CheatPanel::InjectDependencies(DependencyContainer& container) {
 }
 
 void CheatPanel::Awake() {
+    Input::PointerPressed() += {this, &CheatPanel::OnPointerPressed};
+    Input::PointerReleased() += {this, &CheatPanel::OnPointerReleased};
     Hide();
 }
 
-void CheatPanel::AddDrawer(const std::shared_ptr<CheatPanelCategory>& category, const Drawer& drawer) {
-    if (!category) {
-        throw ArgumentNullError("category");
+void CheatPanel::OnDestroy() {
+    Input::PointerPressed() -= {this, &CheatPanel::OnPointerPressed};
+    Input::PointerReleased() -= {this, &CheatPanel::OnPointerReleased};
+    Input::SetSuspended(false);
+}
+
+void CheatPanel::OnPointerPressed(const Pointer& pointer) {
+    if (!IsEnabled() && !_longTapRoutine && GetGameObject()->IsActiveInHierarchy() && CanOpenCheats(pointer.position)) {
+        _longTapRoutine = StartRoutine(ShowAfterLongTap());
     }
-    _drawers[category].push_back(drawer);
+}
+
+Routine CheatPanel::ShowAfterLongTap() {
+    co_await WaitForUnscaledSeconds(_longTapTimeout);
+    Show();
+}
+
+Routine CheatPanel::ResumeInputNextFrame() {
+    co_await NextFrame();
+    Input::SetSuspended(IsEnabled());
+}
+
+void CheatPanel::AddDrawer(const std::shared_ptr<CheatPanelCategory>& category, const Drawer& drawer) {
+    if (category) {
+        _drawers[category].push_back(drawer);
+    }
 }
 
 void CheatPanel::RemoveDrawer(const std::shared_ptr<CheatPanelCategory>& category, const Drawer& drawer) {
@@ -40,14 +64,22 @@ void CheatPanel::RemoveDrawer(const std::shared_ptr<CheatPanelCategory>& categor
 }
 
 void CheatPanel::Show() {
+    if (!Application::Settings().areCheatsAllowed) {
+        return;
+    }
     _activeCategory = _drawers.IsEmpty() ? nullptr : _drawers.begin()->first;
     SetEnabled(true);
     ActivityChanged.Raise(true);
+    Input::SetSuspended(true);
 }
 
 void CheatPanel::Hide() {
     SetEnabled(false);
     ActivityChanged.Raise(false);
+    // Or the press that closed the panel would reach the game.
+    if (Input::IsSuspended()) {
+        StartRoutine(ResumeInputNextFrame());
+    }
 }
 
 float CheatPanel::GuiScaleFactor() const {

@@ -10,6 +10,7 @@ class ScreenController;
 
 namespace Kestrane::Engine {
 class GuiSkin;
+struct Pointer;
 }
 
 namespace Kestrane::Core::Runtime::inline Debug {
@@ -25,9 +26,11 @@ public:
 
     void InjectDependencies(DependencyContainer& container) override;
 
+    /// A drawer without a category has no tab, and is ignored.
     void AddDrawer(const std::shared_ptr<CheatPanelCategory>& category, const Drawer& drawer);
     void RemoveDrawer(const std::shared_ptr<CheatPanelCategory>& category, const Drawer& drawer);
 
+    /// Does nothing unless cheats are allowed.
     void Show();
     void Hide();
 
@@ -40,6 +43,12 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
+    void OnPointerPressed(const Pointer& pointer);
+    void OnPointerReleased(const Pointer& /*pointer*/) { _longTapRoutine.Stop(); }
+    Routine ShowAfterLongTap();
+    Routine ResumeInputNextFrame();
+
     void OnGUI() override;
     /// Returns the width of their column.
     float DrawTabs(float margin);

@@ -3,15 +3,12 @@
 #include "Core/Core.h"
 #include "Core/Invocation/ActionDisposable.h"
 #include "Engine/Collections/OrderedMap.h"
-
-namespace Kestrane::Engine {
-class Gesture;
-}
+#include "Engine/Input/Gesture.h"
 
 namespace Kestrane::Core::Runtime::inline InputLock {
 
 /// Blocks touches while something loads or animates. What stays usable is what every active lock allows.
-class InputLockSystem final : public BaseBehaviour {
+class InputLockSystem final : public BaseBehaviour, public IGestureDelegate {
 public:
     /// With no targets all input is blocked, until the handle is disposed.
     std::shared_ptr<IDisposable> LockTargets(std::vector<Ref<Component>> allowedTargets = {});
@@ -22,8 +19,14 @@ public:
     void RegisterCameraGestures(const std::vector<Ref<Gesture>>& gestures);
     void UnregisterCameraGestures(const std::vector<Ref<Gesture>>& gestures);
 
+    bool ShouldReceivePointer(Gesture& gesture, const Pointer& /*pointer*/) override { return ShouldBegin(gesture); }
+    bool ShouldBegin(Gesture& gesture) override;
+    bool ShouldRecognizeSimultaneously(Gesture& /*first*/, Gesture& /*second*/) override { return true; }
+
 private:
     void Awake() override;
+    void OnDestroy() override;
+    static void SetGestureDelegates(const std::vector<Ref<Component>>& targets, Ref<IGestureDelegate> delegate);
     void UpdateLockState();
 
     OrderedMap<Ref<ActionDisposable>, std::vector<Ref<Component>>> _allowedInputTargets;

@@ -5,7 +5,6 @@
 
 namespace Kestrane::Engine {
 class Button;
-class Gesture;
 }
 
 namespace Kestrane::Core::Runtime::inline Popups {
@@ -52,7 +51,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnTapped();
-    void OnGestureStateChanged();
+    void OnTapFailed();
 };
 
 }

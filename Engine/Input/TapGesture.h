@@ -10,6 +10,8 @@ public:
     static void Describe(Type<TapGesture>& type);
 
     CallList<> Tapped;
+    /// The finger has strayed too far to be a tap, and is still down.
+    Event<> Failed;
 
 private:
     bool OnPointerPress(const Pointer& pointer) override;
