@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Collections/OrderedMap.h"
+#include "Match3/Grid/BaseGridAnimatee.h"
 
 namespace Kestrane::Engine {
 class Tilemap;

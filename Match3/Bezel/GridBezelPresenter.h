@@ -11,6 +11,10 @@ namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
 }
 
+namespace Kestrane::Match3::Runtime::inline Grid {
+class GridSystem;
+}
+
 namespace Kestrane::Match3::Runtime::inline Levels {
 class Level;
 class LevelBuilder;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Match3/ChipTags/ChipTag.h"
-#include "Match3/Directions/Direction.h"
+#include "Match3/Cell/CellComponent.h"
 #include "Match3/Levels/ILevelBuildStage.h"
 
 namespace Kestrane::Core::Runtime::inline Notifiers {
@@ -12,10 +11,6 @@ namespace Kestrane::Core::Runtime::inline Synchronization {
 class State;
 }
 
-namespace Kestrane::Match3::Runtime::inline Cell {
-class CellComponent;
-}
-
 namespace Kestrane::Match3::Runtime::inline Levels {
 class Level;
 class LevelBuilder;
@@ -23,6 +18,8 @@ class SynchronizableRoot;
 }
 
 namespace Kestrane::Match3::Runtime::inline Grid {
+
+class GridZoneSystem;
 
 /// The board: a rectangle of cells and holes. (0, 0) is at the bottom left, and lists run row by row from there.
 class GridSystem final : public BaseBehaviour,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Invocation/IDeferredInvocationHandle.h"
+#include "Match3/FieldStabilization/IFieldDestabilizer.h"
 #include "Match3/Levels/ILevelBuildStage.h"
 #include "Match3/Requirements/Requirement.h"
 
@@ -43,6 +44,7 @@ class IGoalsSystem;
 
 namespace Kestrane::Match3::Runtime::inline Grid {
 
+class GridSystem;
 class GridZoneComponent;
 class Match3CameraAligner;
 

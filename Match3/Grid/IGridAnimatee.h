@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
-#include "Match3/Cell/CellPresenter.h"
 
 namespace Kestrane::Match3::Runtime::inline Grid {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Match3/Grid/GridSystem.h"
-#include "Match3/Grid/GridZoneSystem.h"
+#include "Engine/Engine.h"
 
 namespace Kestrane::Core::Runtime::inline Synchronization {
 class State;

@@ -1,0 +1,41 @@
+#include "Match3/ChipViews/ChipViewPart.h"
+
+#include "Match3/Chip/ChipComponent.h"
+#include "Match3/ChipViews/ChipPresenter.h"
+
+namespace Kestrane::Match3::Runtime::inline ChipViews {
+
+void ChipViewPart::Describe(Type<ChipViewPart>& type) {
+    type.Is<BaseBehaviour>();
+}
+
+ChipPresenter& ChipViewPart::Presenter() const {
+    if (_presenter.IsEmpty()) {
+        _presenter = GetComponentInParent<ChipPresenter>();
+    }
+    return *_presenter;
+}
+
+void ChipViewPart::OnEnable() {
+    Presenter().PresentingChipChanged += {this, &ChipViewPart::OnPresentingChipChanged};
+    Follow(Presenter().Chip());
+}
+
+void ChipViewPart::OnDisable() {
+    Presenter().PresentingChipChanged -= {this, &ChipViewPart::OnPresentingChipChanged};
+    Follow(nullptr);
+}
+
+void ChipViewPart::Follow(Ref<ChipComponent> chip) {
+    if (chip == _chip) {
+        return;
+    }
+    if (const Ref<ChipComponent> previous = std::exchange(_chip, chip)) {
+        DetachFrom(*previous);
+    }
+    if (chip) {
+        AttachTo(*chip);
+    }
+}
+
+}
