@@ -1,5 +1,6 @@
 #include "Core/Animators/AnimatorTriggers.h"
 
+#include "Engine/Interface/Button.h"
 #include "Engine/Randomness/Random.h"
 
 namespace Kestrane::Core::Runtime::inline Animators {
@@ -28,6 +29,31 @@ Routine PeriodicAnimatorParamSetter::Repeat() {
         }
         co_await WaitForSeconds(static_cast<float>(Random::Range(_repeatTimeInterval.x, _repeatTimeInterval.y)));
     }
+}
+
+KESTRANE_TYPE(AnimatorBoolParamSetterButton);
+
+void AnimatorBoolParamSetterButton::Describe(Type<AnimatorBoolParamSetterButton>& type) {
+    type.Is<BaseBehaviour>()
+        .Requires<Button>()
+        .Field("_animator", &AnimatorBoolParamSetterButton::_animator)
+        .Field("_paramName", &AnimatorBoolParamSetterButton::_paramName)
+        .Field("_isEnable", &AnimatorBoolParamSetterButton::_isEnable);
+}
+
+void AnimatorBoolParamSetterButton::Awake() {
+    _button = GetComponent<Button>();
+    _button->Clicked += {this, &AnimatorBoolParamSetterButton::OnClick};
+}
+
+void AnimatorBoolParamSetterButton::OnDestroy() {
+    if (_button) {
+        _button->Clicked -= {this, &AnimatorBoolParamSetterButton::OnClick};
+    }
+}
+
+void AnimatorBoolParamSetterButton::OnClick() {
+    _animator->SetBool(_paramName, _isEnable);
 }
 
 KESTRANE_TYPE(AnimatorCustomTriggerAction);

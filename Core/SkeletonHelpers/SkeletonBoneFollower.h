@@ -4,7 +4,7 @@
 #include "Engine/Skeletons/Skeleton.h"
 
 namespace Kestrane::Engine {
-class CanvasScaler;
+class Canvas;
 }
 
 namespace Kestrane::Core::Runtime::inline SkeletonHelpers {
@@ -23,7 +23,7 @@ private:
 
     Ref<Skeleton> _skeletonProvider;
     std::string _targetBoneName;
-    Ref<CanvasScaler> _canvasScaler;
+    Ref<Canvas> _canvas;
 };
 
 }

@@ -32,7 +32,6 @@ public:
     Event<> StateChanged;
 
 private:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -50,10 +49,11 @@ private:
     float _charactersDistanceScale = 1;
 
     Ref<Instantiator> _instantiator;
-    Ref<Text> _richText;
     std::vector<Ref<AnimatedSymbol>> _animatedSymbols;
     AnimationState _state = AnimationState::Hidden;
     std::string _text;
+    /// Changes whenever a reveal or a removal under way must give up.
+    int _run = 0;
     bool _isShowImmediately = false;
 };
 

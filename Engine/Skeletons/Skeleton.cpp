@@ -1,5 +1,6 @@
 #include "Engine/Skeletons/Skeleton.h"
 
+#include "Engine/Interface/Canvas.h"
 #include "Engine/Types/Type.h"
 
 #include <fmt/format.h>
@@ -143,7 +144,8 @@ void Skeleton::ApplyTint() {
 }
 
 float SkeletonGraphic::UnitSize() const {
-    return 1;
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    return canvas ? canvas->ReferencePixelsPerUnit() : 1;
 }
 
 }
