@@ -31,8 +31,7 @@ public:
     static bool WasPointerReleased();
     static bool WasKeyPressed(Key key);
 
-    /// Raised for every press, move and release, wherever it falls, before the objects under it hear of it.
-    /// A cancelled pointer is released too.
+    /// Raised for every press, move and release, wherever it falls. A cancelled pointer is released too.
     static Event<const Pointer&>& PointerPressed();
     static Event<const Pointer&>& PointerUpdated();
     static Event<const Pointer&>& PointerReleased();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Math/Vectors.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Kestrane::Engine {
 
@@ -11,6 +11,8 @@ struct Pointer {
     Vector2 position;
     Vector2 previousPosition;
     Vector2 pressPosition;
+    /// What it was pressed on, if anything.
+    Ref<Transform> target;
 
     float Travel() const { return glm::distance(position, pressPosition); }
 };

@@ -13,6 +13,8 @@ public:
 
     /// The ids of the pointers that it follows.
     std::vector<int> ActivePointers() const;
+    /// False makes it as if it were not there.
+    virtual bool TakesPresses() const { return true; }
 
 protected:
     /// Returns whether to follow the pointer. One that does gets its moves, and then a release or a cancel.

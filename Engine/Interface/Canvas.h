@@ -1,19 +1,19 @@
 #pragma once
 
-#include "Engine/Engine.h"
+#include "Engine/Rendering/Renderer.h"
 
 namespace Kestrane::Engine {
-
-class Camera;
 
 enum class RenderMode { Overlay, Camera, World };
 
 /// The root of a piece of interface, which is drawn in hierarchy order. An overlay's world units are the screen's
 /// pixels; a camera canvas fills its camera's view, so its positions compare with the world's. A canvas inside another
 /// goes along with it, unless it overrides sorting.
-class Canvas final : public Component {
+class Canvas final : public Renderer {
 public:
     static void Describe(Type<Canvas>& type);
+
+    Canvas();
 
     /// The root canvas's.
     RenderMode GetRenderMode() const;
@@ -24,10 +24,6 @@ public:
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
 
-    int SortingLayerId() const { return _sortingLayerId; }
-    void SetSortingLayerId(int id) { _sortingLayerId = id; }
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool isOverriding) { _overrideSorting = isOverriding; }
 
@@ -43,6 +39,14 @@ public:
     /// A screen point in the space of something on a canvas.
     static Vector2 ScreenToLocalPoint(const Transform& transform, Vector2 screen);
 
+    /// What a press at a point of the screen finds on all canvases, from front to back.
+    static std::vector<Ref<Transform>> HitsAt(Vector2 screen);
+
+    /// It is drawn by itself, rather than as a part of a canvas above it.
+    bool SortsItself() const { return _overrideSorting || IsRootCanvas(); }
+    bool IsSeenBy(const Camera* camera) const override;
+    void Draw(DrawList& list) override;
+
     /// Fits every canvas and brings all layout up to date now. `FramePhase::BeforeLayout` announces the regular pass.
     static void ForceUpdateCanvases();
 
@@ -57,8 +61,6 @@ private:
     RenderMode _renderMode = RenderMode::Camera;
     Ref<Camera> _camera;
     float _planeDistance = 10;
-    int _sortingLayerId = 0;
-    int _sortingOrder = 0;
     bool _overrideSorting = false;
 };
 

@@ -30,7 +30,8 @@ protected:
     Color _pressedTint{0.88F, 0.88F, 0.88F, 1};
 
 private:
-    bool IsUnder(const Pointer& pointer) const;
+    /// Whether it is the innermost control at or above that object.
+    bool Owns(Ref<Transform> target) const;
     void SetPressed(bool isPressed);
     /// From 0 at rest to 1 when fully pressed.
     float PressDepth() const;

@@ -20,6 +20,7 @@ public:
     float MaxValue() const { return _maxValue; }
     void SetRange(float min, float max);
 
+    bool TakesPresses() const override { return static_cast<bool>(_handle); }
     void OnFieldsAnimated() override;
 
     /// "_onValueChanged" in content.

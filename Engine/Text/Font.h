@@ -36,7 +36,6 @@ public:
     float Ascender() const;
     /// Negative.
     float Descender() const;
-    float CapHeight() const;
     const Glyph& GlyphOf(char32_t character);
     float Kerning(const Glyph& left, const Glyph& right) const;
     const GlyphPicture& PictureOf(const Glyph& glyph);

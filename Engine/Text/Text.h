@@ -16,6 +16,7 @@ public:
     void SetFont(std::shared_ptr<Font> font);
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
+    Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { _alignment = alignment; }
     void SetRichText(bool isRich);
     void SetOutlineColor(Color color) { _outlineColor = color; }
@@ -40,7 +41,7 @@ private:
     TextLayout::Settings CurrentSettings() const;
 
     std::string _text;
-    mutable std::shared_ptr<Font> _font;
+    std::shared_ptr<Font> _font;
     float _fontSize = 48;
     /// If set, the text shrinks as far as this to fit its rectangle.
     float _minFontSize = 0;
