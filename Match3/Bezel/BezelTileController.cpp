@@ -4,7 +4,6 @@
 #include "Match3/Bezel/BezelSystem.h"
 #include "Match3/Bezel/TilemapFader.h"
 #include "Match3/Cell/CellComponent.h"
-#include "Match3/Chip/ChipComponent.h"
 
 namespace Kestrane::Match3::Runtime::inline Bezel {
 

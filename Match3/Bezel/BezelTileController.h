@@ -6,10 +6,6 @@ namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
 }
 
-namespace Kestrane::Match3::Runtime::inline Chip {
-class ChipComponent;
-}
-
 namespace Kestrane::Match3::Runtime::inline Bezel {
 
 class BezelBrush;

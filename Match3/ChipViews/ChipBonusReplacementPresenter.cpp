@@ -1,6 +1,5 @@
 #include "Match3/ChipViews/ChipBonusReplacementPresenter.h"
 
-#include "Match3/Chip/ChipComponent.h"
 #include "Match3/FieldStabilization/FieldStabilizationSystem.h"
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Impacting/ImpactType.h"

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "Match3/Chip/IImpactController.h"
 #include "Match3/ChipViews/ChipViewPart.h"
-#include "Match3/FieldStabilization/IFieldDestabilizer.h"
-
-namespace Kestrane::Match3::Runtime::inline Chip {
-class ChipComponent;
-}
 
 namespace Kestrane::Match3::Runtime::inline FieldStabilization {
 class FieldStabilizationSystem;

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "Core/Invocation/IDeferredInvocationHandle.h"
-#include "Match3/Chip/ChipMovementType.h"
 #include "Match3/ChipViews/ChipViewPart.h"
-
-namespace Kestrane::Match3::Runtime::inline Chip {
-class ChipComponent;
-}
 
 namespace Kestrane::Match3::Runtime::inline Gravity {
 class GravitySystem;
@@ -15,7 +9,6 @@ class GravitySystem;
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 
 class ChipMover;
-class ChipPresenter;
 
 /// Makes a view follow its chip through falls and teleports, and holds each step until the view has arrived.
 class ChipFallingPresenter final : public ChipViewPart, public virtual IInjectable, public virtual IDisposable {

@@ -1,7 +1,5 @@
 #include "Match3/ChipViews/ChipTweenMovementPresenter.h"
 
-#include "Match3/Chip/ChipComponent.h"
-
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 
 KESTRANE_TYPE(ChipTweenMovementPresenterSettings);

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Core/Tweening/Easing.h"
-#include "Match3/Chip/ChipMovementType.h"
 #include "Match3/ChipViews/ChipViewPart.h"
-
-namespace Kestrane::Match3::Runtime::inline Chip {
-class ChipComponent;
-}
 
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 

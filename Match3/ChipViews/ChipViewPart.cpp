@@ -1,8 +1,5 @@
 #include "Match3/ChipViews/ChipViewPart.h"
 
-#include "Match3/Chip/ChipComponent.h"
-#include "Match3/ChipViews/ChipPresenter.h"
-
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 
 void ChipViewPart::Describe(Type<ChipViewPart>& type) {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "Core/Core.h"
-
-namespace Kestrane::Match3::Runtime::inline Chip {
-class ChipComponent;
-}
+#include "Match3/Chip/ChipComponent.h"
+#include "Match3/ChipViews/ChipPresenter.h"
 
 namespace Kestrane::Match3::Runtime::inline ChipViews {
-
-class ChipPresenter;
 
 /// A component of a chip's view that, while it is enabled, listens to whichever chip the view presents.
 class ChipViewPart : public BaseBehaviour {

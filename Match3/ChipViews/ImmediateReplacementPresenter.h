@@ -1,11 +1,6 @@
 #pragma once
 
-#include "Match3/Chip/IImpactController.h"
 #include "Match3/ChipViews/ChipViewPart.h"
-
-namespace Kestrane::Match3::Runtime::inline Chip {
-class ChipComponent;
-}
 
 namespace Kestrane::Match3::Runtime::inline Impacting {
 class ImpactPriority;

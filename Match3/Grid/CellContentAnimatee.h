@@ -1,15 +1,10 @@
 #pragma once
 
-#include "Core/Core.h"
-#include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
 #include "Match3/Grid/BaseGridAnimatee.h"
-#include "Match3/Grid/IGridAnimatee.h"
 
 namespace Kestrane::Match3::Runtime::inline Grid {
+
 class GridAnimator;
-}
-
-namespace Kestrane::Match3::Runtime::inline Grid {
 
 /// Something drawn in a cell that simply switches on and off as the board is shown and hidden.
 class CellContentAnimatee : public BaseGridAnimatee, public virtual IInjectable {

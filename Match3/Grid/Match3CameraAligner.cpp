@@ -45,8 +45,11 @@ void Match3CameraAligner::Align() {
     if (!_camera) {
         return;
     }
+    // The canvas follows the camera only when it is laid out, and a stale position would move the camera twice.
+    Canvas::ForceUpdateCanvases();
     const Vector3 position = _camera->GetTransform()->Position() - GetTransform()->Position() + _offset;
     _camera->GetTransform()->SetPosition(position);
+    Canvas::ForceUpdateCanvases();
     UpdateCameraPosition.Raise(position);
 }
 

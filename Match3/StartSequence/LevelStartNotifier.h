@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
 
 namespace Kestrane::Match3::Runtime::inline Grid {
 class GridAnimator;
