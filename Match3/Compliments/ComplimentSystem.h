@@ -2,6 +2,11 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Match3::Runtime::inline Matching {
+class Match;
+class MatchSystem;
+}
+
 namespace Kestrane::Match3::Runtime::inline Compliments {
 class IComplimentItem;
 }

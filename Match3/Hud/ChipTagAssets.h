@@ -3,6 +3,10 @@
 #include "Core/Containers/KeyValueList.h"
 #include "Core/Core.h"
 
+namespace Kestrane::Engine {
+class Sprite;
+}
+
 namespace Kestrane::Match3::Runtime::inline ChipTags {
 class ChipTag;
 }

@@ -2,6 +2,13 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Engine {
+class Text;
+}
+namespace Kestrane::Match3::Runtime::inline Levels {
+class ICurrentLevelInfoProvider;
+}
+
 namespace Kestrane::Core::Runtime::inline Inventory {
 class RewardInstanceContainer;
 }

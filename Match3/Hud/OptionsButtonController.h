@@ -3,6 +3,13 @@
 #include "Core/Core.h"
 #include "Core/GameControls/GameControl.h"
 
+namespace Kestrane::Core::Runtime::inline SimpleAnimations {
+class SimpleAnimation;
+}
+namespace Kestrane::Engine {
+class Toggle;
+}
+
 namespace Kestrane::Core::Runtime::inline GameControls {
 class GameControlsSystem;
 }

@@ -6,6 +6,8 @@
 
 namespace Kestrane::Match3::Runtime::inline Hud {
 
+class RequirementViewProvider;
+
 /// Marks the spot on the heads-up display where a goal's chips land, while it is enabled.
 class RequirementProvider final : public RequirementInstancePresenter, public virtual IInjectable {
 public:

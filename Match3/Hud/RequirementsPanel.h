@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class ICurrentLevelInfoProvider;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 class RequirementViewFactory;
 }

@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Engine {
+class Slider;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 
 /// The bar that shows how much of the room has been repaired.

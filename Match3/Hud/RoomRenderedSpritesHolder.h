@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Engine {
+class Sprite;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 
 /// Each room's picture and name, by level index.

@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Core::Runtime::inline Audio {
+class AudioMixerExposedParameter;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 
 /// Starts the toggle on its object from a volume, and hides the image there while the toggle is on.

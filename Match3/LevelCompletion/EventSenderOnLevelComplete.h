@@ -2,6 +2,11 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class AbLevelRefGroup;
+class ICurrentLevelInfoProvider;
+}
+
 namespace Kestrane::Core::Runtime::inline DataVariables {
 class DataVariableAssetEvent;
 class DataVariablesManager;

@@ -2,6 +2,12 @@
 
 #include "Core/Core.h"
 #include "Core/Synchronization/ISynchronizable.h"
+#include "Match3/Levels/LevelReference.h"
+
+namespace Kestrane::Match3::Runtime::inline Levels {
+class CurrentLevelInfo;
+class ICurrentLevelInfoProvider;
+}
 
 namespace Kestrane::Core::Runtime::inline GameStates {
 class GameStatesAgent;

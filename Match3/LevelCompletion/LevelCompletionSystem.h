@@ -6,6 +6,10 @@
 #include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Match3/LevelCompletion/ILevelCompletionRule.h"
 
+namespace Kestrane::Match3::Runtime::inline FieldStabilization {
+class FieldStabilizationSystem;
+}
+
 namespace Kestrane::Core::Runtime::inline DataVariables {
 class DataVariableAssetEvent;
 class DataVariablesManager;

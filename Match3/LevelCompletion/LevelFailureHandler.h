@@ -5,6 +5,10 @@
 #include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Core/ResourceLoading/IResourcePreloader.h"
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class BaseLoadingSequenceM3;
+}
+
 namespace Kestrane::Core::Runtime::inline Popups {
 class PopupSystem;
 }
@@ -41,6 +45,7 @@ public:
     void InjectDependencies(DependencyContainer& container) override;
     void Init() override;
     void Dispose() override;
+    PreloadStage Stage() const override { return PreloadStage::Default; }
     ProcessPtr Preload() override;
 
     /// How often the player has taken more moves in this level.

@@ -5,6 +5,14 @@
 #include "Match3/LevelCompletion/ILevelCompletionRule.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Engine {
+class GuiSkin;
+}
+namespace Kestrane::Match3::Runtime::inline FieldStabilization {
+class FieldStabilizationOrder;
+class FieldStabilizationSystem;
+}
+
 namespace Kestrane::Core::Runtime::inline Debug {
 class CheatPanel;
 class CheatPanelCategory;
@@ -48,7 +56,7 @@ private:
     /// Enters `pending`, and makes it final now if it can be, else when the board next rests.
     void BeginEnding(LevelCompletionState pending, bool canFinish, LevelCompletionState outcome);
     void OnFieldStabilizedOnLevelEndingCheck();
-    void DrawCheatGUI(Rect area, const GuiSkin& skin);
+    void DrawCheatGUI(const Rect& area, const GuiSkin& skin);
 
     std::shared_ptr<CheatPanelCategory> _category;
     std::shared_ptr<FieldStabilizationOrder> _stabilizationOrder;

@@ -5,6 +5,14 @@
 #include "Core/Inventory/Reward.h"
 #include "Core/ResourceLoading/IResourcePreloader.h"
 
+namespace Kestrane::Core::Runtime::inline Audio {
+class AudioSystemPlayer;
+}
+namespace Kestrane::Match3::Runtime::inline Levels {
+class ICurrentLevelInfoProvider;
+class LevelDifficulty;
+}
+
 namespace Kestrane::Core::Runtime::inline DataVariables {
 class DataVariablesManager;
 }
@@ -52,6 +60,7 @@ public:
     void InjectDependencies(DependencyContainer& container) override;
     void Init() override;
     void Dispose() override { FullUnlock(); }
+    PreloadStage Stage() const override { return PreloadStage::Default; }
     ProcessPtr Preload() override;
 
     bool IsSequencePlaying() const { return _isSequencePlaying; }

@@ -2,6 +2,11 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class CurrentLevelInfo;
+class ICurrentLevelInfoProvider;
+}
+
 namespace Kestrane::Match3::Runtime::inline LevelCompletion {
 class LevelCompletionSystem;
 }

@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Core::Runtime::inline SimpleAnimations {
+class SimpleAnimator;
+}
+
 namespace Kestrane::Match3::Runtime::inline LevelDuration {
 
 /// Shows a reminder of the time for a few seconds.

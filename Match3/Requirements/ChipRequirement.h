@@ -7,6 +7,11 @@
 
 #include <deque>
 
+namespace Kestrane::Match3::Runtime::inline ChipGeneration {
+class ChipGenerationHandlerOrder;
+class GenerationSystem;
+}
+
 namespace Kestrane::Match3::Runtime::inline Chip {
 class ChipComponent;
 }

@@ -6,6 +6,11 @@
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/Requirements/ChipRequirement.h"
 
+namespace Kestrane::Match3::Runtime::inline Impacting {
+class ImpactPriority;
+class ImpactType;
+}
+
 namespace Kestrane::Match3::Runtime::inline Requirements {
 class ChipTagToGameObjectFactory;
 }

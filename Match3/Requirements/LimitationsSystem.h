@@ -3,6 +3,10 @@
 #include "Match3/Requirements/Requirement.h"
 #include "Match3/Requirements/RequirementSystem.h"
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class Level;
+}
+
 namespace Kestrane::Match3::Runtime::inline Requirements {
 class Requirement;
 }

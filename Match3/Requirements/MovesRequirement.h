@@ -6,6 +6,10 @@
 #include "Match3/Requirements/CountedRequirement.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Engine {
+class GuiSkin;
+}
+
 namespace Kestrane::Core::Runtime::inline Debug {
 class CheatPanel;
 class CheatPanelCategory;
@@ -66,7 +70,7 @@ private:
     Ref<RequirementHelper> FindHelperChild() override;
     void OnMoveSucceed();
     void OnMovesItemValueChanged(int current, int previous);
-    void DrawCheatGUI(Rect area, const GuiSkin& skin);
+    void DrawCheatGUI(const Rect& area, const GuiSkin& skin);
 
     std::shared_ptr<MovesLimitationBase> _requirement;
     Ref<CheatPanel> _cheats;

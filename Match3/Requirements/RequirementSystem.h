@@ -4,6 +4,11 @@
 #include "Match3/Requirements/IGoalsSystem.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class ICurrentLevelInfoProvider;
+class Level;
+}
+
 namespace Kestrane::Match3::Runtime::inline Requirements {
 class Requirement;
 }

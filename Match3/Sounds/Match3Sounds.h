@@ -4,6 +4,10 @@
 #include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Core::Runtime::inline Audio {
+class AudioSystemPlayer;
+}
+
 namespace Kestrane::Engine {
 class AudioSource;
 }

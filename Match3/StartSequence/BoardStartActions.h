@@ -3,6 +3,10 @@
 #include "Core/Core.h"
 #include "Engine/StateMachines/StateAction.h"
 
+namespace Kestrane::Match3::Runtime::inline Gravity {
+class GravitySystem;
+}
+
 namespace Kestrane::Match3::Runtime::inline Grid {
 class GridAnimator;
 class GridZoneSystem;

@@ -3,6 +3,19 @@
 #include "Core/Core.h"
 #include "Core/GameControls/GameControl.h"
 
+namespace Kestrane::Match3::Runtime::inline PlayerActions {
+class BaseChipPlayerAction;
+class PlayerActionCollector;
+}
+
+namespace Kestrane::Match3::Runtime::inline FieldStabilization {
+class FieldStabilizationOrder;
+class FieldStabilizationSystem;
+}
+namespace Kestrane::Match3::Runtime::inline Matching {
+class Match;
+}
+
 namespace Kestrane::Core::Runtime::inline GameControls {
 class GameControlsSystem;
 }

@@ -3,6 +3,14 @@
 #include "Core/Core.h"
 #include "Match3/ChipGeneration/GenerationSource.h"
 
+namespace Kestrane::Match3::Runtime::inline ChipGeneration {
+class ChipGenerationHandlerOrder;
+class GenerationSystem;
+}
+namespace Kestrane::Match3::Runtime::inline Impacting {
+class ImpactType;
+}
+
 namespace Kestrane::Match3::Runtime::inline Chip {
 class ChipComponent;
 }

@@ -11,10 +11,12 @@ import sys
 from pathlib import Path
 
 import art
+import levels
+import rooms
 import sounds
 from jobs import ContentError, run_jobs
 
-STEPS = (art, sounds)
+STEPS = (art, rooms, sounds, levels)
 
 
 def build(content_dir, out_dir):

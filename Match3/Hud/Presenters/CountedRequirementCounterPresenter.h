@@ -4,6 +4,10 @@
 #include "Core/Presenters/IPresenter.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Engine {
+class Text;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 
 /// Writes the count that a requirement asset asks for.

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Core/Tweening/CounterTweener.h"
 #include "Match3/Hud/Presenters/RequirementInstancePresenter.h"
 #include "Match3/Requirements/CountedRequirement.h"
+
+namespace Kestrane::Engine {
+class Text;
+}
+namespace Kestrane::Match3::Runtime::inline Levels {
+class LevelBuilder;
+}
 
 namespace Kestrane::Match3::Runtime::inline Hud {
 

@@ -4,6 +4,11 @@
 #include "Core/Presenters/IPresenter.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Engine {
+class Image;
+class Sprite;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 class ChipTagIconSettings;
 }

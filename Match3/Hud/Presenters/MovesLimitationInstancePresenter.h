@@ -4,6 +4,10 @@
 #include "Match3/Hud/Presenters/RequirementInstancePresenter.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Engine {
+class Text;
+}
+
 namespace Kestrane::Match3::Runtime::inline LevelCompletion {
 class LevelRewardSequence;
 }

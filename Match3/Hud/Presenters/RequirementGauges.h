@@ -3,6 +3,11 @@
 #include "Core/Core.h"
 #include "Match3/Hud/Presenters/RequirementInstancePresenter.h"
 
+namespace Kestrane::Engine {
+class Image;
+class Slider;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 
 /// Empties the filled image on its object as the count grows.

@@ -6,6 +6,13 @@
 #include "Match3/Requirements/ChipConsumption/IRequirementProjectile.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Core::Runtime::inline Movement {
+class MovementSequence;
+}
+namespace Kestrane::Match3::Runtime::inline FieldStabilization {
+class FieldStabilizationSystem;
+}
+
 namespace Kestrane::Match3::Runtime::inline Chip {
 class ChipComponent;
 }

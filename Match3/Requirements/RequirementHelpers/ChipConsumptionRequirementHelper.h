@@ -1,7 +1,12 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Match3/PlayerActions/ImpactWeights.h"
 #include "Match3/Requirements/RequirementHelpers/ChipTagRequirementHelper.h"
+
+namespace Kestrane::Match3::Runtime::inline PlayerActions {
+class ChipImpactWeightCalculator;
+}
 
 namespace Kestrane::Match3::Runtime::inline Chip {
 class ChipComponent;

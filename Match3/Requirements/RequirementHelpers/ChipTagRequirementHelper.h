@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Match3/Requirements/RequirementHelpers/RequirementHelper.h"
+
+namespace Kestrane::Match3::Runtime::inline Impacting {
+class ImpactType;
+}
 
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;

@@ -3,6 +3,10 @@
 #include "Core/Containers/FixedSizeContainer.h"
 #include "Core/Core.h"
 
+namespace Kestrane::Match3::Runtime::inline Impacting {
+class ImpactType;
+}
+
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
 }

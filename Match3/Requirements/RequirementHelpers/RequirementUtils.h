@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Match3::Runtime::inline Impacting {
+class ImpactType;
+}
+
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
 }

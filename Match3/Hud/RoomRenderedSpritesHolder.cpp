@@ -1,0 +1,36 @@
+#include "Match3/Hud/RoomRenderedSpritesHolder.h"
+
+#include "Engine/Rendering/Sprite.h"
+
+namespace Kestrane::Match3::Runtime::inline Hud {
+
+KESTRANE_TYPE(RoomRenderedSpritesHolder);
+
+void RoomRenderedSpritesHolder::Describe(Type<RoomRenderedSpritesHolder>& type) {
+    type.Is<BaseScriptableObject>()
+        .Field("_roomSprites", &RoomRenderedSpritesHolder::_roomSprites)
+        .Field("_lockedRoomSprites", &RoomRenderedSpritesHolder::_lockedRoomSprites)
+        .Field("_roomName", &RoomRenderedSpritesHolder::_roomName);
+}
+
+std::shared_ptr<Sprite> RoomRenderedSpritesHolder::GetSprite(int id) const {
+    return CheckId(id, _roomSprites.size()) ? _roomSprites[id] : nullptr;
+}
+
+std::string RoomRenderedSpritesHolder::GetName(int id) const {
+    return CheckId(id, std::min(_roomSprites.size(), _roomName.size())) ? _roomName[id] : std::string();
+}
+
+std::shared_ptr<Sprite> RoomRenderedSpritesHolder::GetLockedSprite(int id) const {
+    return id >= 0 && id < std::ssize(_lockedRoomSprites) ? _lockedRoomSprites[id] : GetSprite(id);
+}
+
+bool RoomRenderedSpritesHolder::CheckId(int id, std::size_t count) const {
+    const bool isListed = id >= 0 && std::cmp_less(id, count);
+    if (!isListed) {
+        Log::Error("incorrect id", this);
+    }
+    return isListed;
+}
+
+}
