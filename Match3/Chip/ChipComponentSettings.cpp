@@ -1,5 +1,6 @@
 #include "Match3/Chip/ChipComponentSettings.h"
 
+#include "Match3/Impacting/ImpactType.h"
 #include "Match3/Requirements/RequirementHelpers/RequirementHelper.h"
 
 namespace Kestrane::Match3::Runtime::inline Chip {

@@ -2,6 +2,7 @@
 
 #include "Core/Containers/FixedSizeContainer.h"
 #include "Core/Core.h"
+#include "Match3/Impacting/ImpactType.h"
 
 namespace Kestrane::Match3::Runtime::inline Impacting {
 class ImpactType;
