@@ -1,5 +1,6 @@
 #include "Engine/Device/StudioPlugin.h"
 
+#include "Engine/Application/Application.h"
 #include "Engine/Device/DesktopForm.h"
 #include "Engine/Device/LinkOpener.h"
 
@@ -11,6 +12,12 @@ std::shared_ptr<IStudioPlugin> IStudioPlugin::CreateDefault() {
 
 void DesktopStudioPlugin::OpenStorePage(const std::string& /*storeLink*/, const std::string& webLink) {
     Services::Get<ILinkOpener>().Open(webLink);
+}
+
+void DesktopStudioPlugin::OpenNotificationSettings() {
+    NotificationSettingsOpened.Raise();
+    Application::ReportFocus(false);
+    Application::ReportFocus(true);
 }
 
 }

@@ -25,7 +25,8 @@ public:
 class DesktopStudioPlugin final : public IStudioPlugin {
 public:
     void OpenStorePage(const std::string& storeLink, const std::string& webLink) override;
-    void OpenNotificationSettings() override { NotificationSettingsOpened.Raise(); }
+    /// There is no such screen here, so the player is away and back at once.
+    void OpenNotificationSettings() override;
     bool AreNotificationsEnabled() const override { return areNotificationsEnabled; }
     int GetAutorotateSetting() const override { return autorotateSetting; }
     std::string GetManufacturer() const override { return manufacturer; }

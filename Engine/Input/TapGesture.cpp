@@ -24,7 +24,10 @@ bool TapGesture::OnPointerPress(const Pointer& pointer) {
 
 void TapGesture::OnPointerMove(const Pointer& pointer) {
     Gesture::OnPointerMove(pointer);
-    _hasStrayed = _hasStrayed || pointer.Travel() > _distanceLimit;
+    if (!_hasStrayed && pointer.Travel() > _distanceLimit) {
+        _hasStrayed = true;
+        Failed.Raise();
+    }
 }
 
 void TapGesture::OnPointerRelease(const Pointer& /*pointer*/) {

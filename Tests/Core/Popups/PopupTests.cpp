@@ -1,6 +1,9 @@
 #include "Core/Canvases/CanvasSorter.h"
+#include "Core/KeyWords/KeyWordsReplacementSystem.h"
+#include "Core/LocalNotifications/LocalNotificationsSystemAndroid.h"
 #include "Core/Popups/PopupDestabilizer.h"
 #include "Core/Popups/ShowPopupContext.h"
+#include "Engine/Device/StudioPlugin.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Tests/Core/SceneLoading/SceneFlowTest.h"
 
@@ -35,6 +38,10 @@ protected:
         args->ClosingCallback = Noting("closing");
         args->ClosedCallback = Noting("closed");
         return args;
+    }
+
+    static Context& CoreContext() {
+        return *SceneManager::FindByName("Core")->RootObjects().front()->GetComponent<Context>();
     }
 
     static bool IsInputLocked() { return Find<InputLockSystem>()->IsLocked(); }
@@ -169,15 +176,29 @@ TEST_F(PopupTest, ASingleLoadRemovesOpenAndLoadingPopupsWithoutClosingThem) {
     EXPECT_TRUE(Open("B")->IsShown());
 }
 
+TEST_F(PopupTest, AskingForNotificationsLeadsThroughAPopupToTheSettingsAndBack) {
+    DesktopStudioPlugin& device = Services::Get<DesktopStudioPlugin>();
+    device.areNotificationsEnabled = false;
+    device.NotificationSettingsOpened += [&device] { device.areNotificationsEnabled = true; };
+    WriteContent("Reminders.template.json", R"({"components": [
+        {"type": "LocalNotificationsSystemAndroid", "_appSettingsRedirectionPopup": "Flow/Refs#A"}]})");
+    CoreContext().BindInstance(Ref<KeyWordsReplacementSystem>());
+    const auto system =
+        CoreContext().GetInstantiator()->Instantiate(Assets::Load<LocalNotificationsSystemAndroid>("Reminders"));
+    RunFrames();
+
+    system->StartRoutine(system->RequestAuthorization(Noting("answered"), nullptr));
+    RunSeconds(0.5);
+    EXPECT_THAT(TakeJournal(), ElementsAre());
+    _popups->HideAll();
+    RunSeconds(0.5);
+    EXPECT_THAT(TakeJournal(), ElementsAre("answered"));
+    EXPECT_EQ(system->LocalNotificationStateNative(), LocalNotificationsStateNative::Enabled);
+}
+
 TEST_F(PopupTest, AContextThatClosesOthersShowsOnlyOnceTheyHaveHidden) {
     Open("A");
-    const auto context = _popups->GetGameObject()
-                             ->GetScene()
-                             ->RootObjects()
-                             .front()
-                             ->GetComponent<Context>()
-                             ->GetInstantiator()
-                             ->InstantiateObject(std::make_shared<ShowPopupContext>(true));
+    const auto context = CoreContext().GetInstantiator()->InstantiateObject(std::make_shared<ShowPopupContext>(true));
     context->Show(SceneRef("B"));
     EXPECT_FALSE(_popups->IsShowingPopup(SceneRef("B")));
     RunSeconds(1);
