@@ -5,7 +5,7 @@
 namespace Kestrane::Engine {
 
 /// A control. Of nested controls only the innermost takes a press. It and all under it are drawn smaller and darker
-/// while pressed, and faded while not interactable; its transform is left to the animations.
+/// while pressed, and dimmed while not interactable; its transform is left to the animations.
 class Selectable : public PointerHandler {
 public:
     static void Describe(Type<Selectable>& type);
@@ -37,7 +37,7 @@ private:
     float PressDepth() const;
 
     bool _interactable = true;
-    Color _disabledTint{0.75F, 0.75F, 0.75F, 0.7F};
+    Color _disabledTint{0.68F, 0.68F, 0.68F, 1};
     bool _isPressed = false;
     float _depthAtChange = 0;
     double _changeTime = 0;
