@@ -1,0 +1,164 @@
+#include "Core/Synchronization/SerializationState.h"
+#include "Match3/Cell/CellProcessType.h"
+#include "Match3/ChipGeneration/GeneratorComponent.h"
+#include "Tests/Match3/ChipGeneration/GenerationBoard.h"
+
+namespace Kestrane::Tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GeneratorTest : public GenerationBoard {
+protected:
+    /// Places a generator as a layout would, with its layout fields, and enables it.
+    template <class T = GeneratorComponent>
+    Ref<T> AddGenerator(std::string_view fields) {
+        const Ref<T> placed = Instantiate<T>(
+            fmt::format(R"({{"name": "Generator", "active": false,
+            "components": [{{"type": "{}"}}]}})",
+                        std::is_same_v<T, GeneratorComponent> ? "GeneratorComponent" : "BonusGeneratorComponent"));
+        const NodePtr root = JsonNodeSerializer().Deserialize(fields);
+        DeserializationState state(std::static_pointer_cast<DictionaryNode>(root));
+        placed->Sync(state);
+        placed->OnBuildingLevelSynchronized();
+        placed->GetGameObject()->SetActive(true);
+        placed->ChipGenerated += {this, &GeneratorTest::OnProduced};
+        return placed;
+    }
+
+    void OnProduced(Ref<CellComponent> cell) { produced += KindOf(cell->Chip()); }
+
+    /// Makes the cell give up its chip, or else settle once, either of which asks the generator for a chip.
+    void Empty(Ref<CellComponent> cell) {
+        if (const Ref<ChipComponent> chip = cell->Chip()) {
+            chip->DestroyChip();
+        } else {
+            cell->BeginProcess(process);
+            cell->EndProcess(process);
+        }
+    }
+
+    std::shared_ptr<CellProcessType> process = std::make_shared<CellProcessType>();
+    std::string produced;
+};
+
+TEST_F(GeneratorTest, EveryThirdChipAvoidsTheColourOfTheChipBeforeIt) {
+    struct Case {
+        std::string name;
+        std::string iterations;
+        /// The first chip that may not repeat its predecessor's colour, counting from 1.
+        std::size_t firstBanned;
+    };
+    const std::vector<Case> cases{{"the fill left a chip", "", 3}, {"the fill left the cell empty", "0", 4}};
+    for (const Case& test : cases) {
+        for (const int seed : {1, 2, 3, 4, 5}) {
+            SCOPED_TRACE(test.name + ", seed " + std::to_string(seed));
+            random = std::make_shared<CustomRandom>(seed);
+            const std::string iterations =
+                test.iterations.empty() ? "" : fmt::format(R"("iterationsCount": {}, )", test.iterations);
+            Build({"."},
+                  fmt::format(R"({{{}"rules": [{}]}})", iterations, RandomRule(3, {{RedOrigin, 1}, {GreenOrigin, 1}})));
+            Fill();
+            AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}})");
+            produced.clear();
+            for (int i = 0; i < 12; ++i) {
+                Empty(CellAt(0, 0));
+            }
+            ASSERT_EQ(produced.size(), 12U) << produced;
+            for (std::size_t number = test.firstBanned; number <= produced.size(); number += 3) {
+                EXPECT_NE(produced[number - 1], produced[number - 2]) << "chip " << number << " of " << produced;
+            }
+            DisposeContext();
+        }
+    }
+}
+
+TEST_F(GeneratorTest, ACellThatEmptiesWhileBusyIsRefilledOnlyOnceItSettles) {
+    Build({"R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
+    Fill();
+    AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}})");
+    const Ref<CellComponent> cell = CellAt(0, 0);
+
+    cell->BeginProcess(process);
+    cell->Chip()->DestroyChip();
+    EXPECT_TRUE(cell->IsEmpty());
+    EXPECT_EQ(produced, "");
+    cell->EndProcess(process);
+    EXPECT_EQ(produced, "G");
+    EXPECT_THAT(Map(), ElementsAre("G"));
+    EXPECT_THAT(announced, ElementsAre("R1", "G2"));
+}
+
+TEST_F(GeneratorTest, TheExclusionSetHoldsOnBothAttempts) {
+    struct Case {
+        std::string excluded;
+        std::string produced;
+    };
+    const std::vector<Case> cases{{R"("Red")", "GGGG"}, {R"("Red", "Green")", ""}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.excluded);
+        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})",
+                                 RandomRule(3, {{RedOrigin, 1}, {GreenOrigin, 1}})));
+        Fill();
+        AddGenerator(fmt::format(R"({{"cellGridPosition": {{"x": 0, "y": 0}},
+            "excludedChipTagSet": {{"ChipTags": [{}]}}}})",
+                                 test.excluded));
+        for (int i = 0; i < 4; ++i) {
+            Empty(CellAt(0, 0));
+        }
+        EXPECT_EQ(produced, test.produced);
+        DisposeContext();
+        produced.clear();
+    }
+}
+
+TEST_F(GeneratorTest, SpecialRulesNamedByIndexComeBeforeTheBaseRules) {
+    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}, {}, {}]}})",
+                             RandomRule(3, {{RedOrigin, 1}}), RandomRule(2, {{GreenOrigin, 1}}),
+                             RandomRule(2, {{BlueOrigin, 1}}), RandomRule(1, {{GreenOrigin, 1}})));
+    Fill();
+    const auto generator = AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}, "specialRules": [1, 7, 1]})");
+    const auto& special = generation->SpecialGenerationRules();
+    EXPECT_THAT(generator->SpecialRules(), ElementsAre(special[1].chipRule, special[1].chipRule));
+
+    Empty(CellAt(0, 0));
+    EXPECT_EQ(produced, "B");
+
+    // Saving writes the indices back.
+    SerializationState saved;
+    generator->Sync(saved);
+    EXPECT_EQ(JsonNodeSerializer().Serialize(saved.Root()),
+              R"({"cellGridPosition":{"x":0,"y":0},"excludedChipTagSet":{"ChipTags":[]},"specialRules":[1,1]})");
+}
+
+TEST_F(GeneratorTest, AGeneratorWhereThereIsNoCellDoesNothing) {
+    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    Fill();
+    const auto generator = AddGenerator(R"({"cellGridPosition": {"x": 4, "y": 2}})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("(4, 2)")));
+
+    Empty(CellAt(0, 0));
+    generator->TryGenerateChip();
+    EXPECT_EQ(produced, "");
+    EXPECT_FALSE(generator->Cell());
+}
+
+TEST_F(GeneratorTest, ABonusGeneratorIsKnownToTheGenerationSystemWhileItLives) {
+    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                             RandomRule(3, {{RedOrigin, 1}}), RandomRule(2, {{BlueOrigin, 1}})));
+    Fill();
+    const auto bonus = AddGenerator<BonusGeneratorComponent>(R"({"cellGridPosition": {"x": 0, "y": 0},
+        "specialRules": [0]})");
+    EXPECT_THAT(generation->BonusGenerators(), ElementsAre(bonus));
+    // Without a win sequence in the scene its special rules always hold.
+    EXPECT_THAT(bonus->SpecialRules(), ElementsAre(generation->SpecialGenerationRules()[0].chipRule));
+    Empty(CellAt(0, 0));
+    EXPECT_EQ(produced, "B");
+
+    GetInstantiator().DisposeGameObject(bonus->GetGameObject());
+    EXPECT_THAT(generation->BonusGenerators(), testing::IsEmpty());
+}
+
+}
+}
