@@ -1,6 +1,7 @@
 #include "Core/Synchronization/SerializationState.h"
 #include "Match3/Cell/CellProcessType.h"
 #include "Match3/ChipGeneration/GeneratorComponent.h"
+#include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Match3/ChipGeneration/GenerationBoard.h"
 
 namespace Kestrane::Tests {
@@ -111,6 +112,19 @@ TEST_F(GeneratorTest, TheExclusionSetHoldsOnBothAttempts) {
         DisposeContext();
         produced.clear();
     }
+}
+
+TEST_F(GeneratorTest, OnceTheWinIsCelebratedTheFirstAttemptIgnoresTheExclusions) {
+    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    const auto sequence = Bind(inert->AddComponent<LevelRewardSequence>());
+    Fill();
+    AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}, "excludedChipTagSet": {"ChipTags": ["Red"]}})");
+
+    Empty(CellAt(0, 0));
+    EXPECT_EQ(produced, "");
+    sequence->Performing.Raise();
+    Empty(CellAt(0, 0));
+    EXPECT_EQ(produced, "R");
 }
 
 TEST_F(GeneratorTest, SpecialRulesNamedByIndexComeBeforeTheBaseRules) {
