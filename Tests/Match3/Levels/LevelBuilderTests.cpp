@@ -68,14 +68,22 @@ public:
     static void Describe(Type<LayoutStage>& type) {
         type.Is<BaseBehaviour, ILevelBuildStage, IInjectable, IInitable, IDisposable>()
             .Field("_order", &LayoutStage::_order)
-            .Field("_key", &LayoutStage::_key);
+            .Field("_key", &LayoutStage::_key)
+            .Field("_isListening", &LayoutStage::_isListening);
     }
 
     void InjectDependencies(DependencyContainer& container) override {
         _builder = container.Resolve<LevelBuilder>();
         _instantiator = container.Resolve<Instantiator>();
     }
-    void Init() override { _builder->RegisterBuildStage(this); }
+    void Init() override {
+        _builder->RegisterBuildStage(this);
+        // Before the builder reads the layout, which it does as it initialises.
+        if (_isListening) {
+            _builder->LevelSynchronized += {this, [] { Note("synchronized"); }};
+            _builder->LevelLoaded += {this, [] { Note("loaded"); }};
+        }
+    }
     void Dispose() override { _builder->UnregisterBuildStage(this); }
 
     LevelBuilderStageOrder StageOrder() const override { return static_cast<LevelBuilderStageOrder>(_order); }
@@ -116,6 +124,7 @@ public:
 private:
     int _order = 0;
     std::string _key;
+    bool _isListening = false;
     Ref<LevelBuilder> _builder;
     std::shared_ptr<Instantiator> _instantiator;
     std::vector<Ref<SynchronizableRoot>> _roots;
@@ -138,7 +147,7 @@ std::string Quoted(std::string_view text) {
         if (letter == '"' || letter == '\\') {
             quoted += '\\';
         }
-        quoted += letter;
+        quoted += letter == '\n' ? ' ' : letter;
     }
     return quoted + '"';
 }
@@ -146,7 +155,7 @@ std::string Quoted(std::string_view text) {
 // Stages in the scene's order 3, 0, 2; each reads a list of pieces.
 constexpr std::string_view Scene = R"({"active": false, "scale": [2, 2], "components": [{"type": "LevelBuilder"}],
  "children": [{"name": "Level", "position": [1, 2], "components": [{"type": "LevelRoot"}], "children": [
-  {"name": "Variations", "components": [{"type": "LayoutStage", "_order": 3, "_key": "Variations"}]},
+  {"name": "Variations", "components": [{"type": "LayoutStage", "_order": 3, "_key": "Variations", "_isListening": true}]},
   {"name": "Generation", "components": [{"type": "LayoutStage", "_order": 0, "_key": "Generation"}]},
   {"name": "Grid", "components": [{"type": "LayoutStage", "_order": 2, "_key": "Grid"}]}]}]})";
 
@@ -187,10 +196,7 @@ protected:
         _level = MakeAsset<Level>(
             path, fmt::format(R"({{"type": "Level", "id": "{}", "_levelLayout": {}}})", path, Quoted(layout)));
         _currentLevel->info = std::make_shared<CurrentLevelInfo>("Pack_0", 0, _level, nullptr);
-        const Ref<LevelBuilder> builder = Instantiate<LevelBuilder>(Scene);
-        builder->LevelSynchronized += {this, [] { Note("synchronized"); }};
-        builder->LevelLoaded += {this, [] { Note("loaded"); }};
-        return builder;
+        return Instantiate<LevelBuilder>(Scene);
     }
 
     static Ref<LayoutStage> Stage(const Ref<LevelBuilder>& builder, std::string_view name) {
@@ -305,7 +311,7 @@ TEST_F(LevelBuilderTest, ARootKeysItsComponentsByNameAndPlaceAndLeavesANestedRoo
               R"("Late_3":{"value":4}})");
 
     // A member that is missing leaves its component alone, and one that matches none is ignored.
-    const auto layout = Cast<DictionaryNode>(JsonNodeSerializer().Deserialize(
+    const auto layout = std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(
         R"({"children": {"ChipComponent_1": {"value": 5}, "Inner_4": {"value": 8}}})"));
     DeserializationState reader(layout);
     const int lastTaken = IdContainer::GetUniqueId();
