@@ -89,13 +89,16 @@ void BoardTest::Build(const std::vector<std::string>& rows, BoardOptions options
     const int height = static_cast<int>(rows.size());
     const int width = height > 0 ? static_cast<int>(rows.front().size()) : 0;
 
-    // What the board's systems ask for but these tests do not exercise.
+    // What the board's systems ask for but these tests do not exercise. Asleep, they need nothing themselves.
     Bind(Ref<DebugStatesSystem>());
     Bind<ICustomRandom>(Ref<ICustomRandom>(), "Random");
-    Bind(Spawn(R"({"components": [{"type": "LevelBuilder"}]})")->GetComponent<LevelBuilder>());
-    Bind(Spawn(R"({"components": [{"type": "LevelResourcesPreloader"}]})")->GetComponent<LevelResourcesPreloader>());
-    Bind(Spawn(R"({"components": [{"type": "LevelStartNotifier"}]})")->GetComponent<LevelStartNotifier>());
-    Bind(Spawn(R"({"components": [{"type": "Match3CameraAligner"}]})")->GetComponent<Match3CameraAligner>());
+    Bind(Spawn(R"({"active": false, "components": [{"type": "LevelBuilder"}]})")->GetComponent<LevelBuilder>());
+    Bind(Spawn(R"({"active": false, "components": [{"type": "LevelResourcesPreloader"}]})")
+             ->GetComponent<LevelResourcesPreloader>());
+    Bind(Spawn(R"({"active": false, "components": [{"type": "LevelStartNotifier"}]})")
+             ->GetComponent<LevelStartNotifier>());
+    Bind(Spawn(R"({"active": false, "components": [{"type": "Match3CameraAligner"}]})")
+             ->GetComponent<Match3CameraAligner>());
     Bind<IGoalsSystem>(Ref<IGoalsSystem>(BindNewComponent<TestGoals>()));
     levelSelection = BindNewComponent<TestLevelSelection>();
     levelSelection->index = options.levelIndex;
@@ -112,7 +115,7 @@ void BoardTest::Build(const std::vector<std::string>& rows, BoardOptions options
     const std::string generation = options.withGeneration ? R"(, {"type": "GenerationSystem"})" : "";
     const Ref<GameObject> board =
         Instantiate(fmt::format(R"({{"name": "Board", "components": [
-        {{"type": "GameControlsSystem"}}, {{"type": "FieldStabilizationSystem"}}, {{"type": "ImpactSystem"}},
+        {{"type": "GameControlsSystem"}}, {{"type": "FieldStabilizationSystem", "_gameMode": "Controls/Modes#BoardAtRest"}}, {{"type": "ImpactSystem"}},
         {{"type": "ChainDragSystem"}}{},
         {{"type": "MatchSystem", "_rules": "Test/Board#Rules", "_defaultImpactType": "Test/Board#Chain",
          "_specialImpactTypes": [["Board/Tags#Bomb", "Test/Board#Blast"]],
