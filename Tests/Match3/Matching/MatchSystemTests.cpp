@@ -124,12 +124,19 @@ TEST_F(MatchSystemTest, ChainCellsAreHitATenthApartAreaCellsOneAFrameAndTheBoard
     EXPECT_THAT(Picture(), ElementsAre("...GG", "....G", "...GG")) << "every listed cell has lost its chip";
 }
 
-TEST_F(MatchSystemTest, AShortHitListEarnsNoStar) {
-    Build({"RRRRRR"});
+TEST_F(MatchSystemTest, EachChainCellReportsItsKindOfHitAndAShortListEarnsNoStar) {
+    Build({"RR+RRR"});
+    int simple = 0;
+    int pluses = 0;
     int stars = 0;
+    matchSystem->OnSimpleChipImpact += [&] { ++simple; };
+    matchSystem->OnPlusImpact += [&] { ++pluses; };
+    matchSystem->OnBombImpact += [&] { ADD_FAILURE() << "no bomb was hit"; };
     matchSystem->OnChainStarsHandled += [&](Vector3 /*position*/) { ++stars; };
     chainDragSystem->TryConsumeChain(ChainOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
     ASSERT_TRUE(RunUntil([&] { return IsBoardFree(); }, 2));
+    EXPECT_EQ(simple, 2) << "the cells after the plus were hit by its area";
+    EXPECT_EQ(pluses, 1);
     EXPECT_EQ(stars, 0);
     EXPECT_THAT(Picture(), ElementsAre("......"));
 }
