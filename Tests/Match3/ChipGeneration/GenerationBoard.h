@@ -16,6 +16,7 @@
 #include "Match3/Grid/GridSystem.h"
 #include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Grid/Match3CameraAligner.h"
+#include "Match3/Impacting/IHapticSystem.h"
 #include "Match3/Impacting/ImpactSystem.h"
 #include "Match3/Levels/ILevelSelection.h"
 #include "Match3/Levels/Level.h"
@@ -30,17 +31,22 @@
 namespace Kestrane::Tests {
 
 /// The level's goals, as a test sets them.
-class TestGoals final : public Object, public IGoalsSystem {
+class GenerationGoals final : public Object, public IGoalsSystem {
 public:
     const RequirementInstances& Goals() const override { return goals; }
 
     RequirementInstances goals;
 };
 
-class TestLevelSelection final : public Object, public ILevelSelection {
+class GenerationLevelSelection final : public Object, public ILevelSelection {
 public:
     int SelectedLevelIndex() const override { return 0; }
     void NextLevelIndex() override {}
+};
+
+class GenerationHaptics final : public Object, public IHapticSystem {
+public:
+    void CallHaptic(const std::shared_ptr<BaseHapticType>& /*hapticType*/) override {}
 };
 
 /// A board drawn as a character map, top row first: `.` an empty cell, a space a hole, and a letter a cell with a chip
@@ -99,7 +105,8 @@ protected:
         Bind<ICustomRandom>(random, "Random");
         Bind(std::vector<ChipTagPtr>{Tag('R'), Tag('G'), Tag('B')}, "ColorChipTags");
         Bind<IGoalsSystem>(goals);
-        Bind<ILevelSelection>(std::make_shared<TestLevelSelection>());
+        Bind<ILevelSelection>(std::make_shared<GenerationLevelSelection>());
+        Bind<IHapticSystem>(std::make_shared<GenerationHaptics>());
 
         // Present, but never started: nothing here relies on what they do.
         if (inert) {
@@ -144,13 +151,15 @@ protected:
         const int width = static_cast<int>(map.front().size());
         BindServices();
         BindSceneComponents<GridSystem, GridZoneSystem, MatchSystem, GenerationSystem, GenerationRuleChipsPreloader>();
-        board = Instantiate(fmt::format(R"({{"name": "Board", "active": false,
-            "components": [{{"type": "GridZoneSystem"}}, {{"type": "MatchSystem", "_rules": "Board/Rules"}}],
-            "children": [{{"name": "Grid", "components": [
+        // The zone and match systems are only asked questions, so they stay asleep; the cells and chips are awake.
+        board = Instantiate(fmt::format(R"({{"name": "Board", "children": [
+            {{"name": "Systems", "active": false, "components": [
+                {{"type": "GridZoneSystem"}}, {{"type": "MatchSystem", "_rules": "Board/Rules"}}]}},
+            {{"name": "Grid", "components": [
                 {{"type": "GridSystem", "_width": {}, "_height": {}, "_cellWidth": 1, "_cellHeight": 1}}]}}]}})",
                                         width, height));
         grid = board->GetComponentInChildren<GridSystem>(Inactive::Include);
-        matchSystem = board->GetComponent<MatchSystem>();
+        matchSystem = board->GetComponentInChildren<MatchSystem>(Inactive::Include);
         generation = Instantiate<GenerationSystem>(R"({"name": "Generation", "active": false, "components": [
             {"type": "GenerationSystem", "_rulesHandler": "."}, {"type": "GenerationRuleChipsPreloader"}]})");
 
@@ -164,7 +173,9 @@ protected:
                 const Ref<CellComponent> cell = GetInstantiator()
                                                     .Instantiate(Assets::Load<GameObject>("Board/Cell"))
                                                     ->GetComponent<CellComponent>();
-                grid->InsertCell(position, cell);
+                // As the layout places it: the cell learns its position, then joins the grid.
+                Sync(*cell, fmt::format(R"({{"gridPosition": {{"x": {}, "y": {}}}}})", position.x, position.y));
+                cell->OnBuildingLevelSynchronized();
                 if (kind != '.') {
                     cell->InsertChip(NewChip(kind), GenerationSource::PredefinedFieldInitialization);
                 }
@@ -176,6 +187,12 @@ protected:
         }
         ReadLayout(layout);
         generation->AddChipGeneratedEventHandler({this, &GenerationBoard::OnChipGenerated}, order);
+    }
+
+    /// Reads an object's fields from JSON.
+    static void Sync(ISynchronizable& object, std::string_view json) {
+        DeserializationState state(std::static_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(json)));
+        object.Sync(state);
     }
 
     void ReadLayout(std::string_view layout) {
@@ -244,7 +261,7 @@ protected:
     std::shared_ptr<CustomRandom> random = std::make_shared<CustomRandom>(7);
     std::shared_ptr<ChipTagContainer> tagContainer;
     std::shared_ptr<LevelBuilderOriginsFactory> origins;
-    std::shared_ptr<TestGoals> goals = std::make_shared<TestGoals>();
+    std::shared_ptr<GenerationGoals> goals = std::make_shared<GenerationGoals>();
     std::shared_ptr<Level> level;
     std::shared_ptr<ChipGenerationHandlerOrder> order = std::make_shared<ChipGenerationHandlerOrder>();
     std::vector<ChipTagPtr> tags;

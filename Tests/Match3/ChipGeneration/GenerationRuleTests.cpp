@@ -30,10 +30,10 @@ protected:
     }
 
     static constexpr std::string_view CertainCurves =
-        R"(, "baseProbabilityCurve": {"keyframes": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0,
-            "inWeight": 0, "outWeight": 0, "weightedMode": 0}]},
-        "distanceProbabilityCurve": {"keyframes": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0,
-            "inWeight": 0, "outWeight": 0, "weightedMode": 0}]})";
+        R"(, "baseProbabilityCurve": {"keyframes": [{"time": 0.0, "value": 1.0, "inTangent": 0.0,
+            "outTangent": 0.0, "inWeight": 0.0, "outWeight": 0.0, "weightedMode": 0}]},
+        "distanceProbabilityCurve": {"keyframes": [{"time": 0.0, "value": 1.0, "inTangent": 0.0,
+            "outTangent": 0.0, "inWeight": 0.0, "outWeight": 0.0, "weightedMode": 0}]})";
 
     std::set<char> KindsGiven(Ref<ChipGenerationRuleBase> rule, const BannedChipTags& banned, int draws = 40) {
         std::set<char> kinds;
