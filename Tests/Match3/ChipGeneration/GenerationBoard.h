@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Core/Debug/CheatPanel.h"
 #include "Core/GameControls/GameControlsSystem.h"
 #include "Core/General/CustomRandom.h"
 #include "Core/Synchronization/DeserializationState.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Match3/BoardInput/ChipSelectionInput.h"
 #include "Match3/Cell/CellComponent.h"
 #include "Match3/Chain/ChainDragSystem.h"
 #include "Match3/Chip/ChipComponent.h"
@@ -49,8 +51,9 @@ public:
     void CallHaptic(const std::shared_ptr<BaseHapticType>& /*hapticType*/) override {}
 };
 
-/// A board drawn as a character map, top row first: `.` an empty cell, a space a hole, and a letter a cell with a chip
-/// of that kind. The kinds are the colours `R`, `G` and `B`, and `H`, a red holder that can take another chip.
+/// A board drawn as a character map, top row first: `.` an empty cell, `-` an empty cell that the first fill leaves
+/// alone, a space a hole, and a letter a cell with a chip of that kind. The kinds are the colours `R`, `G` and `B`, and
+/// `H`, a holder that can take another chip.
 ///
 /// The board's systems are real; those that only have to be there are bound without being started. The generation
 /// system reads its part of a layout, and it fills the field when `Fill` enables it.
@@ -64,6 +67,8 @@ protected:
     static constexpr int BlueOrigin = 12;
     static constexpr int HolderOrigin = 13;
     static constexpr int NoChipOrigin = 14;
+    /// A holder that takes no generated chip.
+    static constexpr int ClosedHolderOrigin = 15;
 
     GenerationBoard() {
         for (const char* color : {"Red", "Green", "Blue", "Holder"}) {
@@ -73,9 +78,13 @@ protected:
         MakeAsset<ChipComponentSettings>("Chips/Settings",
                                          R"({"type": "ChipComponentSettings", "id": "chips.settings"})");
         for (const char* color : {"Red", "Green", "Blue"}) {
-            WriteContent(fmt::format("Chips/{}.template.json", color), ChipTemplate(color, false));
+            WriteContent(fmt::format("Chips/{}.template.json", color), ChipTemplate(color, color));
         }
-        WriteContent("Chips/Holder.template.json", ChipTemplate("Holder", true));
+        WriteContent("Chips/Holder.template.json",
+                     ChipTemplate("Holder", "Holder", R"(, {"type": "ChipContainerComponent"})"));
+        WriteContent("Chips/ClosedHolder.template.json",
+                     ChipTemplate("ClosedHolder", "Holder",
+                                  R"(, {"type": "ChipContainerComponent", "_containsChipOnGeneration": false})"));
         WriteContent("Chips/Nothing.template.json", R"({"name": "Nothing"})");
         WriteContent("Rules/Random.template.json",
                      R"({"name": "Random", "components": [{"type": "RandomChipGenerationRule"}]})");
@@ -91,8 +100,9 @@ protected:
             fmt::format(
                 R"({{"type": "LevelBuilderOriginsFactory", "id": "board.origins", "_originsDictionary": [
                 [{}, "Rules/Random"], [{}, "Rules/Advanced"], [{}, "Chips/Red"], [{}, "Chips/Green"],
-                [{}, "Chips/Blue"], [{}, "Chips/Holder"], [{}, "Chips/Nothing"]]}})",
-                RandomRuleOrigin, AdvancedRuleOrigin, RedOrigin, GreenOrigin, BlueOrigin, HolderOrigin, NoChipOrigin));
+                [{}, "Chips/Blue"], [{}, "Chips/Holder"], [{}, "Chips/Nothing"], [{}, "Chips/ClosedHolder"]]}})",
+                RandomRuleOrigin, AdvancedRuleOrigin, RedOrigin, GreenOrigin, BlueOrigin, HolderOrigin, NoChipOrigin,
+                ClosedHolderOrigin));
         MakeAsset<MatchingRulesChain>("Board/Rules",
                                       R"({"type": "MatchingRulesChain", "id": "board.rules", "_minChainLength": 2})");
         level = MakeAsset<Level>("Board/Level", R"({"type": "Level", "id": "board.level"})");
@@ -122,13 +132,15 @@ protected:
         Bind(inert->AddComponent<LevelResourcesPreloader>());
         Bind(inert->AddComponent<GameControlsSystem>());
         Bind(inert->AddComponent<Match3CameraAligner>());
+        tapInput = Bind(inert->AddComponent<ChipSelectionInput>());
+        cheatPanel = Bind(inert->AddComponent<CheatPanel>());
     }
 
-    static std::string ChipTemplate(const std::string& name, bool isHolder) {
+    static std::string ChipTemplate(const std::string& name, const std::string& tag, std::string_view more = "") {
         return fmt::format(R"({{"name": "{}", "components": [
             {{"type": "ChipComponent", "_settings": "Chips/Settings"}},
             {{"type": "ChipTagsComponent", "_tags": ["Tags/{}"]}}, {{"type": "ChipStatusController"}}{}]}})",
-                           name, name, isHolder ? R"(, {"type": "ChipContainerComponent"})" : "");
+                           name, tag, more);
     }
 
     ChipTagPtr Tag(char kind) const {
@@ -174,9 +186,10 @@ protected:
                                                     .Instantiate(Assets::Load<GameObject>("Board/Cell"))
                                                     ->GetComponent<CellComponent>();
                 // As the layout places it: the cell learns its position, then joins the grid.
-                Sync(*cell, fmt::format(R"({{"gridPosition": {{"x": {}, "y": {}}}}})", position.x, position.y));
+                Sync(*cell, fmt::format(R"({{"gridPosition": {{"x": {}, "y": {}}}, "hasGenChip": {}}})", position.x,
+                                        position.y, kind == '-' ? "false" : "true"));
                 cell->OnBuildingLevelSynchronized();
-                if (kind != '.') {
+                if (kind != '.' && kind != '-') {
                     cell->InsertChip(NewChip(kind), GenerationSource::PredefinedFieldInitialization);
                 }
             }
@@ -267,6 +280,8 @@ protected:
     std::vector<ChipTagPtr> tags;
     Ref<GameObject> inert;
     Ref<LevelBuilder> levelBuilder;
+    Ref<ChipSelectionInput> tapInput;
+    Ref<CheatPanel> cheatPanel;
     Ref<GameObject> board;
     Ref<GridSystem> grid;
     Ref<MatchSystem> matchSystem;

@@ -163,7 +163,11 @@ TEST_F(GenerationRuleTest, AnAdvancedRuleGivesNothingWhenTheKindIsBannedOrPresen
 }
 
 TEST_F(GenerationRuleTest, AnAdvancedRuleWeighsTheCountAndTheDistanceOfItsKind) {
-    const auto rule = BuildWithRule({"R...", "...."}, AdvancedRule(5)).As<AdvancedChipGenerationRule>();
+    const std::vector<std::string> map{
+        "R...",
+        "....",
+    };
+    const auto rule = BuildWithRule(map, AdvancedRule(5)).As<AdvancedChipGenerationRule>();
     EXPECT_FLOAT_EQ(rule->CalculateShortestDistanceToSimilarChip(CellAt(3, 0)), std::sqrt(10.0F));
     EXPECT_FLOAT_EQ(rule->CalculateShortestDistanceToSimilarChip(CellAt(0, 1)), 0);
     CellAt(0, 1)->Chip()->DestroyChip();

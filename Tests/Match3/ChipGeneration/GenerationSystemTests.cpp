@@ -1,5 +1,7 @@
+#include "Engine/DebugGui/GuiSkin.h"
 #include "Match3/ChipGeneration/GenerationSystem.h"
 #include "Tests/Match3/ChipGeneration/GenerationBoard.h"
+#include "Tests/Support/ScriptedGui.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -22,11 +24,16 @@ protected:
 };
 
 TEST_F(GenerationSystemTest, TheFirstFillFillsEveryEmptyCellAndAnnouncesEveryChipOnceInGridOrder) {
-    Build({".RG.", "R  G"}, fmt::format(R"({{"rules": [{}]}})", RandomRule(3, {{BlueOrigin, 1}})));
+    Build(
+        {
+            ".RG.",
+            "R -G",
+        },
+        fmt::format(R"({{"rules": [{}]}})", RandomRule(3, {{BlueOrigin, 1}})));
     generation->FieldGenerated += {this, &GenerationSystemTest::OnFieldGenerated};
     Fill();
 
-    EXPECT_THAT(Map(), ElementsAre("BRGB", "R  G"));
+    EXPECT_THAT(Map(), ElementsAre("BRGB", "R .G"));
     EXPECT_THAT(announced, ElementsAre("R1", "G1", "B1", "R1", "G1", "B1"));
     EXPECT_EQ(fieldGeneratedCount, 1);
 }
@@ -74,7 +81,12 @@ TEST_F(GenerationSystemTest, RunningOutOfTriesStopsTheFillBeforeAnythingIsAnnoun
 }
 
 TEST_F(GenerationSystemTest, WithoutIterationsTheFieldKeepsItsLayoutChipsYetIsAnnouncedAndGenerated) {
-    Build({"R.", ".G"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{BlueOrigin, 1}})));
+    Build(
+        {
+            "R.",
+            ".G",
+        },
+        fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{BlueOrigin, 1}})));
     generation->FieldGenerated += {this, &GenerationSystemTest::OnFieldGenerated};
     Fill();
 
@@ -128,6 +140,8 @@ TEST_F(GenerationSystemTest, AHolderFromAGeneratorIsFilledOnlyByContentRules) {
         {holderRule + ", " + RandomRule(4, {{BlueOrigin, 1}}), 'B', {"H2", "B2"}},
         {holderRule + ", " + RandomRule(2, {{BlueOrigin, 1}}), 'H', {"H2"}},
         {holderRule, 'H', {"H2"}},
+        // The content is made, but the holder does not take it.
+        {RandomRule(2, {{ClosedHolderOrigin, 1}}) + ", " + RandomRule(4, {{BlueOrigin, 1}}), 'H', {"H2"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.specialRules);
@@ -141,6 +155,7 @@ TEST_F(GenerationSystemTest, AHolderFromAGeneratorIsFilledOnlyByContentRules) {
         EXPECT_EQ(KindOf(chip), 'H');
         EXPECT_EQ(KindOf(cell->GetTopChip()), test.inner);
         EXPECT_EQ(announced, test.announced);
+        EXPECT_EQ(ChipsInScene(), test.inner == 'B' ? 2 : 1);
         DisposeContext();
         announced.clear();
     }
@@ -207,6 +222,30 @@ TEST_F(GenerationSystemTest, ARuleOfUnknownOriginStopsTheReading) {
     EXPECT_THROW(ReadLayout(fmt::format(R"({{"rules": [{}]}})", RuleElement(3, 99, "{}"))), ContentError);
     TakeErrors();
     TakeWarnings();
+}
+
+TEST_F(GenerationSystemTest, TheDebugDrawerPutsAChosenChipIntoTheSelectedCell) {
+    ScriptedGui& gui = ScriptedGui::Install();
+    Build({".R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    Fill();
+    announced.clear();
+    std::vector<bool> shownPanel;
+    cheatPanel->ActivityChanged += [&](bool isShown) { shownPanel.push_back(isShown); };
+
+    generation->DrawCheats({}, GuiSkin());
+    EXPECT_THAT(gui.shown, ElementsAre(HasSubstr("Select a cell on the field")));
+
+    gui.shown.clear();
+    tapInput->SetSelectedCell(CellAt(0, 0));
+    generation->DrawCheats({}, GuiSkin());
+    EXPECT_THAT(gui.shown, ElementsAre("Blue", "ClosedHolder", "Green", "Holder", "Red"));
+    EXPECT_THAT(shownPanel, IsEmpty());
+
+    gui.presses = {"Green"};
+    generation->DrawCheats({}, GuiSkin());
+    EXPECT_THAT(Map(), ElementsAre("GR"));
+    EXPECT_THAT(announced, ElementsAre("G4"));
+    EXPECT_THAT(shownPanel, ElementsAre(false));
 }
 
 TEST_F(GenerationSystemTest, TagSetsAreWrittenForDebugging) {

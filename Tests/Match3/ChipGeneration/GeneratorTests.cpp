@@ -1,5 +1,8 @@
 #include "Core/Synchronization/SerializationState.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Match3/Cell/CellProcessType.h"
+#include "Match3/ChipGeneration/BonusGeneratorPresenter.h"
+#include "Match3/ChipGeneration/ChipTagViewSettings.h"
 #include "Match3/ChipGeneration/GeneratorComponent.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Match3/ChipGeneration/GenerationBoard.h"
@@ -10,18 +13,35 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// A special rule that makes nothing itself, but names chips for a bonus generator to show.
+class AnnouncingRule final : public ChipGenerationRuleBase {
+public:
+    void Sync(State& /*state*/) override {}
+
+    void FindSpecialChips(std::vector<Ref<ChipComponent>>& chips) const override {
+        for (const char* name : {"Red", "Red", "Green", "Blue"}) {
+            chips.push_back(Assets::Load<GameObject>(std::string("Chips/") + name)->GetComponent<ChipComponent>());
+        }
+    }
+
+protected:
+    Ref<ChipComponent> ApplyRuleChild(Ref<CellComponent> /*cell*/, const BannedChipTags& /*bannedTags*/) override {
+        return nullptr;
+    }
+};
+
+KESTRANE_TYPE(AnnouncingRule, ChipGenerationRuleBase);
+
 class GeneratorTest : public GenerationBoard {
 protected:
-    /// Places a generator as a layout would, with its layout fields, and enables it.
+    /// Places a generator as a layout would, with its layout fields, and enables it. `more` closes the list of its
+    /// object's components, and may add to it and give the object children.
     template <class T = GeneratorComponent>
-    Ref<T> AddGenerator(std::string_view fields) {
-        const Ref<T> placed = Instantiate<T>(
-            fmt::format(R"({{"name": "Generator", "active": false,
-            "components": [{{"type": "{}"}}]}})",
-                        std::is_same_v<T, GeneratorComponent> ? "GeneratorComponent" : "BonusGeneratorComponent"));
-        const NodePtr root = JsonNodeSerializer().Deserialize(fields);
-        DeserializationState state(std::static_pointer_cast<DictionaryNode>(root));
-        placed->Sync(state);
+    Ref<T> AddGenerator(std::string_view fields, std::string_view more = "]") {
+        const Ref<T> placed = Instantiate<T>(fmt::format(
+            R"({{"name": "Generator", "active": false, "components": [{{"type": "{}"}}{}}})",
+            std::is_same_v<T, GeneratorComponent> ? "GeneratorComponent" : "BonusGeneratorComponent", more));
+        Sync(*placed, fields);
         placed->OnBuildingLevelSynchronized();
         placed->GetGameObject()->SetActive(true);
         placed->ChipGenerated += {this, &GeneratorTest::OnProduced};
@@ -172,6 +192,77 @@ TEST_F(GeneratorTest, ABonusGeneratorIsKnownToTheGenerationSystemWhileItLives) {
 
     GetInstantiator().DisposeGameObject(bonus->GetGameObject());
     EXPECT_THAT(generation->BonusGenerators(), testing::IsEmpty());
+}
+
+class BonusGeneratorViewTest : public GeneratorTest {
+protected:
+    static constexpr int AnnouncingRuleOrigin = 3;
+
+    BonusGeneratorViewTest() {
+        WriteContent("Rules/Announcing.template.json",
+                     R"({"name": "Announcing", "components": [{"type": "AnnouncingRule"}]})");
+        for (const char* color : {"Red", "Green"}) {
+            WriteContent(fmt::format("Views/{}.template.json", color),
+                         fmt::format(R"({{"name": "{}View", "components": [{{"type": "SpriteRenderer"}}]}})", color));
+        }
+        origins = MakeAsset<LevelBuilderOriginsFactory>(
+            "Board/BonusOrigins", fmt::format(R"({{"type": "LevelBuilderOriginsFactory", "id": "board.bonus",
+                "_originsDictionary": [[{}, "Rules/Random"], [{}, "Rules/Announcing"], [{}, "Chips/Red"]]}})",
+                                              RandomRuleOrigin, AnnouncingRuleOrigin, RedOrigin));
+        views = MakeAsset<ChipTagViewSettings>("Board/TagViews", R"({"type": "ChipTagViewSettings", "id": "board.views",
+            "_chipTagViews": [["Tags/Red", "Views/Red"], ["Tags/Green", "Views/Green"]]})");
+    }
+
+    std::shared_ptr<ChipTagViewSettings> views;
+};
+
+TEST_F(BonusGeneratorViewTest, TheLayoutForTheNumberOfSpecialChipsShowsOneViewOfEachKind) {
+    struct Case {
+        std::string specialRules;
+        std::string shownLayout;
+        std::vector<std::string> views;
+    };
+    const std::vector<Case> cases{
+        {"[0]", "Four", {"RedView", "GreenView", ""}},
+        {"[]", "", {"", "", ""}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.specialRules);
+        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                                 RandomRule(3, {{RedOrigin, 1}}), RuleElement(2, AnnouncingRuleOrigin, "{}")));
+        Bind(views);
+        Fill();
+        const auto bonus = AddGenerator<BonusGeneratorComponent>(
+            fmt::format(R"({{"cellGridPosition": {{"x": 0, "y": 0}}, "specialRules": {}}})", test.specialRules),
+            R"(, {"type": "BonusGeneratorPresenter", "_generator": ".", "_pointsSet": [[0, "/Zero"], [4, "/Four"]]}],
+            "children": [
+                {"name": "Zero", "active": false, "components": [{"type": "PointsPresenter"}]},
+                {"name": "Four", "active": false, "components": [
+                    {"type": "PointsPresenter", "_points": ["/Four/A", "/Four/B", "/Four/C"]}],
+                 "children": [{"name": "A", "position": [1, 0]}, {"name": "B", "position": [2, 0]},
+                              {"name": "C", "position": [3, 0]}]}])");
+        levelBuilder->LevelLoaded.Raise();
+
+        std::string shownLayout;
+        for (const char* layout : {"Zero", "Four"}) {
+            if (bonus->GetTransform()->Find(layout)->GetGameObject()->IsActiveSelf()) {
+                shownLayout += layout;
+            }
+        }
+        EXPECT_EQ(shownLayout, test.shownLayout);
+        std::vector<std::string> shownViews;
+        for (const char* point : {"Four/A", "Four/B", "Four/C"}) {
+            const Ref<Transform> anchor = bonus->GetTransform()->Find(point);
+            const Ref<Transform> view = anchor->ChildCount() > 0 ? anchor->GetChild(0) : nullptr;
+            shownViews.push_back(view ? view->Name().substr(0, view->Name().find('(')) : "");
+            if (view) {
+                EXPECT_EQ(view->Position(), anchor->Position());
+                EXPECT_TRUE(view->GetComponent<SpriteRenderer>());
+            }
+        }
+        EXPECT_EQ(shownViews, test.views);
+        DisposeContext();
+    }
 }
 
 }
