@@ -1,3 +1,4 @@
+#include "Core/Synchronization/SerializationState.h"
 #include "Engine/DebugGui/GuiSkin.h"
 #include "Match3/ChipGeneration/GenerationSystem.h"
 #include "Tests/Match3/ChipGeneration/GenerationBoard.h"
@@ -204,6 +205,20 @@ TEST_F(GenerationSystemTest, TheLayoutNamesTheRulesAndTheirTemplates) {
     EXPECT_TRUE(generation->BaseRules()[0].chipRule->GetTransform()->IsChildOf(*generation->GetTransform()));
     const auto& preloaded = generation->GetComponent<GenerationRuleChipsPreloader>()->PositiveRuleChips();
     EXPECT_THAT(preloaded.ToVector(), ElementsAre(Template('R'), Template('H')));
+}
+
+TEST_F(GenerationSystemTest, SavingWritesTheRulesWithoutTheirOrigins) {
+    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                             RuleElement(3, RandomRuleOrigin,
+                                         fmt::format(R"({{"chipWeights": {}}})", Weights({{RedOrigin, 2}})), "Colours"),
+                             RuleElement(0, RandomRuleOrigin, R"({"chipWeights": {"Items": []}})", "Unused")));
+    SerializationState saved;
+    generation->OnLevelSaving(*level, saved);
+    EXPECT_EQ(JsonNodeSerializer().Serialize(saved.Root()),
+              R"({"GenerationSystem":{"iterationsCount":0,"rules":[{"Factory":{},"Object":{"Stage":3,)"
+              R"("ChipRule":{"Factory":null,"Object":{"chipWeights":{"Items":[{"OriginId":-2147483648,"Value":2}]}}},)"
+              R"("Name":"Colours"}}],"specialRules":[{"Factory":{},"Object":{)"
+              R"("ChipRule":{"Factory":null,"Object":{"chipWeights":{"Items":[]}}},"Name":"Unused"}}]}})");
 }
 
 TEST_F(GenerationSystemTest, TheBuiltLevelIsCheckedForMissingRules) {
