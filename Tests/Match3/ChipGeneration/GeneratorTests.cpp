@@ -4,6 +4,7 @@
 #include "Match3/ChipGeneration/BonusGeneratorPresenter.h"
 #include "Match3/ChipGeneration/ChipTagViewSettings.h"
 #include "Match3/ChipGeneration/GeneratorComponent.h"
+#include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Match3/ChipGeneration/GenerationBoard.h"
 
@@ -109,6 +110,35 @@ TEST_F(GeneratorTest, ACellThatEmptiesWhileBusyIsRefilledOnlyOnceItSettles) {
     EXPECT_EQ(produced, "G");
     EXPECT_THAT(Map(), ElementsAre("G"));
     EXPECT_THAT(announced, ElementsAre("R1", "G2"));
+}
+
+TEST_F(GeneratorTest, ANewChipsViewStartsOnTheSideThatItFallsFrom) {
+    struct Case {
+        int gravity;
+        Vector3 start;
+    };
+    for (const Case& test : {Case{2, {0, 1.72F, 0}}, Case{1, {0, -1.72F, 0}}, Case{3, {1.72F, 0, 0}}}) {
+        SCOPED_TRACE(test.gravity);
+        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+        Fill();
+        const Ref<CellComponent> cell = CellAt(0, 0);
+        Sync(*cell, fmt::format(R"({{"gravityDir": {}}})", test.gravity));
+        AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}})");
+        // The view is in place as the chip enters the cell, as a preloaded view would be.
+        const auto view = Instantiate<ChipPresenter>(
+            R"({"name": "View", "active": false, "components": [{"type": "ChipPresenter"}]})");
+        cell->ChipChanged += [&](Ref<CellComponent> changed, Ref<ChipComponent> /*previous*/) {
+            if (changed->Chip() && !changed->Chip()->Presenter()) {
+                changed->Chip()->SetPresenter(view);
+            }
+        };
+
+        Empty(cell);
+        EXPECT_EQ(cell->Chip()->Presenter(), view);
+        const Vector3 start = view->GetTransform()->Position();
+        EXPECT_TRUE(Math::Approximately(start, test.start)) << start.x << ", " << start.y;
+        DisposeContext();
+    }
 }
 
 TEST_F(GeneratorTest, TheExclusionSetHoldsOnBothAttempts) {
