@@ -5,6 +5,7 @@
 #include "Match3/Grid/GridZoneComponent.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
+#include "Match3/Levels/LevelPack.h"
 #include "Match3/Levels/SynchronizableRoot.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -55,14 +56,17 @@ protected:
         }
     }
 
-    std::shared_ptr<LevelBuilderOriginsFactory> _origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
+    std::shared_ptr<LevelBuilderOriginsFactory> _origins;
 };
 
 TEST_F(LevelContentTest, EveryLevelLoadsAndPlacesOnlyWhatItsTemplatesRead) {
     const auto levels = GameLevels();
     ASSERT_FALSE(levels.empty());
+    const auto pack = Assets::Load<LevelPack>("Levels/Packs#Main");
+    _origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
     for (const auto& level : levels) {
         SCOPED_TRACE(level->Name());
+        EXPECT_GE(pack->FindLevelIndex(LevelReference(level->Id())), 0) << "a level that is never played";
         EXPECT_FALSE(level->RandomSeeds().empty());
         EXPECT_FALSE(level->Goals().empty());
         const auto layout =
