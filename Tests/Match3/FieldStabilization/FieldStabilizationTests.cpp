@@ -1,3 +1,5 @@
+#include "Core/Canvases/ScreenController.h"
+#include "Core/Debug/DebugPropertiesSystem.h"
 #include "Core/Debug/DebugStatesSystem.h"
 #include "Core/GameControls/GameControlsMode.h"
 #include "Core/GameControls/GameControlsSystem.h"
@@ -173,7 +175,11 @@ TEST_F(FieldStabilizationTest, WaitingForStabilityEndsAtOnceOnARestingBoardAndEl
 
 TEST_F(FieldStabilizationTest, TheDebugDumpNamesTheBusyParts) {
     Bind(Spawn(R"({"active": false, "components": [{"type": "CheatPanel"}]})")->GetComponent<CheatPanel>());
-    const Ref<DebugStatesSystem> debugStates = BindNewComponent<DebugStatesSystem>();
+    Bind(std::make_shared<ScreenController>());
+    Bind(std::make_shared<DebugPropertiesSystem>());
+    BindSceneComponents<DebugStatesSystem>();
+    const Ref<DebugStatesSystem> debugStates =
+        Instantiate<DebugStatesSystem>(R"({"components": [{"type": "DebugStatesSystem"}]})");
     system = Instantiate<FieldStabilizationSystem>(
         R"({"components": [{"type": "FieldStabilizationSystem", "_gameMode": "Controls/Modes#BoardAtRest"}]})");
     first = AddPart("First");

@@ -24,7 +24,8 @@ using namespace Match3::Runtime;
 /// A board drawn as text, top row first, one token of two characters for each cell:
 ///
 ///     "v. va v#"     gravity (v ^ < >, or 1 to 8 as `Direction` numbers), then what the cell holds: '.' nothing,
-///     "-- vb v."     a letter a chip of that name, '#' a chip that cannot fall; "--" is a hole.
+///     "-- vK v."     a small letter a chip of that name, a capital one a key to be carried to an exit, '#' a chip
+///                    that cannot fall; "--" is a hole.
 ///
 /// Nothing but the board is real: a chip's view is simulated by holding each of its moves until `Arrive`.
 class CharacterBoardTest : public ContextTest {
@@ -104,12 +105,14 @@ protected:
 
     /// A chip named by a letter, or one that cannot fall for '#'.
     Ref<ChipComponent> AddChip(Ref<CellComponent> cell, char name) {
+        const bool isKey = std::isupper(static_cast<unsigned char>(name)) != 0;
         const Ref<ChipComponent> chip = Instantiate<ChipComponent>(fmt::format(R"({{"name": "{}", "components": [
-            {{"type": "ChipComponent", "_settings": "Board/ChipSettings#Poppable",
+            {{"type": "ChipComponent", "_settings": "Board/ChipSettings#{}",
              "_impactingCellProcessType": "Board/Impacts#Impacting"}},
-            {{"type": "ChipTagsComponent"}},
+            {{"type": "ChipTagsComponent", "_tags": [{}]}},
             {{"type": "ChipStatusController", "_canFallBlockReason": "Board/Impacts#BlockedFromFalling"}}]}})",
-                                                                               name));
+                                                                               name, isKey ? "Carried" : "Poppable",
+                                                                               isKey ? R"("Board/Tags#Key")" : ""));
         if (name == '#') {
             chip->StatusController()->HandleBlock(true, Assets::Load<BlockReason>("Board/Impacts#BlockedFromFalling"));
         }

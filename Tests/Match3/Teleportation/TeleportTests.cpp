@@ -1,0 +1,131 @@
+#include "Core/Synchronization/SerializationState.h"
+#include "Match3/Teleportation/TeleportOut.h"
+#include "Tests/Match3/Gravity/CharacterBoard.h"
+
+namespace Kestrane::Tests {
+namespace {
+
+struct TeleportCase {
+    const char* name;
+    std::vector<std::string_view> board;
+    std::vector<std::pair<Vector2Int, Vector2Int>> teleports;
+    const char* expected;
+};
+
+void PrintTo(const TeleportCase& teleportCase, std::ostream* stream) {
+    *stream << teleportCase.name;
+}
+
+class TeleportTest : public CharacterBoardTest {
+protected:
+    /// Which kinds of move each chip made, in order, from the moment gravity starts.
+    void RecordMoves() {
+        for (const Ref<CellComponent>& cell : grid->Cells()) {
+            if (const Ref<ChipComponent> chip = cell->Chip()) {
+                chip->Moving += {this, [this, chip](ChipMovementType type, const InvocationHandle& /*handle*/,
+                                                    bool /*isSwapped*/) { moves[chip->Name()].push_back(type); }};
+            }
+        }
+    }
+
+    std::map<std::string, std::vector<ChipMovementType>> moves;
+};
+
+class TeleportFallTest : public TeleportTest, public testing::WithParamInterface<TeleportCase> {};
+
+TEST_P(TeleportFallTest, ChipsComeToRestThroughTheTeleports) {
+    const TeleportCase& teleportCase = GetParam();
+    BuildRows(teleportCase.board);
+    for (const auto& [source, target] : teleportCase.teleports) {
+        AddTeleport(source, target);
+    }
+    StartGravity();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Contents(), teleportCase.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, TeleportFallTest,
+    testing::Values(
+        TeleportCase{"ChipsPassToTheTopOfAnotherColumn", {"va v. v.", "vb -- v."}, {{{0, 0}, {2, 1}}}, "..a / .-b"},
+        TeleportCase{"ATargetTakesNoChipFromItsStraightNeighbour", {"v# vc", "-- v."}, {{{0, 1}, {1, 0}}}, "#c / -."},
+        TeleportCase{"ATeleportLeadsAcrossGravities", {"va ^.", "-- ^."}, {{{0, 1}, {1, 0}}}, ".a / -."},
+        TeleportCase{"ALoopOfTeleportAndGravityWithoutChipsComesToRest", {"v.", "v."}, {{{0, 0}, {0, 1}}}, ". / ."},
+        TeleportCase{"ATeleportIntoAColumnThatIsFullWaits", {"va vc", "vb vd"}, {{{0, 0}, {1, 1}}}, "ac / bd"}),
+    [](const testing::TestParamInfo<TeleportCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TeleportTest, APassageThroughATeleportIsATeleportationAndTheFallAfterItAFall) {
+    BuildRows({"va v. v.", "vb -- v."});
+    AddTeleport({0, 0}, {2, 1});
+    RecordMoves();
+    StartGravity();
+    ASSERT_TRUE(Settle());
+    using Moves = std::vector<ChipMovementType>;
+    EXPECT_EQ(moves["b"], (Moves{ChipMovementType::Teleportation, ChipMovementType::Falling}));
+    EXPECT_EQ(moves["a"], (Moves{ChipMovementType::Falling, ChipMovementType::Teleportation}));
+}
+
+TEST_F(TeleportTest, AChipGoingRoundALoopNeverHangsAFrame) {
+    BuildRows({"va", "v."});
+    AddTeleport({0, 0}, {0, 1});
+    StartGravity();
+    EXPECT_FALSE(Settle(20));
+    EXPECT_EQ(std::ranges::count_if(grid->Cells(), [](const auto& cell) { return !cell->IsEmpty(); }), 1);
+}
+
+TEST_F(TeleportTest, ASecondTeleportIntoTheSameCellIsRefused) {
+    BuildRows({"va vb", "v. v."});
+    AddTeleport({0, 0}, {1, 1});
+    AddTeleport({1, 0}, {1, 1});
+    StartGravity();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("same key")));
+    EXPECT_EQ(gravity->Teleports().size(), 1U);
+}
+
+TEST_F(TeleportTest, ALayoutSavedAfterEditingHoldsTheCellsTheTeleportSitsIn) {
+    BuildRows({"v. v.", "v. v."});
+    const Ref<Teleport> teleport = AddTeleport({0, 1}, {1, 0});
+    teleport->PlaceTeleport(CellAt(0, 0));
+    SerializationState state;
+    teleport->Sync(state);
+    EXPECT_EQ(JsonNodeSerializer().Serialize(state.Root()),
+              R"({"targetCellGridPos":{"x":1,"y":0},"sourceCellGridPos":{"x":0,"y":0}})");
+    EXPECT_EQ(teleport->GetTransform()->Parent(), CellAt(0, 0)->GetTransform());
+    EXPECT_EQ(teleport->DirectionIn(), Direction::Down);
+}
+
+TEST_F(TeleportTest, ATeleportWithAnEndWhereThereIsNoCellDoesNothing) {
+    BuildRows({"va", "v."});
+    AddTeleport({0, 0}, {3, 3});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no cell")));
+    StartGravity();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(gravity->Teleports().empty());
+    EXPECT_EQ(Contents(), ". / a");
+}
+
+TEST_F(TeleportTest, ATeleportThatFindsNoExitWorksWithoutOne) {
+    BuildRows({"va v. v.", "vb -- v."});
+    AddTeleport({0, 0}, {2, 1}, true);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no exit")));
+    StartGravity();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Contents(), "..a / .-b");
+}
+
+TEST_F(TeleportTest, AnExitIsPlacedInTheTargetCellAndLinkedToItsTeleport) {
+    BuildRows({"va v.", "vb v."});
+    const Ref<TeleportOut> exit = Instantiate<TeleportOut>(R"({"components": [{"type": "TeleportOut"}]})");
+    DeserializationState state(Layout(R"({"gridPosition": {"x": 1, "y": 1}})"));
+    exit->Sync(state);
+    exit->OnBuildingLevelSynchronized();
+    EXPECT_EQ(exit->GetTransform()->Parent(), CellAt(1, 1)->GetTransform());
+    const Ref<Teleport> teleport = AddTeleport({0, 0}, {1, 1}, true);
+    EXPECT_EQ(exit->TeleportIn(), teleport);
+
+    exit->Place({4, 4});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no cell")));
+}
+
+}
+}
