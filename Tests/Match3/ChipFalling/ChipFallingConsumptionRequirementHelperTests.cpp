@@ -81,6 +81,8 @@ TEST_F(ChipFallingConsumptionRequirementHelperTest, AFullContainerTakesTheCellsB
 
 TEST_F(ChipFallingConsumptionRequirementHelperTest, ATargetCellWatchesTheNearestKeyAboveIt) {
     BuildWithHelper({"vK", "va", "vb"});
+    // Upstream is known to gravity once it runs.
+    StartGravity();
     const auto info = helper->CreateTargetCellInfo(CellAt(0, 0));
     int changes = 0;
     info->RequiredElementChanged += [&changes] { ++changes; };
