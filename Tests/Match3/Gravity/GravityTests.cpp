@@ -1,3 +1,4 @@
+#include "Match3/ChipGeneration/GeneratorComponent.h"
 #include "Tests/Match3/Gravity/CharacterBoard.h"
 
 namespace Kestrane::Tests {
@@ -149,6 +150,28 @@ TEST_F(GravityTest, TheStreamWalksFollowGravityStraightFirst) {
               (Positions{{1, 0}}));
     EXPECT_EQ(positions(gravity->EnumerateUpstream(CellAt(1, 0), true, 2, true, false)), (Positions{{2, 1}, {2, 2}}));
     EXPECT_EQ(positions(gravity->EnumerateFallingDown(CellAt(1, 1), true, false)), (Positions{{1, 0}, {0, 0}, {2, 0}}));
+}
+
+TEST_F(GravityTest, AChipThatAGeneratorProducesFallsFromWhereItWasPutAndOnDown) {
+    Build({"v.", "v."});
+    // Asleep, it only carries the event that gravity listens to.
+    const Ref<GeneratorComponent> generator =
+        Instantiate<GeneratorComponent>(R"({"active": false, "components": [{"type": "GeneratorComponent"}]})");
+    generator->GetTransform()->SetParent(CellAt(0, 1)->GetTransform());
+    StartGravity();
+    ASSERT_TRUE(Settle());
+
+    std::vector<ChipMovementType> moves;
+    const Ref<ChipComponent> chip = AddChip(CellAt(0, 1), 'g');
+    Arrive();
+    chip->Moving += [&moves](ChipMovementType type, const InvocationHandle& /*handle*/, bool /*isSwapped*/) {
+        moves.push_back(type);
+    };
+    generator->ChipGenerated.Raise(CellAt(0, 1));
+    EXPECT_TRUE(chip->IsMoving());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Contents(), ". / g");
+    EXPECT_EQ(moves, (std::vector{ChipMovementType::Falling, ChipMovementType::Falling}));
 }
 
 }

@@ -1,5 +1,8 @@
 #include "Core/Synchronization/SerializationState.h"
+#include "Match3/Grid/GridAnimator.h"
+#include "Match3/Levels/LevelBuilder.h"
 #include "Match3/Teleportation/TeleportOut.h"
+#include "Match3/Teleportation/TeleportPresenter.h"
 #include "Tests/Match3/Gravity/CharacterBoard.h"
 
 namespace Kestrane::Tests {
@@ -125,6 +128,45 @@ TEST_F(TeleportTest, AnExitIsPlacedInTheTargetCellAndLinkedToItsTeleport) {
 
     exit->Place({4, 4});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no cell")));
+}
+
+TEST_F(TeleportTest, BothEndsShowAViewForTheirGravityThatKnowsTheTeleport) {
+    BuildRows({"va >.", "vb v."});
+    Bind(Spawn(R"({"active": false, "components": [{"type": "LevelBuilder"}]})")->GetComponent<LevelBuilder>());
+    const Ref<GridAnimator> animator =
+        Bind(Spawn(R"({"active": false, "components": [{"type": "GridAnimator"}]})")->GetComponent<GridAnimator>());
+    animator->InjectDependencies(Container());
+
+    // The exit is read first and chooses its view before it knows its teleport.
+    const Ref<TeleportOut> exit = GetInstantiator()
+                                      .Instantiate(Assets::Load<GameObject>("Board/Pieces/TeleportOut"))
+                                      ->GetComponent<TeleportOut>();
+    DeserializationState exitState(Layout(R"({"gridPosition": {"x": 1, "y": 1}})"));
+    exit->Sync(exitState);
+    exit->OnBuildingLevelSynchronized();
+    const Ref<Teleport> teleport =
+        GetInstantiator().Instantiate(Assets::Load<GameObject>("Board/Pieces/Teleport"))->GetComponent<Teleport>();
+    DeserializationState state(
+        Layout(R"({"targetCellGridPos": {"x": 1, "y": 1}, "sourceCellGridPos": {"x": 0, "y": 0}})"));
+    teleport->Sync(state);
+    teleport->OnBuildingLevelSynchronized();
+    teleport->OnLevelBuilt();
+
+    std::vector<Ref<TeleportPresenter>> views;
+    std::ranges::copy_if(teleport->Presenters(), std::back_inserter(views), [](const auto& view) { return !!view; });
+    ASSERT_EQ(views.size(), 2U);
+    for (const Ref<TeleportPresenter>& view : views) {
+        EXPECT_EQ(view->GetTeleport(), teleport);
+    }
+    const auto mouth = CellAt(0, 0)->GetComponentInChildren<TeleportPresenter>(Inactive::Include);
+    const auto spout = CellAt(1, 1)->GetComponentInChildren<TeleportPresenter>(Inactive::Include);
+    ASSERT_TRUE(mouth && spout);
+    EXPECT_NE(std::ranges::find(views, mouth), views.end());
+    EXPECT_NE(std::ranges::find(views, spout), views.end());
+    // The exit sits in a cell whose gravity points right, and its view is turned that way.
+    const Vector3 down = spout->GetTransform()->Rotation() * Vector3(0, -1, 0);
+    EXPECT_NEAR(down.x, 1, 1e-5F);
+    EXPECT_EQ(teleport->DirectionOut(), Direction::Right);
 }
 
 }
