@@ -156,7 +156,8 @@ TEST_F(GravityTest, AChipThatAGeneratorProducesFallsFromWhereItWasPutAndOnDown) 
     Build({"v.", "v."});
     // Asleep, it only carries the event that gravity listens to.
     const Ref<GeneratorComponent> generator =
-        Instantiate<GeneratorComponent>(R"({"active": false, "components": [{"type": "GeneratorComponent"}]})");
+        Spawn(R"({"active": false, "components": [{"type": "GeneratorComponent"}]})")
+            ->GetComponent<GeneratorComponent>();
     generator->GetTransform()->SetParent(CellAt(0, 1)->GetTransform());
     StartGravity();
     ASSERT_TRUE(Settle());

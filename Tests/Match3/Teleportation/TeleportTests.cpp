@@ -1,5 +1,6 @@
 #include "Core/Synchronization/SerializationState.h"
 #include "Match3/Grid/GridAnimator.h"
+#include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Levels/LevelBuilder.h"
 #include "Match3/Teleportation/TeleportOut.h"
 #include "Match3/Teleportation/TeleportPresenter.h"
@@ -136,6 +137,7 @@ TEST_F(TeleportTest, BothEndsShowAViewForTheirGravityThatKnowsTheTeleport) {
     const Ref<GridAnimator> animator =
         Bind(Spawn(R"({"active": false, "components": [{"type": "GridAnimator"}]})")->GetComponent<GridAnimator>());
     animator->InjectDependencies(Container());
+    Bind(Spawn(R"({"active": false, "components": [{"type": "GridZoneSystem"}]})")->GetComponent<GridZoneSystem>());
 
     // The exit is read first and chooses its view before it knows its teleport.
     const Ref<TeleportOut> exit = GetInstantiator()
@@ -151,6 +153,8 @@ TEST_F(TeleportTest, BothEndsShowAViewForTheirGravityThatKnowsTheTeleport) {
     teleport->Sync(state);
     teleport->OnBuildingLevelSynchronized();
     teleport->OnLevelBuilt();
+    // Views chosen again replace the earlier ones at the end of the frame.
+    RunFrames();
 
     std::vector<Ref<TeleportPresenter>> views;
     std::ranges::copy_if(teleport->Presenters(), std::back_inserter(views), [](const auto& view) { return !!view; });
