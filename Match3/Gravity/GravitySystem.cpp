@@ -31,6 +31,8 @@ void GravitySystem::InjectDependencies(DependencyContainer& container) {
     _fieldStabilizationSystem = container.Resolve<FieldStabilizationSystem>();
     _instantiator = container.Resolve<Instantiator>();
     _random = container.Resolve<ICustomRandom>("Random");
+    // The walks serve others before gravity is switched on, only without the tables of sources.
+    _paths.SetGrid(_grid);
 }
 
 void GravitySystem::Dispose() {

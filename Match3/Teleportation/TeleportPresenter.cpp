@@ -42,6 +42,8 @@ void TeleportPresenter::SetTeleport(Ref<BaseTeleport> teleport) {
     // Mouth and exit alike are shown with the teleport's own cell, the source.
     if (teleport && _gridSystem) {
         RegisterToGridAnimator(_gridSystem->WorldToGrid(teleport->GetTransform()->Position()));
+    } else {
+        UnregisterFromGridAnimator();
     }
 }
 
