@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FallCase{"TheCellUnderAWallIsFilledFromTheSide", {"v# vb", "v. vc"}, "#. / bc"},
                     FallCase{"WithoutSideFallsTheCellUnderAWallStaysEmpty", {"v# vb", "v. vc"}, "#b / .c", false},
                     FallCase{"AStraightSupplyWinsOverASideFall", {"vx vb", "v. vc"}, ".b / xc"},
+                    FallCase{"ASideCandidateTakesItsOwnStraightFallFirst", {"vb v#", "v. v."}, ".# / b."},
                     FallCase{"OppositeGravityGivesNoChip", {"v.", "^a"}, ". / a"},
                     FallCase{"OppositeGravityGivesNoChipSideways", {"v. v.", "^. ^a"}, ".. / .a"},
                     FallCase{"AChipTurnsIntoAColumnOfOtherGravity", {">a v.", "-- v."}, ".. / -a"},
