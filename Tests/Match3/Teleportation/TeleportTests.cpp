@@ -1,4 +1,7 @@
 #include "Core/Synchronization/SerializationState.h"
+#include "Engine/Skeletons/Skeleton.h"
+#include "Match3/ChipViews/ChipFallingPresenter.h"
+#include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Grid/GridAnimator.h"
 #include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Levels/LevelBuilder.h"
@@ -30,6 +33,45 @@ protected:
                                                     bool /*isSwapped*/) { moves[chip->Name()].push_back(type); }};
             }
         }
+    }
+
+    /// A teleport as the level's layout places it, with the game's own views at both ends.
+    Ref<Teleport> AddTeleportWithViews(Vector2Int source, Vector2Int target) {
+        Bind(Spawn(R"({"active": false, "components": [{"type": "LevelBuilder"}]})")->GetComponent<LevelBuilder>());
+        const Ref<GridAnimator> animator =
+            Bind(Spawn(R"({"active": false, "components": [{"type": "GridAnimator"}]})")->GetComponent<GridAnimator>());
+        animator->InjectDependencies(Container());
+        Bind(Spawn(R"({"active": false, "components": [{"type": "GridZoneSystem"}]})")->GetComponent<GridZoneSystem>());
+
+        // The exit is read first and chooses its view before it knows its teleport.
+        const Ref<TeleportOut> exit = GetInstantiator()
+                                          .Instantiate(Assets::Load<GameObject>("Board/Pieces/TeleportOut"))
+                                          ->GetComponent<TeleportOut>();
+        DeserializationState exitState(
+            Layout(fmt::format(R"({{"gridPosition": {{"x": {}, "y": {}}}}})", target.x, target.y)));
+        exit->Sync(exitState);
+        exit->OnBuildingLevelSynchronized();
+        const Ref<Teleport> teleport =
+            GetInstantiator().Instantiate(Assets::Load<GameObject>("Board/Pieces/Teleport"))->GetComponent<Teleport>();
+        DeserializationState state(Layout(
+            fmt::format(R"({{"targetCellGridPos": {{"x": {}, "y": {}}}, "sourceCellGridPos": {{"x": {}, "y": {}}}}})",
+                        target.x, target.y, source.x, source.y)));
+        teleport->Sync(state);
+        teleport->OnBuildingLevelSynchronized();
+        teleport->OnLevelBuilt();
+        return teleport;
+    }
+
+    /// A view for the chip, as bare as a teleport's views allow.
+    Ref<ChipPresenter> GiveView(Ref<ChipComponent> chip) {
+        const Ref<ChipPresenter> view = Instantiate<ChipPresenter>(R"({"components": [
+            {"type": "ChipPresenter"}, {"type": "ChipMover", "_speed": 9}, {"type": "ChipFallingPresenter"}]})");
+        chip->SetPresenter(view);
+        return view;
+    }
+
+    static std::string PlayingOf(Ref<TeleportPresenter> view) {
+        return view->GetComponentInChildren<Skeleton>(Inactive::Include)->AnimationName();
     }
 
     std::map<std::string, std::vector<ChipMovementType>> moves;
@@ -133,26 +175,7 @@ TEST_F(TeleportTest, AnExitIsPlacedInTheTargetCellAndLinkedToItsTeleport) {
 
 TEST_F(TeleportTest, BothEndsShowAViewForTheirGravityThatKnowsTheTeleport) {
     BuildRows({"va >.", "vb v."});
-    Bind(Spawn(R"({"active": false, "components": [{"type": "LevelBuilder"}]})")->GetComponent<LevelBuilder>());
-    const Ref<GridAnimator> animator =
-        Bind(Spawn(R"({"active": false, "components": [{"type": "GridAnimator"}]})")->GetComponent<GridAnimator>());
-    animator->InjectDependencies(Container());
-    Bind(Spawn(R"({"active": false, "components": [{"type": "GridZoneSystem"}]})")->GetComponent<GridZoneSystem>());
-
-    // The exit is read first and chooses its view before it knows its teleport.
-    const Ref<TeleportOut> exit = GetInstantiator()
-                                      .Instantiate(Assets::Load<GameObject>("Board/Pieces/TeleportOut"))
-                                      ->GetComponent<TeleportOut>();
-    DeserializationState exitState(Layout(R"({"gridPosition": {"x": 1, "y": 1}})"));
-    exit->Sync(exitState);
-    exit->OnBuildingLevelSynchronized();
-    const Ref<Teleport> teleport =
-        GetInstantiator().Instantiate(Assets::Load<GameObject>("Board/Pieces/Teleport"))->GetComponent<Teleport>();
-    DeserializationState state(
-        Layout(R"({"targetCellGridPos": {"x": 1, "y": 1}, "sourceCellGridPos": {"x": 0, "y": 0}})"));
-    teleport->Sync(state);
-    teleport->OnBuildingLevelSynchronized();
-    teleport->OnLevelBuilt();
+    const Ref<Teleport> teleport = AddTeleportWithViews({0, 0}, {1, 1});
     // Views chosen again replace the earlier ones at the end of the frame.
     RunFrames();
 
@@ -171,6 +194,37 @@ TEST_F(TeleportTest, BothEndsShowAViewForTheirGravityThatKnowsTheTeleport) {
     const Vector3 down = spout->GetTransform()->Rotation() * Vector3(0, -1, 0);
     EXPECT_NEAR(down.x, 1, 1e-5F);
     EXPECT_EQ(teleport->DirectionOut(), Direction::Right);
+}
+
+TEST_F(TeleportTest, TheMouthPlaysWhenAChipSetsOffAndTheExitWhenItComesOut) {
+    BuildRows({"va vb", "v. v."});
+    // One chip is in the mouth from the start, and one arrives there later.
+    const Ref<ChipPresenter> first = GiveView(ChipAt(0, 1));
+    CellAt(0, 0)->ChangeChip(ChipAt(0, 1), ChipMovementType::Immediate);
+    const Ref<Teleport> teleport = AddTeleportWithViews({0, 0}, {1, 0});
+    RunFrames(2);
+    const auto mouth = CellAt(0, 0)->GetComponentInChildren<TeleportPresenter>(Inactive::Include);
+    const auto spout = CellAt(1, 0)->GetComponentInChildren<TeleportPresenter>(Inactive::Include);
+    ASSERT_TRUE(mouth && spout);
+
+    first->FallingPresenter()->TeleportingIn.Raise(first);
+    EXPECT_EQ(PlayingOf(mouth), "Pass");
+    EXPECT_EQ(PlayingOf(spout), "Idle");
+    RunSeconds(0.5);
+    EXPECT_EQ(PlayingOf(mouth), "Idle");
+
+    // Out of the mouth, the chip is no longer the mouth's business; in the exit it is the exit's.
+    CellAt(1, 0)->ChangeChip(ChipAt(0, 0), ChipMovementType::Teleportation);
+    first->FallingPresenter()->TeleportingIn.Raise(first);
+    EXPECT_EQ(PlayingOf(mouth), "Idle");
+    first->FallingPresenter()->TeleportingOut.Raise(first);
+    EXPECT_EQ(PlayingOf(spout), "Pass");
+
+    const Ref<ChipPresenter> second = GiveView(ChipAt(1, 1));
+    CellAt(0, 0)->ChangeChip(ChipAt(1, 1), ChipMovementType::Immediate);
+    second->FallingPresenter()->TeleportingIn.Raise(second);
+    EXPECT_EQ(PlayingOf(mouth), "Pass");
+    EXPECT_TRUE(teleport);
 }
 
 }
