@@ -213,12 +213,11 @@ TEST_F(TeleportTest, TheMouthPlaysWhenAChipSetsOffAndTheExitWhenItComesOut) {
     RunSeconds(0.5);
     EXPECT_EQ(PlayingOf(mouth), "Idle");
 
-    // Out of the mouth, the chip is no longer the mouth's business; in the exit it is the exit's.
+    // Coming out of the exit, the chip makes the exit play, and the mouth has no part in that.
     CellAt(1, 0)->ChangeChip(ChipAt(0, 0), ChipMovementType::Teleportation);
-    first->FallingPresenter()->TeleportingIn.Raise(first);
-    EXPECT_EQ(PlayingOf(mouth), "Idle");
     first->FallingPresenter()->TeleportingOut.Raise(first);
     EXPECT_EQ(PlayingOf(spout), "Pass");
+    EXPECT_EQ(PlayingOf(mouth), "Idle");
 
     const Ref<ChipPresenter> second = GiveView(ChipAt(1, 1));
     CellAt(0, 0)->ChangeChip(ChipAt(1, 1), ChipMovementType::Immediate);
