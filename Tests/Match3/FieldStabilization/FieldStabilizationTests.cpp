@@ -3,9 +3,11 @@
 #include "Core/Debug/DebugStatesSystem.h"
 #include "Core/GameControls/GameControlsMode.h"
 #include "Core/GameControls/GameControlsSystem.h"
+#include "Core/SimpleAnimations/SimpleAnimation.h"
 #include "Engine/Animation/Animator.h"
 #include "Match3/FieldStabilization/AnimatorFieldDestabilizer.h"
 #include "Match3/FieldStabilization/FieldStabilizationSystem.h"
+#include "Match3/FieldStabilization/SimpleAnimationFieldDestabilizer.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
@@ -222,6 +224,27 @@ TEST_F(AnimatorFieldDestabilizerTest, AStateLeftAfterAResetDoesNotLeaveTheBoardB
     EXPECT_TRUE(system->IsFieldStable());
     animated->OnDestabilizingStateEntered();
     EXPECT_FALSE(system->IsFieldStable());
+}
+
+TEST_F(FieldStabilizationTest, ASimpleAnimationKeepsTheBoardBusyWhileItPlays) {
+    Bind(system);
+    const Ref<SimpleAnimation> animation = Instantiate<SimpleAnimation>(R"({"components": [
+        {"type": "ClipPlayer"},
+        {"type": "SimpleAnimation", "_animationClips": [["Show", {"name": "Show", "tracks": {"alpha": [[0, 0], [0.3, 1]]}}]]},
+        {"type": "SimpleAnimationFieldDestabilizer"}]})");
+    const auto destabilizer = animation->GetComponent<SimpleAnimationFieldDestabilizer>();
+    EXPECT_TRUE(system->Destabilizers().Contains(destabilizer));
+    RunFrames();
+    animation->Play(SimpleAnimationType::Show);
+    EXPECT_FALSE(system->IsFieldStable());
+    RunSeconds(0.1);
+    EXPECT_FALSE(system->IsFieldStable());
+    RunSeconds(0.4);
+    EXPECT_TRUE(system->IsFieldStable());
+
+    animation->GetGameObject()->Destroy();
+    RunFrames();
+    EXPECT_EQ(system->Destabilizers().Count(), 2);
 }
 
 }
