@@ -230,7 +230,7 @@ TEST_F(FieldStabilizationTest, ASimpleAnimationKeepsTheBoardBusyWhileItPlays) {
     Bind(system);
     const Ref<SimpleAnimation> animation = Instantiate<SimpleAnimation>(R"({"components": [
         {"type": "ClipPlayer"},
-        {"type": "SimpleAnimation", "_animationClips": [["Show", {"name": "Show", "tracks": {"alpha": [[0, 0], [0.3, 1]]}}]]},
+        {"type": "SimpleAnimation", "_animationClips": [["Show", {"name": "Show", "tracks": {"scale": [[0, 0], [0.3, 1]]}}]]},
         {"type": "SimpleAnimationFieldDestabilizer"}]})");
     const auto destabilizer = animation->GetComponent<SimpleAnimationFieldDestabilizer>();
     EXPECT_TRUE(system->Destabilizers().Contains(destabilizer));
