@@ -1,5 +1,10 @@
+#include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
 #include "Match3/ChipFalling/ChipFallingTarget.h"
+#include "Match3/ChipFalling/ChipFallingTargetPresenter.h"
 #include "Match3/ChipTags/ChipTagContainer.h"
+#include "Match3/Grid/GridAnimator.h"
+#include "Match3/Grid/GridZoneSystem.h"
+#include "Match3/Levels/LevelBuilder.h"
 #include "Tests/Match3/Gravity/CharacterBoard.h"
 
 namespace Kestrane::Tests {
@@ -8,11 +13,13 @@ namespace {
 class ChipFallingTargetTest : public CharacterBoardTest {
 protected:
     /// Builds the board with an exit for keys in one cell.
-    Ref<ChipFallingTarget> BuildWithExit(const std::vector<std::string_view>& rows, Vector2Int exitPosition) {
+    Ref<ChipFallingTarget> BuildWithExit(
+        const std::vector<std::string_view>& rows, Vector2Int exitPosition,
+        std::string_view exitTemplate =
+            R"({"components": [{"type": "ChipFallingTarget", "_impactType": "Board/Impacts#Exit"}]})") {
         Bind(Assets::Load<ChipTagContainer>("Board/AllTags"));
         BuildRows(rows);
-        const Ref<ChipFallingTarget> exit = Instantiate<ChipFallingTarget>(
-            R"({"components": [{"type": "ChipFallingTarget", "_impactType": "Board/Impacts#Exit"}]})");
+        const Ref<ChipFallingTarget> exit = Instantiate<ChipFallingTarget>(exitTemplate);
         DeserializationState state(Layout(
             fmt::format(R"({{"cellGridPosition": {{"x": {}, "y": {}}}, "acceptableChips": {{"ChipTags": ["Key"]}}}})",
                         exitPosition.x, exitPosition.y)));
@@ -73,6 +80,33 @@ TEST_F(ChipFallingTargetTest, AnExitWhereThereIsNoCellDoesNothing) {
     StartGravity();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Contents(), "K");
+}
+
+TEST_F(ChipFallingTargetTest, TheGamesExitIsShownAndHiddenWithItsCell) {
+    Bind(Spawn(R"({"active": false, "components": [{"type": "LevelBuilder"}]})")->GetComponent<LevelBuilder>());
+    Bind(Spawn(R"({"active": false, "components": [{"type": "GridZoneSystem"}]})")->GetComponent<GridZoneSystem>());
+    const Ref<GridAnimator> animator =
+        Bind(Spawn(R"({"active": false, "components": [{"type": "GridAnimator"}]})")->GetComponent<GridAnimator>());
+    const Ref<ChipFallingTarget> exit = BuildWithExit({"v. vK"}, {0, 0}, R"({"template": "Board/Pieces/Exit"})");
+    animator->InjectDependencies(Container());
+    RunFrames();
+    const auto view = exit->GetComponentInChildren<ChipFallingTargetPresenter>(Inactive::Include);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetChipFallingTarget(), exit);
+    EXPECT_EQ(view->GetPriority(), GridAnimateePriority::CellContentPresenter);
+
+    std::string calls;
+    const Action<> started([&calls] { calls += "started "; });
+    const Action<> finished([&calls] { calls += "finished"; });
+    view->SetupGridAnimatee();
+    EXPECT_FALSE(view->GetGameObject()->IsActiveSelf());
+    view->PlayGridAnimation(SimpleAnimationType::Show, started, finished);
+    EXPECT_TRUE(view->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(calls, "started finished");
+    view->PlayGridAnimation(SimpleAnimationType::Idle, {}, {});
+    EXPECT_TRUE(view->GetGameObject()->IsActiveSelf());
+    view->PlayGridAnimation(SimpleAnimationType::Hide, {}, {});
+    EXPECT_FALSE(view->GetGameObject()->IsActiveSelf());
 }
 
 }
