@@ -56,7 +56,7 @@ void TeleportPresenter::OnEnable() {
 
 Routine TeleportPresenter::WatchAtEndOfFrame() {
     co_await EndOfFrame();
-    StopWatching();
+    Unwatch();
     if (!_teleport) {
         co_return;
     }
@@ -72,6 +72,10 @@ Routine TeleportPresenter::WatchAtEndOfFrame() {
 
 void TeleportPresenter::StopWatching() {
     _pendingWatch.Stop();
+    Unwatch();
+}
+
+void TeleportPresenter::Unwatch() {
     for (const auto& [cell, view] : _watched) {
         if (cell) {
             cell->ChipChanged -= {this, &TeleportPresenter::OnChipChanged};
