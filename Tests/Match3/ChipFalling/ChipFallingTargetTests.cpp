@@ -1,4 +1,5 @@
 #include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
+#include "Core/Synchronization/SerializationState.h"
 #include "Match3/ChipFalling/ChipFallingTarget.h"
 #include "Match3/ChipFalling/ChipFallingTargetPresenter.h"
 #include "Match3/ChipTags/ChipTagContainer.h"
@@ -107,6 +108,14 @@ TEST_F(ChipFallingTargetTest, TheGamesExitIsShownAndHiddenWithItsCell) {
     EXPECT_TRUE(view->GetGameObject()->IsActiveSelf());
     view->PlayGridAnimation(SimpleAnimationType::Hide, {}, {});
     EXPECT_FALSE(view->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(ChipFallingTargetTest, ASavedLayoutHoldsTheExitsCellAndItsKinds) {
+    const Ref<ChipFallingTarget> exit = BuildWithExit({"v. v."}, {1, 0});
+    SerializationState state;
+    exit->Sync(state);
+    EXPECT_EQ(JsonNodeSerializer().Serialize(state.Root()),
+              R"({"cellGridPosition":{"x":1,"y":0},"acceptableChips":{"ChipTags":["Key"]}})");
 }
 
 }

@@ -176,5 +176,18 @@ TEST_F(GravityTest, AChipThatAGeneratorProducesFallsFromWhereItWasPutAndOnDown) 
     EXPECT_EQ(moves, (std::vector{ChipMovementType::Falling, ChipMovementType::Falling}));
 }
 
+TEST_F(GravityTest, OnceSwitchedOffItStaysOffUntilSwitchedOnAgain) {
+    Build({"va", "v."});
+    StartGravity();
+    gravity->GetGameObject()->SetActive(false);
+    gravity->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(gravity->IsEnabled());
+    RunFrames(3);
+    EXPECT_EQ(Contents(), "a / .");
+    gravity->SetEnabled(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Contents(), ". / a");
+}
+
 }
 }
