@@ -74,7 +74,8 @@ void ExplosionEffectSystem::LateUpdate() {
     if (_explosionsCount == 0) {
         return;
     }
-    const int countBefore = _explosionsCount;
+    // A callback may start a wave as its own ends, which leaves the count as it was but the arrays in a new order.
+    bool hasChanged = false;
     const float deltaTime = FrameTime::DeltaTime();
     for (std::size_t index = 0; index < _effects.size();) {
         Effect& effect = _effects[index];
@@ -92,12 +93,13 @@ void ExplosionEffectSystem::LateUpdate() {
         if (!IsActiveAndEnabled()) {
             return;
         }
+        hasChanged = true;
         const int last = --_explosionsCount;
         MoveEntry(static_cast<int>(index), last);
         _effects.erase(_effects.begin() + static_cast<std::ptrdiff_t>(index));
     }
     PublishProgress();
-    if (_explosionsCount != countBefore) {
+    if (hasChanged) {
         PublishShapes();
     }
 }

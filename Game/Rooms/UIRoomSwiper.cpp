@@ -1,0 +1,170 @@
+#include "Game/Rooms/UIRoomSwiper.h"
+
+#include "Engine/Files/Preferences.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Text/Text.h"
+#include "Engine/Time/FrameTime.h"
+#include "Game/Rooms/MetaRoomElement.h"
+#include "Game/Rooms/RoomManagerNew.h"
+#include "Match3/Hud/RoomRenderedSpritesHolder.h"
+
+namespace Kestrane::Game::Runtime::inline Rooms {
+
+KESTRANE_TYPE(UIRoomSwiper);
+
+void UIRoomSwiper::Describe(Type<UIRoomSwiper>& type) {
+    type.Is<BaseBehaviour, IInjectable>()
+        .Field("parentRoom", &UIRoomSwiper::parentRoom)
+        .Field("roomMetaPrefab", &UIRoomSwiper::roomMetaPrefab)
+        .Field("NormPlayButton", &UIRoomSwiper::NormPlayButton)
+        .Field("GreyPlayButton", &UIRoomSwiper::GreyPlayButton)
+        .Field("rightPos", &UIRoomSwiper::rightPos)
+        .Field("middlePos", &UIRoomSwiper::middlePos)
+        .Field("leftPos", &UIRoomSwiper::leftPos)
+        .Field("timeToMove", &UIRoomSwiper::timeToMove)
+        .Field("minDistToSwipeX", &UIRoomSwiper::minDistToSwipeX)
+        .Method("MoveRight", &UIRoomSwiper::MoveRight)
+        .Method("MoveLeft", &UIRoomSwiper::MoveLeft);
+}
+
+void UIRoomSwiper::InjectDependencies(DependencyContainer& container) {
+    _roomRenderedSpritesHolder = container.Resolve<RoomRenderedSpritesHolder>();
+    _instantiator = container.Resolve<Instantiator>();
+}
+
+int UIRoomSwiper::LevelAmountDone() {
+    return Services::Get<Preferences>().GetInt(RoomManagerNew::LevelAmountDoneKey, 0);
+}
+
+void UIRoomSwiper::OnEnable() {
+    BuildCarousel();
+    swipeRight += {this, &UIRoomSwiper::MoveRight};
+    swipeLeft += {this, &UIRoomSwiper::MoveLeft};
+}
+
+void UIRoomSwiper::OnDisable() {
+    swipeRight -= {this, &UIRoomSwiper::MoveRight};
+    swipeLeft -= {this, &UIRoomSwiper::MoveLeft};
+    // A slide cut short must not keep the carousel from moving when it opens again.
+    StopAllRoutines();
+    _isMoving = 0;
+    isSwipe = false;
+}
+
+void UIRoomSwiper::BuildCarousel() {
+    for (const Ref<MetaRoomElement>& card : _roomElements) {
+        if (card) {
+            Instantiator::Destroy(card->GetGameObject());
+        }
+    }
+    _roomElements.clear();
+    const RoomRenderedSpritesHolder& pictures = Required(_roomRenderedSpritesHolder);
+    for (int index = 0; index < pictures.SpriteCount(); ++index) {
+        const Ref<GameObject> clone = _instantiator->Instantiate(roomMetaPrefab, parentRoom, false);
+        const Ref<MetaRoomElement> card = clone->GetComponentInChildren<MetaRoomElement>(Inactive::Include);
+        card->LockedSprite()->SetSprite(pictures.GetSprite(index));
+        card->UnlockedObj()->GetComponent<Image>()->SetSprite(pictures.GetSprite(index));
+        card->RoomName()->SetText(pictures.GetName(index));
+        _roomElements.push_back(card);
+    }
+
+    _rectRooms.clear();
+    const int unlocked = LevelAmountDone();
+    for (int index = 0; index < std::ssize(_roomElements); ++index) {
+        const Ref<MetaRoomElement>& card = _roomElements[index];
+        _rectRooms.push_back(card->RectTrans());
+        card->UnlockedObj()->GetComponent<Image>()->SetSprite(pictures.GetSprite(index));
+        card->LockedSprite()->SetSprite(pictures.GetSprite(index));
+        const bool isLocked = index > unlocked;
+        card->LockedObj()->SetActive(isLocked);
+        card->UnlockedObj()->SetActive(!isLocked);
+        const int stars = Services::Get<Preferences>().GetInt(LevelStarKeyPrefix + std::to_string(index), 0);
+        const Ref<Transform> slots = card->StarsParent();
+        for (int slot = 0; slots && slot < slots->ChildCount(); ++slot) {
+            if (const Ref<Transform> star = slots->GetChild(slot); star->ChildCount() > 0) {
+                star->GetChild(0)->GetGameObject()->SetActive(slot < stars);
+            }
+        }
+    }
+
+    for (const Ref<MetaRoomElement>& card : _roomElements) {
+        card->GetGameObject()->SetActive(false);
+    }
+    // A stored index beyond the cards opens on the nearest card; the key itself stays as it is.
+    _currentRoomId = std::clamp(unlocked, 0, std::max(0, static_cast<int>(std::ssize(_roomElements)) - 1));
+    _currentRoomRect = nullptr;
+    if (!_roomElements.empty()) {
+        _roomElements[_currentRoomId]->GetGameObject()->SetActive(true);
+        _rectRooms[_currentRoomId]->SetAnchoredPosition(middlePos->AnchoredPosition());
+        _currentRoomRect = _rectRooms[_currentRoomId];
+    }
+    SetPlayButtonForm();
+}
+
+void UIRoomSwiper::Update() {
+    const bool isTouched = Input::TouchCount() > 0;
+    if ((Input::WasPointerPressed() || isTouched) && !isSwipe) {
+        startX = Input::PointerPosition().x;
+        isSwipe = true;
+    }
+    if ((Input::WasPointerReleased() || !isTouched) && isSwipe) {
+        isSwipe = false;
+        const float distance = startX - Input::PointerPosition().x;
+        if (std::abs(distance) >= minDistToSwipeX) {
+            if (distance > 0) {
+                swipeRight.Raise();
+            } else {
+                swipeLeft.Raise();
+            }
+        }
+    }
+}
+
+void UIRoomSwiper::MoveRight() {
+    if (_isMoving == 0 && _currentRoomId < std::ssize(_roomElements) - 1) {
+        Slide(_currentRoomId, _currentRoomId + 1, leftPos, middlePos, rightPos);
+        ++_currentRoomId;
+    }
+    SetPlayButtonForm();
+}
+
+void UIRoomSwiper::MoveLeft() {
+    if (_isMoving == 0 && _currentRoomId > 0) {
+        Slide(_currentRoomId, _currentRoomId - 1, rightPos, middlePos, leftPos);
+        --_currentRoomId;
+    }
+    SetPlayButtonForm();
+}
+
+void UIRoomSwiper::Slide(int from, int to, const Ref<RectTransform>& fromPos, const Ref<RectTransform>& toPos,
+                         const Ref<RectTransform>& nextFromPos) {
+    _roomElements[from]->GetGameObject()->SetActive(true);
+    _roomElements[to]->GetGameObject()->SetActive(true);
+    StartRoutine(MoveFromToPos(_rectRooms[from], middlePos->AnchoredPosition(), fromPos->AnchoredPosition(), true));
+    StartRoutine(MoveFromToPos(_rectRooms[to], nextFromPos->AnchoredPosition(), toPos->AnchoredPosition(), false));
+}
+
+Routine UIRoomSwiper::MoveFromToPos(Ref<RectTransform> card, Vector2 from, Vector2 to, bool deactivateAtEnd) {
+    ++_isMoving;
+    float time = 0;
+    card->SetAnchoredPosition(from);
+    while (time < timeToMove) {
+        co_await NextFrame();
+        time += FrameTime::DeltaTime();
+        card->SetAnchoredPosition(Math::Lerp(from, to, std::min(1.0F, time / timeToMove)));
+    }
+    card->SetAnchoredPosition(to);
+    --_isMoving;
+    if (deactivateAtEnd) {
+        card->GetGameObject()->SetActive(false);
+    }
+}
+
+void UIRoomSwiper::SetPlayButtonForm() const {
+    const bool isLocked = LevelAmountDone() < _currentRoomId;
+    GreyPlayButton->SetActive(isLocked);
+    NormPlayButton->SetActive(!isLocked);
+}
+
+}
