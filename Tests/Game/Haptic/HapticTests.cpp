@@ -1,3 +1,5 @@
+#include "Core/DataVariables/DataVariablesManager.h"
+#include "Core/Saves/SaveGroup.h"
 #include "Engine/Device/Haptics.h"
 #include "Game/Haptic/HapticActivators.h"
 #include "Game/Haptic/HapticSystem.h"
@@ -22,6 +24,8 @@ protected:
         device.PatternPlayed +=
             [this](const std::string& pattern, HapticKind fallback) { patterns.emplace_back(pattern, fallback); };
         device.Stopped += [this] { ++stops; };
+        Bind(Spawn(R"({"active": false, "components": [{"type": "SaveGroup"}]})")->GetComponent<SaveGroup>());
+        BindNewComponent<DataVariablesManager>();
         settings = Bind(Instantiate<UserSettings>(R"({"components": [{"type": "UserSettings"}]})"));
     }
 
@@ -59,11 +63,13 @@ TEST_F(HapticTest, AHapticPlaysOnlyOnASupportingDeviceWithTheSwitchOn) {
 
         EXPECT_EQ(played, isPlayed ? std::vector{HapticKind::LightImpact} : std::vector<HapticKind>())
             << isSupported << " " << static_cast<int>(option);
-        EXPECT_EQ(patterns.size(), isPlayed ? 1U : 0U);
+        ASSERT_EQ(patterns.size(), isPlayed ? 1U : 0U);
+        if (isPlayed) {
+            EXPECT_EQ(patterns[0], (std::pair<std::string, HapticKind>(R"({"Pattern": []})", HapticKind::LightImpact)));
+        }
         // Stopping does not ask the player's switch.
         EXPECT_EQ(stops, isSupported ? 1 : 0);
     }
-    EXPECT_EQ(patterns.at(0), (std::pair<std::string, HapticKind>(R"({"Pattern": []})", HapticKind::LightImpact)));
 }
 
 TEST_F(HapticTest, TheBoardIsFeltAtMostOncePerCooldownAndNotBeforeTheFirst) {
