@@ -6,6 +6,8 @@
 #include "Core/Time/TimeSystem.h"
 #include "Engine/Device/AnalyticsService.h"
 #include "Engine/Time/SystemClock.h"
+#include "Match3/Levels/ICurrentLevelInfoProvider.h"
+#include "Match3/Levels/Level.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
@@ -31,6 +33,15 @@ struct RecordedEvent {
     }
 
     std::vector<std::string> Keys() const { return parameters.Keys(); }
+};
+
+/// Stands in for the room manager: whatever level it is given is the current one.
+class TestLevelInfoProvider final : public BaseBehaviour, public ICurrentLevelInfoProvider {
+public:
+    std::shared_ptr<CurrentLevelInfo> GetCurrentLevelInfo() const override { return info; }
+    LevelReference CurrentLevelReference() const override { return {}; }
+
+    std::shared_ptr<CurrentLevelInfo> info;
 };
 
 /// A context on a clock that moves only with the frames, which records every analytics event.
@@ -61,6 +72,20 @@ protected:
         return named;
     }
 
+    /// Binds a provider of the current level, which has none yet.
+    void BindLevels() {
+        WriteContent("TestLevels.assets.json", R"({"Third": {"type": "Level", "id": "test.level.third"},
+            "Pack": {"type": "LevelPack", "id": "test.level.pack"}})");
+        levels = GetInstantiator().InstantiateComponentOnNewGameObject<TestLevelInfoProvider>();
+        Bind<ICurrentLevelInfoProvider>(Ref<ICurrentLevelInfoProvider>(levels));
+    }
+
+    /// The third level of the pack, which is called "Third".
+    void MakeLevelCurrent() {
+        levels->info = std::make_shared<CurrentLevelInfo>(
+            "test.level.third", 2, Assets::Load<Level>("TestLevels#Third"), Assets::Load<LevelPack>("TestLevels#Pack"));
+    }
+
     static std::string Save(ISynchronizable& synchronizable) {
         SerializationState state;
         synchronizable.Sync(state);
@@ -74,6 +99,7 @@ protected:
 
     std::shared_ptr<SimulatedClock> clock = std::make_shared<SimulatedClock>(DateTime(2024, 1, 1, 12));
     std::vector<RecordedEvent> events;
+    Ref<TestLevelInfoProvider> levels;
 };
 
 }
