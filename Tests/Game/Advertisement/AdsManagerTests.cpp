@@ -5,10 +5,15 @@
 #include "Core/Inventory/ProductPack.h"
 #include "Core/Saves/SaveGroup.h"
 #include "Core/SimpleAnimations/SimpleAnimation.h"
+#include "Engine/Interface/Button.h"
+#include "Engine/Text/Text.h"
 #include "Game/Advertisement/AdsCohortData.h"
+#include "Game/Advertisement/AdsEditorScreen.h"
 #include "Game/Advertisement/AdsManager.h"
+#include "Game/Advertisement/InterstitialAdShowerOnFocus.h"
 #include "Game/Advertisement/InterstitialProgressManager.h"
 #include "Game/Advertisement/IsRewardVideoAvailableCondition.h"
+#include "Game/Advertisement/RewardedVideoButton.h"
 #include "Match3/LevelCompletion/LevelCompleteChecker.h"
 #include "Tests/Game/ServicesTest.h"
 #include "Tests/Support/Throws.h"
@@ -82,7 +87,11 @@ protected:
             "Idle": {"type": "RewardedVideoPlacement", "id": "test.ads.idle", "_placementName": "idle"},
             "Plain": {"type": "InterstitialPlacement", "id": "test.ads.plain", "_placementName": "plain"},
             "Unlisted": {"type": "LoadingRewardedPlacement", "id": "test.ads.unlisted", "_placementName": "unlisted"},
-            "Default": {"type": "AdsCohortData", "id": "test.ads.default", "_placementsData": [
+            "SessionAd": {"type": "GameControl", "id": "test.ads.control"},
+            "Unlocked": {"type": "GameControlsMode", "id": "test.ads.mode", "_controls": [["#SessionAd", "Unlocked"]]},
+            "AfterThird": {"type": "AbLevelRefGroup", "id": "test.ads.group", "_levels": ["TestLevels#Third"]},
+            "Default": {"type": "AdsCohortData", "id": "test.ads.default", "_minLevelRefGroupForSessionAdLaunch": "#AfterThird",
+                "_placementsData": [
                 {"_placement": "#Continue", "_isAvailable": true, "_timeoutDuration": 600},
                 {"_placement": "#Session", "_isAvailable": true},
                 {"_placement": "#Idle", "_isAvailable": true}, {"_placement": "#Plain", "_isAvailable": true}]},
@@ -90,8 +99,10 @@ protected:
             "Moves": {"type": "ProductPack", "id": "test.ads.moves"}})");
         Bind(Spawn(R"({"active": false, "components": [{"type": "CheatPanel"}]})")->GetComponent<CheatPanel>());
         Bind(Spawn(R"({"active": false, "components": [{"type": "SaveGroup"}]})")->GetComponent<SaveGroup>());
-        Bind(Spawn(R"({"components": [{"type": "LevelCompleteChecker"}]})")->GetComponent<LevelCompleteChecker>());
-        BindNewComponent<GameControlsSystem>();
+        BindLevels();
+        checker =
+            Bind(Spawn(R"({"components": [{"type": "LevelCompleteChecker"}]})")->GetComponent<LevelCompleteChecker>());
+        controls = BindNewComponent<GameControlsSystem>();
         BindNewComponent<GameStatesSystem>();
         cohorts = Bind(Instantiate<CohortsManager>(
             R"({"components": [{"type": "CohortsManager", "_cohorts": ["TestAds#A", "TestAds#B"]}]})"));
@@ -100,7 +111,7 @@ protected:
         manager = Instantiate<AdsManager>(R"({"components": [{"type": "AdsManager",
             "_placements": ["TestAds#Continue", "TestAds#Session", "TestAds#Idle", "TestAds#Plain"],
             "_cohortData": ["TestAds#ForB"], "_defaultCohortData": "TestAds#Default",
-            "_interstitialProgressionManager": "./Progress"}],
+            "_interstitialProgressionManager": "./Progress", "_sessionAdGameControl": "TestAds#SessionAd"}],
             "children": [{"name": "Progress", "components": [{"type": "InterstitialProgressManager", "_screen": "./Screen"}],
                 "children": [{"name": "Screen", "active": false, "components": [{"type": "SimpleAnimation",
                     "_animationClips": [["Show", {"length": 0.5}], ["Hide", {"length": 0.5}]]}]}]}]})");
@@ -130,6 +141,8 @@ protected:
 
     bool IsContinueAvailable() const { return manager->IsRewardedAvailable(Find<RewardedVideoPlacement>("Continue")); }
 
+    Ref<LevelCompleteChecker> checker;
+    Ref<GameControlsSystem> controls;
     Ref<CohortsManager> cohorts;
     Ref<AdsManager> manager;
 };
@@ -265,6 +278,111 @@ TEST_F(AdsManagerTest, TheConditionAsksAnewAtEveryReadAndAnnouncesOnlyWhenTold) 
     EXPECT_EQ(changes, 0);
     condition->CheckCondition();
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(AdsManagerTest, TheSessionAdIsShownOnReturnOnlyOnceLoadedPlayedFarEnoughAndAllowed) {
+    Instantiate(R"({"components": [{"type": "InterstitialAdShowerOnFocus", "_placement": "TestAds#Session"}]})");
+    const auto returnToGame = [] {
+        Application::ReportFocus(false);
+        Application::ReportFocus(true);
+    };
+    returnToGame();
+    LoadAds();
+    returnToGame();
+    Load(*checker, R"({"Completed": ["test.level.third"]})");
+    EXPECT_TRUE(manager->LevelForSessionAdLaunchCompleted());
+    returnToGame();
+    EXPECT_TRUE(events.empty()) << "each condition is needed";
+
+    const auto mode = controls->EnableMode(Assets::Load<GameControlsMode>("TestAds#Unlocked"));
+    EXPECT_TRUE(manager->SessionAdCanBeShowed());
+    returnToGame();
+    Pass(0.6);
+    returnToGame();
+    Pass(3);
+    EXPECT_EQ(EventsNamed("ce_ad_watch_start").size(), 1U) << "a return during the show starts no other";
+    EXPECT_EQ(EventsNamed("ce_ad_watch").size(), 1U);
+}
+
+TEST_F(AdsManagerTest, TheVideoButtonAppearsAndAPressSwitchesItOff) {
+    const auto button = Instantiate<RewardedVideoButton>(R"({"active": false, "components": [{"type": "Button"},
+        {"type": "SimpleAnimation", "_animationClips": [["Show", {"length": 0.5}], ["Hide", {"length": 0.5}]]},
+        {"type": "RewardedVideoButton"}]})");
+    int hides = 0;
+    button->AnimationPlayer()->AnimationStarted +=
+        [&](SimpleAnimationType type) { hides += type == SimpleAnimationType::Hide ? 1 : 0; };
+    button->Show();
+    EXPECT_TRUE(button->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(button->AnimationPlayer()->PlayingAnimationType(), SimpleAnimationType::Show);
+    EXPECT_TRUE(button->GetButton()->IsInteractable());
+    button->GetButton()->Clicked.Raise();
+    EXPECT_FALSE(button->GetButton()->IsInteractable());
+
+    button->Show();
+    button->Hide();
+    Pass(0.1);
+    button->Hide();
+    EXPECT_EQ(hides, 1) << "a hide under way is not begun again";
+    EXPECT_FALSE(button->GetButton()->IsInteractable());
+}
+
+class AdsEditorScreenTest : public ServicesTest {
+protected:
+    AdsEditorScreenTest() {
+        screen = Instantiate<AdsEditorScreen>(R"({"components": [{"type": "AdsEditorScreen", "_placementInfo": "./Info",
+            "_interstitialScreen": "./Interstitial", "_interstitialDuration": 0, "_interstitialTimer": "./Interstitial/Timer",
+            "_interstitialCloseButton": "./Interstitial/Close", "_rewardedScreen": "./Rewarded", "_rewardedDuration": 2.5,
+            "_rewardedTimer": "./Rewarded/Timer", "_rewardedSkipButton": "./Rewarded/Skip",
+            "_rewardedGiveRewardButton": "./Rewarded/Give"}], "children": [
+            {"name": "Info", "components": [{"type": "Text"}]},
+            {"name": "Interstitial", "active": false, "children": [{"name": "Timer", "components": [{"type": "Text"}]},
+                {"name": "Close", "components": [{"type": "Button", "_interactable": false}]}]},
+            {"name": "Rewarded", "active": false, "children": [{"name": "Timer", "components": [{"type": "Text"}]},
+                {"name": "Skip", "components": [{"type": "Button", "_interactable": false}]},
+                {"name": "Give", "components": [{"type": "Button", "_interactable": false}]}]}]})");
+    }
+
+    Ref<GameObject> Part(const std::string& path) const { return screen->GetTransform()->Find(path)->GetGameObject(); }
+    std::string TextOf(const std::string& path) const { return Part(path)->GetComponent<Text>()->GetText(); }
+    Ref<Button> ButtonAt(const std::string& path) const { return Part(path)->GetComponent<Button>(); }
+
+    Ref<AdsEditorScreen> screen;
+};
+
+TEST_F(AdsEditorScreenTest, ARewardedVideoCountsDownThenWaitsForSkipOrReward) {
+    for (const std::string pressed : {"Rewarded/Skip", "Rewarded/Give"}) {
+        int rewards = 0;
+        screen->StartRoutine(screen->ShowRewarded("continue", [&rewards] { ++rewards; }));
+        EXPECT_TRUE(Part("Rewarded")->IsActiveSelf());
+        EXPECT_EQ(TextOf("Info"), "continue");
+        std::vector<std::string> timer{TextOf("Rewarded/Timer")};
+        for (int second = 0; second < 3; ++second) {
+            Pass(1);
+            timer.push_back(TextOf("Rewarded/Timer"));
+        }
+        EXPECT_EQ(timer, (std::vector<std::string>{"2.5", "1.5", "0.5", "0"}));
+        EXPECT_TRUE(ButtonAt("Rewarded/Skip")->IsInteractable() && ButtonAt("Rewarded/Give")->IsInteractable());
+        Pass(5);
+        EXPECT_TRUE(Part("Rewarded")->IsActiveSelf()) << "it waits for a button";
+
+        ButtonAt(pressed)->Clicked.Raise();
+        Pass(0.1);
+        EXPECT_EQ(rewards, pressed == "Rewarded/Give" ? 1 : 0) << pressed;
+        EXPECT_FALSE(Part("Rewarded")->IsActiveSelf());
+        EXPECT_EQ(TextOf("Info"), "");
+        EXPECT_FALSE(ButtonAt("Rewarded/Skip")->IsInteractable() || ButtonAt("Rewarded/Give")->IsInteractable());
+    }
+}
+
+TEST_F(AdsEditorScreenTest, AnInterstitialWithoutDurationWaitsForItsCloseAtOnce) {
+    screen->StartRoutine(screen->ShowInterstitial("session"));
+    EXPECT_EQ(TextOf("Interstitial/Timer"), "0");
+    EXPECT_TRUE(ButtonAt("Interstitial/Close")->IsInteractable());
+    ButtonAt("Interstitial/Close")->Clicked.Raise();
+    Pass(0.1);
+    EXPECT_FALSE(Part("Interstitial")->IsActiveSelf());
+    ButtonAt("Interstitial/Close")->Clicked.Raise();
+    EXPECT_FALSE(ButtonAt("Interstitial/Close")->IsInteractable());
 }
 
 }
