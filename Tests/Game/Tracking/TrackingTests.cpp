@@ -8,13 +8,27 @@
 #include "Engine/Rendering/Screen.h"
 #include "Game/LocalSession/LocalSessionManager.h"
 #include "Game/LocalSession/Match3SessionIdProvider.h"
+#include "Game/Popups/OutOfMovesPopup.h"
 #include "Game/Tracking/ApplicationLaunchTracking.h"
 #include "Game/Tracking/LevelStartedTrackingEvent.h"
+#include "Game/Tracking/OutOfMovesResultTrackingEvent.h"
 #include "Game/Tracking/ProductPackPurchaseTrackingEvent.h"
 #include "Game/Tracking/SessionTrackingEvents.h"
 #include "Tests/Game/ServicesTest.h"
 
 namespace Kestrane::Tests {
+
+/// A level without goals.
+class NoGoalsSystem final : public BaseBehaviour, public IGoalsSystem {
+public:
+    const RequirementInstances& Goals() const override { return _goals; }
+
+private:
+    RequirementInstances _goals;
+};
+
+KESTRANE_TYPE(NoGoalsSystem, BaseBehaviour, IGoalsSystem);
+
 namespace {
 
 using Keys = std::vector<std::string>;
@@ -158,6 +172,34 @@ TEST_F(TrackingTest, ALevelStartIsReportedToThePublisherFirst) {
         lines.push_back(entry.message);
     }
     EXPECT_THAT(lines, testing::Contains("Pebblekit.OnGameStarted event sended with parameters: 2"));
+}
+
+TEST_F(TrackingTest, EachClosingOfTheOutOfMovesPopupIsReportedWithTheCoinsBeforeTheLastChange) {
+    MakeLevelCurrent();
+    Bind(Instantiate<Match3SessionIdProvider>(R"({"components": [{"type": "Match3SessionIdProvider"}]})"));
+    Bind<IGoalsSystem>(Ref<IGoalsSystem>(GetInstantiator().InstantiateComponentOnNewGameObject<NoGoalsSystem>()));
+    // Asleep, so that only its decision is read: it stays at closing.
+    Bind<Popup>(Ref<Popup>(
+        Spawn(R"({"active": false, "components": [{"type": "OutOfMovesPopup"}]})")->GetComponent<OutOfMovesPopup>()));
+    const auto tracker = Instantiate<OutOfMovesResultTrackingEvent>(R"({"components": [{"type":
+        "OutOfMovesResultTrackingEvent", "_eventName": "out_of_moves", "_decisionParamName": "decision",
+        "_levelNameParamName": "level", "_goalParamNameFormat": "goal_{0}", "_softCurrencyParamName": "coins"}]})");
+
+    Held("Soft").SetCount(90);
+    Held("Soft").SetCount(80);
+    tracker->SetEnabled(false);
+    Held("Soft").SetCount(10);
+    tracker->SetEnabled(true);
+    tracker->SetEnabled(false);
+
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].name, "out_of_moves");
+    EXPECT_EQ(events[0].Keys(),
+              (Keys{"decision", "level", "Match3_level_unique_id", "session_unique_id", "message_number", "coins"}));
+    EXPECT_EQ(events[0].Get<std::string>("decision"), "close");
+    EXPECT_EQ(events[0].Get<int>("coins"), 90);
+    EXPECT_EQ(events[1].Get<int>("coins"), 10) << "an opening without changes reports the count it opened with";
+    EXPECT_EQ(events[1].Get<int>("message_number"), 1) << "a closing decision starts the count again";
 }
 
 }
