@@ -202,5 +202,14 @@ TEST_F(TrackingTest, EachClosingOfTheOutOfMovesPopupIsReportedWithTheCoinsBefore
     EXPECT_EQ(events[1].Get<int>("message_number"), 1) << "a closing decision starts the count again";
 }
 
+TEST_F(TrackingTest, AnItemWhoseIdIsAlreadyAKeyStopsTheEventFromBeingSent) {
+    WriteContent("TestClash.asset.json", R"({"type": "CountedItem", "id": "test.clash", "_id": "level"})");
+    const auto tracker = Instantiate<SessionStartTrackingEvent>(
+        R"({"components": [{"type": "SessionStartTrackingEvent", "_itemsAmountToTrack": ["TestClash"]}]})");
+    MakeLevelCurrent();
+    EXPECT_THROW(tracker->TrackEvent(), ArgumentError);
+    EXPECT_TRUE(EventsNamed("ce_session_start").empty());
+}
+
 }
 }
