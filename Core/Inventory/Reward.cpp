@@ -5,6 +5,7 @@ namespace Kestrane::Core::Runtime::inline Inventory {
 KESTRANE_TYPE(Reward);
 KESTRANE_TYPE(RewardInstance);
 KESTRANE_TYPE(RewardInstanceContainer, ScriptableInstanceContainer<Reward::Instance>);
+KESTRANE_TYPE(RewardInstanceCollection, Object);
 
 void RewardInstance::Describe(Type<RewardInstance>& type) {
     type.Is<IInitable, ISynchronizable, IInjectable>()

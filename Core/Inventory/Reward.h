@@ -66,4 +66,16 @@ private:
 
 class RewardInstanceContainer final : public ScriptableInstanceContainer<Reward::Instance> {};
 
+/// Several rewards as one model, as a pack's reward views are handed them.
+class RewardInstanceCollection final : public Object {
+public:
+    explicit RewardInstanceCollection(std::vector<std::shared_ptr<Reward::Instance>> rewards)
+        : _rewards(std::move(rewards)) {}
+
+    const std::vector<std::shared_ptr<Reward::Instance>>& Rewards() const { return _rewards; }
+
+private:
+    std::vector<std::shared_ptr<Reward::Instance>> _rewards;
+};
+
 }

@@ -11,6 +11,10 @@ namespace Kestrane::Core::Runtime::inline SceneLoading {
 class SceneAssetsDatabase;
 }
 
+namespace Kestrane::Match3::Runtime::inline Levels {
+class LevelDifficulty;
+}
+
 namespace Kestrane::Game::Runtime::inline LevelViews {
 
 /// Loads and places the decorations of a difficulty, as a popup preloads.

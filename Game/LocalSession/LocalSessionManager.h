@@ -6,6 +6,7 @@
 #include "Engine/Input/Pointer.h"
 #include "Engine/Time/DateTime.h"
 #include "Game/LocalSession/EmptyGuid.h"
+#include "Match3/Levels/ICurrentLevelInfoProvider.h"
 
 namespace Kestrane::Core::Runtime::inline Saves {
 class SaveGroup;

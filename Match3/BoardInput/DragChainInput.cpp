@@ -113,8 +113,12 @@ bool DragChainInput::IsLocked() const {
     });
 }
 
+bool DragChainInput::IsTakingChains() const {
+    return !IsLocked() && !_isInDrag && _fieldStabilizationSystem->IsFieldStable();
+}
+
 void DragChainInput::OnCellSwipeStart(Ref<CellPresenter> presenter) {
-    if (IsLocked() || _isInDrag || !_fieldStabilizationSystem->IsFieldStable()) {
+    if (!IsTakingChains()) {
         return;
     }
     _chain.clear();

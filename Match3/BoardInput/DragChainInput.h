@@ -50,6 +50,8 @@ public:
     void Dispose() override;
 
     bool IsInDrag() const { return _isInDrag; }
+    /// A press on a colour chip would start a chain now.
+    bool IsTakingChains() const;
     bool IsStable() const override { return !_isInDrag; }
     std::string GetDebugStateDescription() const override { return "Drag Chain Input element"; }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Core.h"
 #include "Core/General/OrderedEvent.h"
+#include "Core/Invocation/DeferredInvocation.h"
 #include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Match3/BoardInput/DragChainInput.h"
 #include "Match3/Moves/MovesSystem.h"
@@ -53,6 +54,8 @@ private:
     void ConsumeChain(const CellChain& chain);
 
     std::vector<Ref<IChainDragHandler>> _chainDragHandlers;
+    /// The last accepted chain's. One that it replaced still runs when its handle is released.
+    std::shared_ptr<DeferredInvocation> _chainConsumedInvocation;
     OrderedEvent<const CellChain&, bool> _chainDragFinished;
 };
 

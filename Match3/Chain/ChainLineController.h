@@ -5,6 +5,7 @@
 namespace Kestrane::Engine {
 class Camera;
 class LineRenderer;
+struct Pointer;
 }
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
@@ -29,6 +30,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnPointerUpdated(const Pointer& pointer);
     Vector3 RelativeToLine(Vector3 world) const;
 
     Ref<GameObject> _linePrefab;

@@ -29,7 +29,7 @@ public:
     void AddPoint(Ref<Transform> point) override;
 
 private:
-    void Start() override { ApplyTextureScales(); }
+    void Update() override { ApplyTextureScales(); }
     void ApplyTextureScales();
 
     float _mainTextureLength = 1;

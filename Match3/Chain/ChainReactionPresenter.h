@@ -21,6 +21,8 @@ public:
     void Launch(Ref<CellComponent> sourceCell, const std::vector<Ref<CellComponent>>& cellsToDestroy);
 
 private:
+    Routine Animate(Ref<CellComponent> sourceCell, std::size_t count);
+
     Ref<GameObject> _lightningPrefab;
     float _animationDelay = 1;
     std::shared_ptr<Instantiator> _instantiator;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Match3/Requirements/RequirementHelpers/ChipConsumptionRequirementHelper.h"
 
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
@@ -28,7 +29,8 @@ public:
 private:
     class FallingChipWatch;
 
-    std::vector<Ref<CellComponent>> CellsBelowGoalChips() const;
+    /// The cells of the zone in view that hold goal chips, in grid order.
+    std::vector<Ref<CellComponent>> GoalCells() const;
 
     Ref<GravitySystem> _gravitySystem;
 };

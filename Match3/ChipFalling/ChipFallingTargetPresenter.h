@@ -17,6 +17,8 @@ public:
 private:
     void Start() override;
     void OnDestroy() override { UnregisterFromGridAnimator(); }
+
+    mutable Ref<ChipFallingTarget> _innerChipFallingTarget;
 };
 
 }

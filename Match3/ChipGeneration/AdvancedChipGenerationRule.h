@@ -44,10 +44,10 @@ public:
     /// In world units, within the current zone.
     float CalculateShortestDistanceToSimilarChip(Ref<CellComponent> cell) const;
     float CalculateDistanceProbability(float distance) const {
-        return Clamp01(_distanceProbabilityCurve.Evaluate(distance));
+        return Math::Clamp01(_distanceProbabilityCurve.Evaluate(distance));
     }
     float CalculateProbability(int count) const {
-        return Clamp01(_baseProbabilityCurve.Evaluate(static_cast<float>(count)));
+        return Math::Clamp01(_baseProbabilityCurve.Evaluate(static_cast<float>(count)));
     }
     /// What the goals need beyond the chips that are there; unlimited if no goal wants the kind.
     void CalculateTotalChipsToGenerateFromRequirements();

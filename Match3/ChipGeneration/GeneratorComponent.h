@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Match3/Chip/ChipMovementType.h"
 #include "Match3/ChipGeneration/ChipGenerationRuleBase.h"
 #include "Match3/ChipTags/ChipTag.h"
 #include "Match3/ChipTags/ChipTagsHashSet.h"
@@ -79,6 +80,7 @@ private:
     void OnChipChanged(Ref<CellComponent> /*cell*/, Ref<ChipComponent> /*previous*/) { TryGenerateChip(); }
     void OnFieldGenerated();
     void OnRewardSequencePerforming() { _applyNotAllowedChipTags = false; }
+    void OnChipMoved(Ref<ChipComponent> chip, ChipMovementType type);
     void RememberColor(Ref<ChipComponent> chip);
 
     std::string _generatedChipPresenterStateTrigger = "OnGeneratorProduced";
@@ -97,6 +99,8 @@ private:
 
     Ref<CellComponent> _cell;
     bool _isWatchingCell = false;
+    /// Produced chips that have not moved yet.
+    std::vector<Ref<ChipComponent>> _subscribedChips;
     bool _applyNotAllowedChipTags = true;
     ChipTagPtr _previousColor;
     int _chipsInRowAmount = 0;

@@ -58,4 +58,21 @@ private:
     std::shared_ptr<LevelBuilderOriginsFactory> _originsFactory;
 };
 
+/// Stores a variation as {"VariationId", "ChipWeights"}.
+class ChipsVariationSynchronizer final : public ISynchronizer<PredefinedVariativeChipGenerationSystem::ChipsVariation> {
+public:
+    static constexpr const char* VariationId = "VariationId";
+    static constexpr const char* ChipWeightsId = "ChipWeights";
+    static constexpr const char* NodeId = "ChipsVariationElement";
+
+    explicit ChipsVariationSynchronizer(std::shared_ptr<LevelBuilderOriginsFactory> origins)
+        : _weights(std::move(origins)) {}
+
+    NodePtr Serialize(const PredefinedVariativeChipGenerationSystem::ChipsVariation& variation) override;
+    PredefinedVariativeChipGenerationSystem::ChipsVariation Deserialize(const NodePtr& node) override;
+
+private:
+    ChipIntDictionarySynchronizer _weights;
+};
+
 }

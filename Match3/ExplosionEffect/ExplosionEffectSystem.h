@@ -3,6 +3,8 @@
 #include "Core/Core.h"
 #include "Engine/Animation/AnimationCurve.h"
 
+#include <array>
+
 namespace Kestrane::Match3::Runtime::inline ExplosionEffect {
 
 /// Runs the distortion waves of blasts, and publishes them as the global values that the shaders read.
@@ -32,6 +34,8 @@ public:
     /// The size of the shaders' arrays.
     static constexpr int ExplosionsSize = 30;
 
+    ExplosionEffectSystem() { _effects.reserve(ExplosionsSize); }
+
     /// One too many is refused with a warning, and its callback runs at once.
     void CreateExplosion(Vector3 center, const EffectSettings& effectSettings, const Action<>& expirationCallback = {});
     /// Inside the square around some wave's starting circle.
@@ -39,27 +43,46 @@ public:
     std::vector<Vector3> EffectCenters() const;
 
 private:
+    /// One running wave.
     struct Effect {
+        Effect(Vector3 origin, const EffectSettings& settings);
+
         bool IsExpired() const { return time >= timeMax; }
+        /// By one frame; returns whether it has now ended.
+        bool Advance(float deltaTime);
 
         Vector3 origin;
         EffectSettings settings;
-        Action<> expirationCallback;
-        float timeMax = 0;
+        float timeMax;
         float time = 0;
-        float radius = 0;
+        float radius;
         float displacement = 0;
     };
+
+    template <class T>
+    using PerExplosion = std::array<T, ExplosionsSize>;
 
     void LateUpdate() override;
     void OnDisable() override;
 
-    static void Advance(Effect& effect);
+    /// Moves the entries at `from` of every array to `to`, shifting those between down by one.
+    void MoveEntry(int from, int to);
+    /// What is set when an explosion starts or ends.
     void PublishShapes() const;
+    /// What changes every frame.
     void PublishProgress() const;
-    void Publish(const std::string& name, float (*valueOf)(const Effect&)) const;
 
+    // Entry i of every array belongs to `_effects[i]`; they are allocated once, with room for all.
+    PerExplosion<Vector4> _centers{};
+    PerExplosion<float> _displacements{};
+    PerExplosion<float> _radiuses{};
+    PerExplosion<float> _minRadiuses{};
+    PerExplosion<float> _maxRadiuses{};
+    PerExplosion<float> _displacementMinRadiuses{};
+    PerExplosion<float> _displacementMaxRadiuses{};
+    PerExplosion<Action<>> _expirationCallbacks{};
     std::vector<Effect> _effects;
+    int _explosionsCount = 0;
 };
 
 }

@@ -24,6 +24,10 @@ protected:
     void OnTransformParentChanged() override;
 
     virtual void UpdateView(Direction gravity) = 0;
+
+private:
+    /// Looked up on first use, and again once the object has been carried elsewhere.
+    mutable Ref<CellComponent> _innerCell;
 };
 
 }

@@ -33,7 +33,9 @@ public:
 
     void SetGrid(Ref<GridSystem> grid) { _grid = grid; }
     void SetSideFalling(bool isEnabled) { _isSideFallingEnabled = isEnabled; }
-    /// The neighbour tables are built again on their next use.
+    /// Works out, for every cell, the neighbours from which a chip can fall into it.
+    void BuildTables();
+    /// Until they are built again, no chip comes from a neighbour.
     void ClearTables() { _sources.clear(); }
 
     /// Throws `ArgumentError` if a teleport leads to `target` already.
@@ -65,16 +67,18 @@ private:
     bool CanFallStraight(Ref<CellComponent> from, Ref<CellComponent> to) const;
     bool CanFallSideways(Ref<CellComponent> from, Ref<CellComponent> to) const;
     Ref<CellComponent> FindTeleportExit(Ref<CellComponent> source) const;
-    const Sources& SourcesOf(const CellComponent& cell) const;
-    /// Appends the step's target to `visited` and returns true, unless the step fails or has been taken.
-    bool TryStep(Ref<CellComponent> from, Direction direction, const Filter& filter, Cells& visited) const;
+    const Sources* SourcesOf(const CellComponent& cell) const;
+    /// The step's target, which it marks as visited; empty if the step fails or has been taken.
+    Ref<CellComponent> TryStep(Ref<CellComponent> from, Direction direction, bool isStraight, const Filter& filter,
+                               std::vector<bool>& visited) const;
+    std::size_t IndexOf(const CellComponent& cell) const;
 
     Ref<GridSystem> _grid;
     bool _isSideFallingEnabled = true;
     /// By target.
     OrderedMap<Ref<CellComponent>, Ref<CellComponent>> _teleportSources;
     /// By grid index.
-    mutable std::vector<Sources> _sources;
+    std::vector<Sources> _sources;
 };
 
 }

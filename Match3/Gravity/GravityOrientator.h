@@ -2,6 +2,7 @@
 
 #include "Core/Core.h"
 #include "Match3/Directions/Direction.h"
+#include "Match3/Gravity/BaseGravityViewSelector.h"
 
 namespace Kestrane::Match3::Runtime::inline Gravity {
 

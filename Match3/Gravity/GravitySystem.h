@@ -85,6 +85,7 @@ private:
 
     PassNote& NoteOf(Ref<CellComponent> cell);
     bool AddToProcessing(Ref<CellComponent> cell);
+    /// Queues a cell that exists and is empty and at rest.
     bool TryAddEmptyCell(Ref<CellComponent> cell);
     bool TryAddEmptySides(Ref<CellComponent> cell);
     void CheckCell(Ref<CellComponent> cell);
@@ -125,6 +126,10 @@ private:
     /// By grid index.
     std::vector<PassNote> _notes;
     std::vector<FallingChip> _fallingChips;
+    /// Whose chip may fall into the cell being processed.
+    Cells _candidateCells;
+    /// The upstream answers are kept only while a pass runs.
+    bool _isUpstreamCachingEnabled = false;
     /// Their activity has stopped a side fall, which is tried again when their chip comes to rest.
     Cells _downstreamBlockingCells;
 };

@@ -10,6 +10,9 @@
 
 #include <map>
 
+namespace Kestrane::Core::Runtime::inline ResourceLoading {
+class ResourceLoaderHub;
+}
 namespace Kestrane::Core::Runtime::inline Synchronization {
 class JsonNodeSerializer;
 }
@@ -59,14 +62,18 @@ private:
     void OnEnable() override;
 
     Level& LevelToBuild() const;
-    std::unique_ptr<State> OpenLayout(const Level& level) const;
+    JsonNodeSerializer& Serializer();
+    ResourceLoaderHub& Hub();
+    std::unique_ptr<State> OpenLayout(const Level& level);
     void BuildAfterSync(Level& level);
     void ResetTransform() const;
 
     std::shared_ptr<JsonNodeSerializer> _serializer;
     Ref<ICurrentLevelInfoProvider> _currentLevelInfoProvider;
+    std::shared_ptr<ResourceLoaderHub> _resourceLoaderHub;
 
     std::map<LevelBuilderStageOrder, Ref<ILevelBuildStage>> _buildStages;
+    /// Only a layout that every stage has read may be built.
     bool _isLayoutRead = false;
     bool _isLevelLoaded = false;
 };

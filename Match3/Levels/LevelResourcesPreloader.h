@@ -37,8 +37,8 @@ public:
     /// Empty unless it is registered and has loaded. Throws `InvalidCastError` if it was registered as another type.
     template <class T>
     Loaded<T> Get(const AssetReference<T>& reference) const {
-        const ResourceData* data = _resources.Find(reference.AssetGUID());
-        if (!data) {
+        const ResourceData* data = reference.IsSet() ? _resources.Find(reference.AssetGUID()) : nullptr;
+        if (!data || !data->handle) {
             return nullptr;
         }
         const auto* handle = dynamic_cast<const IAssetHandle<T>*>(data->handle.get());
@@ -61,11 +61,15 @@ private:
     };
 
     ResourceData* Register(const AssetReferenceBase& reference);
+    void OnPreloaded();
     SceneReferencePtr OwnScene() const;
 
     Ref<AssetManager> _assetManager;
     std::shared_ptr<SceneAssetsDatabase> _sceneAssetsDatabase;
     OrderedMap<std::string, ResourceData> _resources;
+    std::vector<ProcessPtr> _preloadProcessCache;
+    /// While one runs.
+    ProcessPtr _preloadProcess;
 };
 
 }

@@ -36,6 +36,8 @@ public:
 
 private:
     void Awake() override { OrderId(); }
+    /// Found once, in the order of their `Order`.
+    const std::vector<Ref<ILevelComponentSynchronizable>>& Synchronizables();
 
     int _orderId = IdContainer::UnsetOrderId;
     bool _hasFoundSynchronizables = false;

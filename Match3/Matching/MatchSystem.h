@@ -114,6 +114,7 @@ public:
     const std::shared_ptr<BaseHapticType>& SpecialMatchHapticType() const { return _specialMatchHapticType; }
 
 private:
+    void Awake() override;
     void LateUpdate() override;
 
     MatchPtr FindMatchAt(Ref<CellComponent> cell, const MatchValidator& matchValidator, bool isInCurrentZone) const;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Engine/Collections/OrderedMap.h"
 #include "Match3/MoveWeight/IWeightCriterion.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Match3::Runtime::inline Chip {
+class ChipComponent;
+}
 namespace Kestrane::Match3::Runtime::inline Requirements {
 class IGoalsSystem;
+class RequirementHelper;
 }
 
 namespace Kestrane::Match3::Runtime::inline MoveWeight {
@@ -20,12 +25,15 @@ public:
     float CalculateWeight() override;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnGoalReaching(Requirement::Instance& goal);
 
     Ref<IGoalsSystem> _goalsSystem;
-    std::vector<Ref<Requirement::Instance>> _openGoals;
+    Ref<ChipComponent> _chip;
+    /// The goals that are still open, each with its helper.
+    OrderedMap<Ref<Requirement::Instance>, Ref<RequirementHelper>> _goalHelpersMap;
     float _additionalWeight = 0;
 };
 

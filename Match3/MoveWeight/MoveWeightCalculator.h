@@ -6,11 +6,15 @@
 #include "Match3/Requirements/ChipRequirement.h"
 #include "Match3/Requirements/Requirement.h"
 
+namespace Kestrane::Match3::Runtime::inline Cell {
+class CellComponent;
+}
 namespace Kestrane::Match3::Runtime::inline Chip {
 class ChipComponent;
 }
 namespace Kestrane::Match3::Runtime::inline Grid {
 class GridSystem;
+class GridZoneSystem;
 }
 namespace Kestrane::Match3::Runtime::inline Matching {
 class MatchSystem;
@@ -38,16 +42,21 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { DropGoal(); }
+    void OnDisable() override;
     void OnGoalReaching(Requirement::Instance& /*goal*/) { DropGoal(); }
+    void OnZoneChanged();
     void DropGoal();
     float CalculateDistanceBonus(const std::vector<Ref<ChipComponent>>& chips) const;
 
     float _distanceToRequiredChipWeight = 3;
     Ref<MatchSystem> _matchSystem;
     Ref<GridSystem> _gridSystem;
+    Ref<GridZoneSystem> _gridZoneSystem;
     Ref<IGoalsSystem> _goalsSystem;
+    /// The first chip-consumption goal that was open when this was enabled, until it is reaching.
     Ref<ChipRequirement::Instance> _consumptionGoal;
+    /// Those of the current zone.
+    std::vector<Ref<CellComponent>> _cells;
 };
 
 }

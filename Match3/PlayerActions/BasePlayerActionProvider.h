@@ -28,7 +28,7 @@ public:
     void Dispose() override { Required(_playerActionCollector).UnregisterPlayerActionProvider(this); }
 
     bool IsPlayerActionTypeSupported(const TypeInfo& type) const override {
-        return TypeOf<TSupportedPlayerAction>().IsA(type);
+        return TypeOf<TSupportedPlayerAction>().IsAssignableTo(type);
     }
 
 protected:

@@ -42,6 +42,8 @@ class BaseImpactWeightCriteriaContainer : public BaseBehaviour {
 public:
     static void Describe(Type<BaseImpactWeightCriteriaContainer>& type) { type.template Is<BaseBehaviour>(); }
 
+    const std::vector<Ref<TCriterion>>& Criteria() const { return _criteria; }
+    /// A criterion registered twice counts twice.
     void RegisterCriterion(Ref<TCriterion> criterion) { _criteria.push_back(criterion); }
 
     void UnregisterCriterion(Ref<TCriterion> criterion) {

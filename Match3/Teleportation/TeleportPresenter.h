@@ -46,9 +46,11 @@ private:
     Routine WatchAtEndOfFrame();
     void StopWatching();
     void OnChipChanged(Ref<CellComponent> cell, Ref<ChipComponent> previous);
+    /// Listens to the view of the chip that is in the cell now, and no longer to the one before.
+    void WatchChipOf(Ref<CellComponent> cell);
     Event<Ref<ChipPresenter>>& TeleportingEvent(ChipFallingPresenter& view) const;
     void OnTeleporting(Ref<ChipPresenter> chipView);
-    Routine PlayTeleportation();
+    Routine PlayTeleportation(Ref<ChipPresenter> chipView);
 
     std::string _idleAnimationName;
     std::string _teleportAnimationName;

@@ -3,6 +3,7 @@
 #include "Core/Containers/KeyValueList.h"
 #include "Core/Core.h"
 #include "Match3/Directions/Direction.h"
+#include "Match3/Gravity/BaseGravityViewSelector.h"
 
 namespace Kestrane::Match3::Runtime::inline Teleportation {
 class Teleport;

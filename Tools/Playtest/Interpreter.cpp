@@ -1,5 +1,7 @@
 #include "Tools/Playtest/Interpreter.h"
 
+#include "Core/Popups/Popup.h"
+#include "Core/Popups/PopupSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
@@ -30,6 +32,28 @@ Key KeyNamed(const std::string& name) {
         }
     }
     throw PlaytestError(fmt::format("There is no key '{}'.", name));
+}
+
+/// The popups on the screen, topmost first, by their class.
+std::vector<std::string> ShownPopups() {
+    std::vector<std::string> names;
+    if (const Ref<PopupSystem> popups = SceneManager::FindFirst<PopupSystem>(Inactive::Include)) {
+        for (const Ref<Popup>& popup : popups->PopupsStack()) {
+            if (popup) {
+                names.push_back(popup->GetType().Name());
+            }
+        }
+    }
+    return names;
+}
+
+bool IsPopupShown(std::string_view name) {
+    if (const Ref<PopupSystem> popups = SceneManager::FindFirst<PopupSystem>(Inactive::Include)) {
+        return std::ranges::any_of(popups->PopupsStack(), [name](const Ref<Popup>& popup) {
+            return popup && popup->IsShown() && popup->GetType().Name() == name;
+        });
+    }
+    return false;
 }
 
 }
@@ -69,7 +93,10 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
         {"low-memory", &Interpreter::ReportLowMemory},
         {"screenshot", &Interpreter::Screenshot},
         {"stats", &Interpreter::Stats},
+        {"state", &Interpreter::State},
+        {"chain", &Interpreter::Chain},
     };
+    _board.Follow();
     const std::string name = arguments.Word();
     const auto command = commands.find(name);
     if (command == commands.end()) {
@@ -80,6 +107,15 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
 }
 
 void Interpreter::Wait(Arguments& arguments, JsonWriter& /*answer*/) {
+    if (arguments.Accept("board")) {
+        _session.RunUntil("the board to take a chain", [] { return Board::IsWaitingForChain(); });
+        return;
+    }
+    if (arguments.Accept("popup")) {
+        const std::string name = arguments.Word();
+        _session.RunUntil(fmt::format("the popup {}", name), [name] { return IsPopupShown(name); });
+        return;
+    }
     _session.RunFor(arguments.Seconds());
 }
 
@@ -136,6 +172,29 @@ void Interpreter::Screenshot(Arguments& arguments, JsonWriter& /*answer*/) {
     if (!(file << Services::Get<Graphics>().Capture(Screen::Size()).EncodePng() << std::flush)) {
         throw PlaytestError(fmt::format("Cannot write '{}'.", path));
     }
+}
+
+void Interpreter::State(Arguments& /*arguments*/, JsonWriter& answer) {
+    WriteMember(answer, "frame", FrameTime::FrameCount());
+    WriteMember(answer, "screen", Board::FindGrid() ? "level" : "other");
+    answer.Name("popups");
+    answer.BeginArray();
+    for (const std::string& popup : ShownPopups()) {
+        answer.Value(popup);
+    }
+    answer.EndArray();
+    _board.WriteLevel(answer);
+}
+
+void Interpreter::Chain(Arguments& arguments, JsonWriter& /*answer*/) {
+    std::vector<Vector2> path;
+    while (!arguments.IsEmpty()) {
+        path.push_back(Board::ScreenPositionOf(arguments.Coordinates()));
+    }
+    if (path.empty()) {
+        throw PlaytestError("A chain names its cells: chain X,Y X,Y ...");
+    }
+    _finger.Drag(path);
 }
 
 void Interpreter::Stats(Arguments& /*arguments*/, JsonWriter& answer) {

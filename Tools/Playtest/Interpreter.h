@@ -2,6 +2,7 @@
 
 #include "Tools/Playtest/Answer.h"
 #include "Tools/Playtest/Arguments.h"
+#include "Tools/Playtest/Board.h"
 #include "Tools/Playtest/Finger.h"
 
 namespace Kestrane::Playtest {
@@ -32,9 +33,12 @@ private:
     void ReportLowMemory(Arguments& arguments, JsonWriter& answer);
     void Screenshot(Arguments& arguments, JsonWriter& answer);
     void Stats(Arguments& arguments, JsonWriter& answer);
+    void State(Arguments& arguments, JsonWriter& answer);
+    void Chain(Arguments& arguments, JsonWriter& answer);
 
     Session _session;
     Finger _finger{_session};
+    Board _board;
     bool _hasFailed = false;
 };
 

@@ -1,0 +1,19 @@
+#include "Match3/Levels/Level.h"
+
+#include "Match3/Levels/LevelDifficulty.h"
+#include "Match3/Requirements/Requirement.h"
+
+namespace Kestrane::Match3::Runtime::inline Levels {
+
+KESTRANE_TYPE(Level);
+
+void Level::Describe(Type<Level>& type) {
+    type.Is<BaseScriptableObject>()
+        .Field("_difficulty", &Level::_difficulty)
+        .Field("_randomSeeds", &Level::_randomSeeds)
+        .Field("_goals", &Level::_goals)
+        .Field("_limitations", &Level::_limitations)
+        .Field("_levelLayout", &Level::_levelLayout);
+}
+
+}
