@@ -15,6 +15,7 @@
 #include "Core/Saves/SaveGroup.h"
 #include "Core/Saves/SaveManager.h"
 #include "Core/Time/TimeSystem.h"
+#include "Game/User/UserConsentData.h"
 
 namespace Kestrane::Game::Runtime::inline Installers {
 
@@ -35,6 +36,7 @@ void CoreInstaller::Describe(Type<CoreInstaller>& type) {
 void CoreInstaller::InstallBindings(Context& context) {
     BaseSceneInstaller::InstallBindings(context);
     context.BindSceneComponent<TimeSystem>();
+    context.BindSceneComponent<UserConsentData>();
     context.BindSceneComponent<CheatPanel>();
     context.BindSceneComponent<LocalizationSystem>();
     context.BindSceneComponent<DebugStatesSystem>();

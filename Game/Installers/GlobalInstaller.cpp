@@ -17,8 +17,14 @@
 #include "Core/Saves/SaveGroup.h"
 #include "Core/TransformLookup/TransformLookupSystem.h"
 #include "Core/Tutorials/ConditionalTutorialData.h"
+#include "Game/Advertisement/AdsManager.h"
+#include "Game/Haptic/HapticSystem.h"
+#include "Game/KeyWords/UserNameReplacementProvider.h"
+#include "Game/LocalNotifications/SoftNotificationsManager.h"
+#include "Game/LocalSession/LocalSessionManager.h"
 #include "Game/Rooms/LoadingSequenceM3.h"
 #include "Game/Rooms/RoomManagerNew.h"
+#include "Game/User/UserSettings.h"
 #include "Match3/Hud/ChipTagAssets.h"
 #include "Match3/Hud/RoomRenderedSpritesHolder.h"
 #include "Match3/LevelCompletion/LevelCompleteChecker.h"
@@ -39,6 +45,7 @@ void GlobalInstaller::Describe(Type<GlobalInstaller>& type) {
         .Field("_singleUsePerSessionController", &GlobalInstaller::_singleUsePerSessionController)
         .Field("_exitGameTimeTracker", &GlobalInstaller::_exitGameTimeTracker)
         .Field("_currencyDatabase", &GlobalInstaller::_currencyDatabase)
+        .Field("_adsManager", &GlobalInstaller::_adsManager)
         .Field("_cohortsManager", &GlobalInstaller::_cohortsManager)
         .Field("_levelPackSelector", &GlobalInstaller::_levelPackSelector)
         .Field("_levelSystem", &GlobalInstaller::_levelSystem)
@@ -46,6 +53,7 @@ void GlobalInstaller::Describe(Type<GlobalInstaller>& type) {
         .Field("_chipTagIconSettings", &GlobalInstaller::_chipTagIconSettings)
         .Field("_chipTagIconShadowSettings", &GlobalInstaller::_chipTagIconShadowSettings)
         .Field("_roomRenderedSpritesHolder", &GlobalInstaller::_roomRenderedSpritesHolder)
+        .Field("_hapticSystem", &GlobalInstaller::_hapticSystem)
         .Field("_localNotificationsSystemAndroid", &GlobalInstaller::_localNotificationsSystemAndroid)
         .Field("_localNotificationsSystem", &GlobalInstaller::_localNotificationsSystem)
         .Field("_localNotificationsSystemIOS", &GlobalInstaller::_localNotificationsSystemIOS);
@@ -79,6 +87,7 @@ void GlobalInstaller::InstallBindings(Context& context) {
         context.QueueForInject(item);
     }
     context.BindSceneComponent<GameStatesSystem>();
+    context.BindInstance(_adsManager);
     context.BindInstance(_cohortsManager);
     context.BindInstance<ILevelPackSelector>(_levelPackSelector);
     context.BindInstance(_levelSystem);
@@ -92,9 +101,15 @@ void GlobalInstaller::InstallBindings(Context& context) {
     context.BindInstance(_roomRenderedSpritesHolder);
     context.BindSceneComponent<BaseLoadingSequenceM3>();
     context.BindSceneComponent<LoadingSequenceM3>();
+    context.BindSceneComponent<UserNameReplacementProvider>();
     context.BindSceneComponent<LevelFailureSystem>();
     context.BindSceneComponent<LevelCompleteChecker>();
+    context.BindInstance(_hapticSystem);
+    context.BindInstance<IHapticSystem>(_hapticSystem);
+    context.BindSceneComponent<LocalSessionManager>();
+    context.BindSceneComponent<UserSettings>();
     context.BindInstance<ILocalNotificationsSystem>(_localNotificationsSystemAndroid);
+    context.BindSceneComponent<SoftNotificationsManager>();
     context.BindSceneComponent<ConditionalTutorialDataSynchronizer>();
     context.BindSceneComponent<ConditionalTutorialDataInstanceContainer>();
 }

@@ -28,6 +28,12 @@ namespace Kestrane::Match3::Runtime::inline Levels {
 class LevelPackSelector;
 class LevelSystem;
 }
+namespace Kestrane::Game::Runtime::inline Advertisement {
+class AdsManager;
+}
+namespace Kestrane::Game::Runtime::inline Haptic {
+class HapticSystem;
+}
 namespace Kestrane::Game::Runtime::inline Rooms {
 class RoomManagerNew;
 }
@@ -50,6 +56,7 @@ private:
     Ref<SingleUsePerSessionController> _singleUsePerSessionController;
     Ref<ExitGameTimeTracker> _exitGameTimeTracker;
     std::shared_ptr<CurrencyDatabase> _currencyDatabase;
+    Ref<AdsManager> _adsManager;
     Ref<CohortsManager> _cohortsManager;
     Ref<LevelPackSelector> _levelPackSelector;
     Ref<LevelSystem> _levelSystem;
@@ -57,6 +64,7 @@ private:
     std::shared_ptr<ChipTagIconSettings> _chipTagIconSettings;
     std::shared_ptr<ChipTagIconShadowSettings> _chipTagIconShadowSettings;
     std::shared_ptr<RoomRenderedSpritesHolder> _roomRenderedSpritesHolder;
+    Ref<HapticSystem> _hapticSystem;
     Ref<BaseLocalNotificationsSystem> _localNotificationsSystemAndroid;
     // The device's own variants, for the other platforms; this build binds the one above.
     Ref<BaseLocalNotificationsSystem> _localNotificationsSystem;

@@ -9,6 +9,8 @@
 #include "Core/SceneLoading/LoadingSequenceMeta.h"
 #include "Core/TransformLookup/TransformLookupContextRegistrator.h"
 #include "Engine/Animation/Animator.h"
+#include "Game/Haptic/Match3HapticPlayer.h"
+#include "Game/LocalSession/Match3SessionIdProvider.h"
 #include "Game/Rooms/RoomAnimationController.h"
 #include "Game/Rooms/RoomCameraHolder.h"
 #include "Game/Rooms/RoomLogicController.h"
@@ -93,7 +95,8 @@ void Match3Installer::Describe(Type<Match3Installer>& type) {
         .Field("_roomCameraHolder", &Match3Installer::_roomCameraHolder)
         .Field("_roomNewUI", &Match3Installer::_roomNewUI)
         .Field("_roomAnimationController", &Match3Installer::_roomAnimationController)
-        .Field("_roomLogicController", &Match3Installer::_roomLogicController);
+        .Field("_roomLogicController", &Match3Installer::_roomLogicController)
+        .Field("_match3HapticPlayer", &Match3Installer::_match3HapticPlayer);
 }
 
 void Match3Installer::InstallBindings(Context& context) {
@@ -168,10 +171,12 @@ void Match3Installer::InstallBindings(Context& context) {
     context.BindSceneComponent<RequirementViewProvider>();
     context.BindInstance(_systemSoundsSeriesCounter);
     context.BindInstance(_match3Sounds);
+    context.BindSceneComponent<Match3SessionIdProvider>();
     context.BindInstance(_roomCameraHolder);
     context.BindInstance(_roomNewUI);
     context.BindInstance(_roomAnimationController);
     context.BindInstance(_roomLogicController);
+    context.BindInstance(_match3HapticPlayer);
     // The level flow reaches the room only through this.
     context.BindInstance<IRoomLogic>(_roomLogicController);
 }

@@ -51,6 +51,9 @@ class ChipTagToGameObjectFactory;
 namespace Kestrane::Match3::Runtime::inline Sounds {
 class Match3Sounds;
 }
+namespace Kestrane::Game::Runtime::inline Haptic {
+class Match3HapticPlayer;
+}
 namespace Kestrane::Game::Runtime::inline Rooms {
 class RoomAnimationController;
 class RoomCameraHolder;
@@ -94,6 +97,7 @@ private:
     Ref<RoomNewUI> _roomNewUI;
     Ref<RoomAnimationController> _roomAnimationController;
     Ref<RoomLogicController> _roomLogicController;
+    Ref<Match3HapticPlayer> _match3HapticPlayer;
 
     Ref<ICurrentLevelInfoProvider> _currentLevelInfoProvider;
 };
