@@ -48,6 +48,8 @@ protected:
     const std::vector<LogEntry>& LogEntries() const { return _log; }
 
     std::filesystem::path DataFolder() const { return _folder.Path() / "Data"; }
+    /// For a test that runs the frames itself, in real time.
+    Application& RunningApplication() { return *_application; }
 
 private:
     void StartApplication();

@@ -145,6 +145,8 @@ class _Reader:
                 chips = [] if letter == EMPTY else self._legend[self._known(letter, self._legend, "letter")]
                 level.cells[cell] = [self._known(chip, self._chips, "chip") for chip in chips]
                 level.gravity[cell] = DOWN
+        if not level.cells:
+            self._fail("the board has no cells", rows[0][0])
 
     def _read_gravity(self, rows):
         for cell, letter in self._map(rows):

@@ -121,8 +121,9 @@ class _Layout:
         cells = sorted(level.cells, key=lambda cell: (cell[1], cell[0]))
         for cell in cells:
             origin = "DarkCell" if sum(cell) % 2 else "Cell"
-            yield self._root(origin, "CellComponent", gridPosition=_position(cell),
-                             gravityDir=_GRAVITY_NUMBERS[level.gravity[cell]])
+            # Down is what a cell falls by when the layout says nothing.
+            gravity = {} if level.gravity[cell] == DOWN else {"gravityDir": _GRAVITY_NUMBERS[level.gravity[cell]]}
+            yield self._root(origin, "CellComponent", gridPosition=_position(cell), **gravity)
         for cell in cells:
             for chip in level.cells[cell]:
                 yield self._root(chip, "ChipComponent", cellGridPosition=_position(cell))

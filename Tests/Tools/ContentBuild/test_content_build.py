@@ -1,8 +1,9 @@
-"""The content build: packing, sprites, rebuilding, errors and the game's own sounds."""
+"""The content build: packing, sprites, rebuilding, errors, the game's own sounds and levels."""
 
 import itertools
 import json
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -180,3 +181,123 @@ class SoundTest(BuildTestCase):
         joint = np.concatenate((samples[-2:], samples[:2]))
         self.assertLess(abs(np.diff(joint, 2, axis=0)).max(), 2 * abs(np.diff(before, 2, axis=0)).max())
         self.assertGreater(before.std(), 0.1 * samples.std())
+
+
+# Every feature of the format on a small board: (0, 0) is a hole, the bottom row falls to the right.
+LEVEL = """seed: 7
+moves: 15
+difficulty: Hard
+goals: Red 5; clear Crate
+refill: Red 2; Yellow
+paced: Key at most 2 at 30%
+placeholders: Red; Yellow 3
+zones: 0,0 3x3
+board:
+  R Y _
+  C ? r
+  . Y K
+gravity:
+  v v v
+  v v v
+  . > v
+teleports: 0,1 -> 1,2
+exits: Key at 2,0
+"""
+
+
+class LevelTest(BuildTestCase):
+    TABLES = ("Levels/Legend.json", "Board/Origins.asset.json", "Board/Tags.assets.json")
+
+    def setUp(self):
+        super().setUp()
+        for name in self.TABLES:
+            self.write(name, (ROOT / "Content" / name).read_text())
+        text = re.sub(r"^\s*//.*$", "", (ROOT / "Content" / self.TABLES[1]).read_text(), flags=re.MULTILINE)
+        self.origins = {number: path.rpartition("/")[2] for number, path in json.loads(text)["_originsDictionary"]}
+
+    def level(self, source):
+        self.write("Levels/Test.level", source)
+        self.build()
+        asset = json.loads((self.out / "Levels/Test.asset.json").read_text())
+        return asset, json.loads(asset.pop("_levelLayout"))
+
+    def placed(self, element):
+        """A placed object as its template's name and its fields."""
+        return self.origins[element["Factory"]], element["Object"]
+
+    def test_a_source_becomes_a_level_asset_and_the_layout_that_its_stages_read(self):
+        asset, layout = self.level(LEVEL)
+        self.assertEqual((asset["_randomSeeds"], asset["_difficulty"], asset["_limitations"][0]["_requiredTurns"]),
+                         ([7], "Levels/Difficulties#Hard", 15))
+        goals = [(goal["type"], goal["_requiredChipTag"], goal["_requiredCount"], goal["_isUsedForZoneChecking"])
+                 for goal in asset["_goals"]]
+        self.assertEqual(goals, [("ChipConsumptionGoal", "Board/Tags#Red", 5, False),
+                                 ("ChipCleanupRequirement", "Board/Tags#Crate", 1, True)])
+
+        grid = layout["GridSystem"]
+        self.assertEqual((grid["width"], grid["height"]), (3, 3))
+        roots = [self.placed(root) for root in grid["SynchronizableRoots"]]
+        for name, fields in roots:
+            self.assertEqual(list(fields), ["children"])
+        roots = [(name, *fields["children"].items()) for name, fields in roots]
+
+        def at(x, y):
+            return {"x": x, "y": y}
+
+        # Cells first, row by row from the bottom, since everything else goes into one; then chips, outermost first.
+        cells = [("DarkCell", ("CellComponent_0", {"gridPosition": at(1, 0), "gravityDir": 4}))]
+        cells += [(("Cell", "DarkCell")[(x + y) % 2], ("CellComponent_0", {"gridPosition": at(x, y)}))
+                  for x, y in ((2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (1, 2), (2, 2))]
+        chips = [(chip, ("ChipComponent_0", {"cellGridPosition": at(x, y)})) for chip, x, y in (
+            ("Yellow", 1, 0), ("Key", 2, 0), ("Crate", 0, 1), ("Placeholder", 1, 1), ("Bubble", 2, 1), ("Red", 2, 1),
+            ("Red", 0, 2), ("Yellow", 1, 2))]
+        # Each lane starts at a generator; the teleport's target is fed by its source instead.
+        others = [("Generator", ("GeneratorComponent_0", {"cellGridPosition": at(x, 2), "excludedChipTagSet":
+                                                         {"ChipTags": []}, "specialRules": []})) for x in (0, 2)]
+        others += [("TeleportOut", ("TeleportOut_0", {"gridPosition": at(1, 2)})),
+                   ("Teleport", ("Teleport_0", {"sourceCellGridPos": at(0, 1), "targetCellGridPos": at(1, 2)})),
+                   ("Exit", ("ChipWayout_0", {"cellGridPosition": at(2, 0), "acceptableChips": {"ChipTags": ["Key"]}}))]
+        self.assertEqual(roots, cells + chips + others)
+
+        (zone,) = layout["GridZoneSystem"]["Zones"]
+        rect = {"x": 0, "y": 0, "width": 3, "height": 3}
+        self.assertEqual(self.placed(zone)[0], "Zone")
+        self.assertEqual((self.placed(zone)[1]["Rect"], self.placed(zone)[1]["ActiveRect"]), (rect, rect))
+
+        generation = layout["GenerationSystem"]
+        self.assertEqual((generation["iterationsCount"], generation["specialRules"]), (0, []))
+        rules = [rule["Object"] for rule in generation["rules"]]
+        # The random rule always gives a chip, so it comes last; both serve the generators.
+        self.assertEqual([(rule["Stage"], self.placed(rule["ChipRule"])[0]) for rule in rules],
+                         [(2, "PacedRule"), (2, "RandomRule")])
+        paced, refill = (self.placed(rule["ChipRule"])[1] for rule in rules)
+        weights = [(self.origins[item["OriginId"]], item["Value"]) for item in refill["chipWeights"]["Items"]]
+        self.assertEqual(weights, [("Red", 2), ("Yellow", 1)])
+        self.assertEqual((paced["maxChipsToGenerate"], paced["validationChipTag"]), (2, "Key"))
+        self.assertEqual(paced["baseProbabilityCurve"]["keyframes"][0]["value"], 0.3)
+
+        (variation,) = layout["PredefinedVariativeChipGenerationSystem"]["ChipsVariationCollection"]
+        weights = [(self.origins[item["OriginId"]], item["Value"]) for item in variation["ChipWeights"]["Items"]]
+        self.assertEqual((variation["VariationId"], weights), (0, [("Red", 1), ("Yellow", 3)]))
+
+    def test_a_source_that_would_not_make_a_playable_board_is_refused_with_its_line(self):
+        plain = "seed: 7\nmoves: 15\ngoals: Red 5\nrefill: Red; Yellow\nboard:\n  R Y\n  Y R\n"
+        cases = (
+            (plain.replace("R Y", "R Q"), 6, "there is no letter 'Q'"),
+            (plain.replace("Red; Yellow", "Red; Mauve"), 4, "there is no chip 'Mauve'"),
+            (plain.replace("Red 5", "Mauve 5"), 3, "there is no tag 'Mauve'"),
+            (plain.replace("R Y", "R Y R"), 7, "the board is 3 by 2"),
+            (plain + "teleports: 0,0 -> 5,5\n", 8, "'5,5' is not a cell of the board"),
+            (plain + "exits: Red at 9,0\n", 8, "'9,0' is not a cell of the board"),
+            (plain + "gravity:\n  > v\n  ^ <\n", 8, "chips would fall round for ever"),
+            (plain + "teleports: 0,0 -> 0,1\n", 8, "chips would fall round for ever"),
+            (plain.replace("R Y\n  Y R", ". .\n  . ."), 6, "the board has no cells"),
+            (plain.replace("moves: 15\n", ""), 1, "'moves' is missing"),
+        )
+        for source, line, expected in cases:
+            with self.subTest(expected):
+                path = self.write("Levels/Test.level", source)
+                process = self.start()
+                (error,) = process.communicate()[1].splitlines()
+                self.assertEqual(process.returncode, 1)
+                self.assertIn(f"{path}:{line}: {expected}", error)
