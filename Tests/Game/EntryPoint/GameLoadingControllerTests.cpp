@@ -27,10 +27,13 @@ protected:
             _application->Shutdown();
         }
         Log::Written() -= {this, &GameLoadingTest::OnLogWritten};
+        EXPECT_THAT(_errors, testing::IsEmpty());
     }
 
     void OnLogWritten(const LogEntry& entry) {
-        EXPECT_LT(entry.level, LogLevel::Error) << "logged: " << entry.message << " <" << entry.context << ">";
+        if (entry.level >= LogLevel::Error) {
+            _errors.push_back(entry.message);
+        }
     }
 
     /// A label of that many bytes in one file; a broken one lists its file, but the server does not have it.
@@ -43,7 +46,7 @@ protected:
         }
     }
 
-    void Start(const std::vector<std::string>& labels) {
+    void Start(const std::vector<std::string>& labels, const std::string& meta = "Scenes/Refs#Meta") {
         std::filesystem::create_directories(_folder.Path() / "Data");
         std::filesystem::create_directories(_folder.Path() / "Content/Test");
         std::string quoted;
@@ -52,13 +55,13 @@ protected:
         }
         std::ofstream(_folder.Path() / "Content/Test/Entry.scene.json") << fmt::format(
             R"({{"roots": [{{"name": "Start", "rect": {{}}, "components": [{{"type": "Canvas"}},
-                {{"type": "GameLoadingController", "_downloadLabels": [{}], "_meta": "Scenes/Refs#Meta",
+                {{"type": "GameLoadingController", "_downloadLabels": [{}], "_meta": "{}",
                   "_progressSliderContainer": "./Progress", "_progressSlider": "./Progress/Slider",
                   "_progressSliderText": "./Progress/Text"}}],
               "children": [{{"name": "Progress", "active": false, "rect": {{}}, "children": [
                 {{"name": "Slider", "rect": {{}}, "components": [{{"type": "Slider"}}]}},
                 {{"name": "Text", "rect": {{}}, "components": [{{"type": "Text"}}]}}]}}]}}]}})",
-            quoted);
+            quoted, meta);
         ApplicationSettings settings;
         settings.dataFolder = _folder.Path() / "Data";
         settings.contentFolders = Application::InstalledContent();
@@ -92,6 +95,7 @@ protected:
     Ref<Slider> _slider;
     Ref<Text> _text;
     std::vector<float> _shownProgress;
+    std::vector<std::string> _errors;
 };
 
 TEST_F(GameLoadingTest, TheProgressTextGivesMegabytesWithTwoDecimals) {
@@ -132,6 +136,15 @@ TEST_F(GameLoadingTest, AFailedDownloadLeavesThePlayerOnTheStartScreen) {
     EXPECT_FALSE(_slider->GetGameObject()->GetTransform()->Parent()->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(AreRoomsOpen());
     EXPECT_FALSE(SceneManager::FindFirst<LoadingPresenter>(Inactive::Include)) << "no load was even asked for";
+}
+
+TEST_F(GameLoadingTest, ARoomsSceneThatCannotBeHadIsAnErrorAndTheStartScreenStays) {
+    Start({}, "Items/Items#Moves");
+    Run(1);
+    EXPECT_FALSE(AreRoomsOpen());
+    ASSERT_EQ(_errors.size(), 1);
+    EXPECT_THAT(_errors.front(), testing::HasSubstr("did not load"));
+    _errors.clear();
 }
 
 TEST_F(GameLoadingTest, ALabelWithNothingToDownloadShowsNoProgress) {

@@ -1,6 +1,10 @@
+#include "Core/DependencyInjection/SceneContext.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Game/Installers/MetaInstaller.h"
 #include "Game/Rooms/MetaRoomElement.h"
 #include "Game/Rooms/PlayMatch3Button.h"
 #include "Game/Rooms/RoomData.h"
@@ -12,6 +16,7 @@
 namespace Kestrane::Tests {
 namespace {
 
+using Game::Runtime::MetaInstaller;
 using Game::Runtime::MetaRoomElement;
 using Game::Runtime::PlayMatch3Button;
 using Game::Runtime::RoomManagerNew;
@@ -96,10 +101,10 @@ TEST_F(RoomsScreenTest, AFreshRunOpensOnTheFirstRoomWithTheFirstLevelOfThePackLo
 
     const auto info = _manager->GetCurrentLevelInfo();
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->Id(), "MainPack_0");
+    EXPECT_EQ(info->Id(), "Main_0");
     EXPECT_EQ(info->Index(), 0);
     EXPECT_EQ(info->GetLevel()->Id(), "level.00-Kitchen");
-    EXPECT_EQ(_manager->SelectedLevelPackName(), "MainPack");
+    EXPECT_EQ(_manager->SelectedLevelPackName(), "Main");
     EXPECT_EQ(_manager->RoomID()->Id(), "room.kitchen");
     EXPECT_EQ(_manager->GetRoomPrefabByRoomID(_manager->RoomID()).Key(), "Rooms/Kitchen");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -187,7 +192,7 @@ TEST_F(RoomsScreenTest, PreloadingTheLevelAlreadyLoadedReloadsNothing) {
     _manager->SetLevelIdFromMeta(4);
     const ProcessPtr chosen = _manager->PreloadLevelAsset();
     ASSERT_TRUE(RunUntil([&] { return chosen->IsCompleted(); }));
-    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "MainPack_4");
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_4");
     EXPECT_EQ(_manager->GetCurrentLevelInfo()->GetLevel()->Id(), "level.04-LivingRoom");
     EXPECT_EQ(_manager->LevelIdFromMeta(), -1);
     EXPECT_EQ(_manager->RoomID()->Id(), "room.livingroom");
@@ -196,7 +201,7 @@ TEST_F(RoomsScreenTest, PreloadingTheLevelAlreadyLoadedReloadsNothing) {
     const ProcessPtr beyond = _manager->PreloadLevelAsset();
     ASSERT_TRUE(RunUntil([&] { return beyond->IsCompleted(); }));
     EXPECT_EQ(_manager->SelectedLevelIndex(), 0);
-    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "MainPack_0");
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_0");
 }
 
 TEST_F(RoomsScreenTest, AWinSelectsTheNextLevelAndUnlocksItOnlyForward) {
@@ -215,6 +220,22 @@ TEST_F(RoomsScreenTest, AWinSelectsTheNextLevelAndUnlocksItOnlyForward) {
         EXPECT_EQ(_manager->SelectedLevelIndex(), test.selectedAfter) << "winning " << test.won;
         EXPECT_EQ(_manager->WinLevelId(), test.won);
         EXPECT_EQ(Preference(RoomManagerNew::LevelAmountDoneKey), test.unlockedAfter) << "winning " << test.won;
+    }
+}
+
+TEST_F(RoomsScreenTest, TheWinPictureIsTheWonRoomsOrTheLastOne) {
+    OpenRooms();
+    WriteContent(
+        "Test/Win.template.json",
+        R"({"rect": {}, "components": [{"type": "Image"}, {"type": "WinRoomSpriteSet", "mainRoomImage": "."}]})");
+    Instantiator& instantiator =
+        *SceneManager::FindFirst<MetaInstaller>(Inactive::Include)->GetComponent<SceneContext>()->GetInstantiator();
+    for (const auto& [won, picture] :
+         {std::pair(3, "Art/Rooms/Library/Unlocked"), std::pair(RoomCount + 5, "Art/Rooms/Ballroom/Unlocked")}) {
+        _manager->SetSelectedLevelIndex(won);
+        _manager->NextLevelIndex();
+        const Ref<GameObject> shown = instantiator.Instantiate(Assets::Load<GameObject>("Test/Win"));
+        EXPECT_EQ(shown->GetComponent<Image>()->GetSprite()->Id(), picture) << "won " << won;
     }
 }
 
