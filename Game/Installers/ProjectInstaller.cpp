@@ -4,6 +4,7 @@
 #include "Core/Debug/DebugPropertiesSystem.h"
 #include "Core/DependencyInjection/ContextId.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Core/LoadingScreens/LoadingScreenLockHelper.h"
 #include "Core/MemoryManagement/LowMemoryNotificationSystem.h"
 #include "Core/ResourceLoading/AssetManager.h"
 #include "Core/Saves/SaveConversionSystem.h"
@@ -36,6 +37,8 @@ void ProjectInstaller::InstallBindings(Context& context) {
     context.BindSceneComponent<LoadingPrioritySystem>();
     context.BindSceneComponent<LoadingSystem>();
     context.BindSceneComponent<LoadingPresenter>();
+    // Alive before any load, so that a scene's start can keep its screen up until it is ready to be seen.
+    context.BindSceneComponent<LoadingScreenLockHelper>();
     context.BindSceneComponent<LowMemoryNotificationSystem>();
     context.BindInstance(_saveManager);
     context.BindSceneComponent<SaveGroup>();
