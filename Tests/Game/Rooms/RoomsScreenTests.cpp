@@ -239,6 +239,31 @@ TEST_F(RoomsScreenTest, TheWinPictureIsTheWonRoomsOrTheLastOne) {
     }
 }
 
+TEST_F(RoomsScreenTest, PlayLoadsTheLevelOfTheRoomOnScreenOnce) {
+    // A stand-in for the level's scene and its heads-up display, which only has to open.
+    const std::string scene = R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "BaseSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})";
+    WriteContent("Scenes/Match3.scene.json", scene);
+    WriteContent("Scenes/Hud.scene.json", scene);
+    SetPreference(RoomManagerNew::LevelAmountDoneKey, 3);
+    OpenRooms();
+    Swipe(300, 700);
+    RunSeconds(1);
+    ASSERT_EQ(_swiper->CurrentRoomId(), 2);
+
+    Click("Play");
+    Click("Play");
+    const Ref<PlayMatch3Button> button = _swiper->GetGameObject()->GetComponent<PlayMatch3Button>();
+    EXPECT_TRUE(button->WasPressed());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveScene()->Name() == "Match3"; }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_2");
+    EXPECT_EQ(_manager->SelectedLevelIndex(), 2);
+    EXPECT_FALSE(SceneManager::FindFirst<UIRoomSwiper>(Inactive::Include)) << "the rooms screen has gone";
+}
+
 TEST_F(RoomsScreenTest, AnIndexBeyondTheRoomsHasNoRoom) {
     OpenRooms();
     _manager->SetSelectedLevelIndex(RoomCount);
