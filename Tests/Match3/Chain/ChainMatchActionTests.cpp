@@ -150,5 +150,25 @@ TEST_F(ChainMatchActionTest, AMoveIsReplayedAsADragWithAQuarterSecondForEachCell
     }
 }
 
+TEST_F(ChainMatchActionTest, TheDragStaysOpenWhileAListenerHoldsTheAcceptedChain) {
+    BuildWithMoves({"RRR", "GBY"});
+    InvocationHandle held;
+    chainDragSystem->ChainDragSucceedReaching +=
+        [&](const CellChain& /*chain*/, const InvocationHandle& handle) { held = handle->Lock(); };
+    input->StartCellSwipe(At(0, 1)->Presenter());
+    input->ContinueCellSwipe(At(1, 1)->Presenter());
+    input->CompleteCellSwipe();
+    RunSeconds(0.5);
+    EXPECT_TRUE(input->IsInDrag());
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(Picture().front(), "RRR");
+
+    held->Unlock();
+    EXPECT_FALSE(input->IsInDrag());
+    EXPECT_EQ(finished.size(), 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(Picture().front(), "..R");
+}
+
 }
 }
