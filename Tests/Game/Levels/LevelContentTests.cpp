@@ -1,0 +1,162 @@
+#include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Engine/Content/ContentDocument.h"
+#include "Game/Rooms/RoomController.h"
+#include "Game/Rooms/RoomData.h"
+#include "Game/Tutorial/TutorialController.h"
+#include "Match3/Chip/ChipTagsComponent.h"
+#include "Match3/ChipTags/ChipTag.h"
+#include "Match3/Levels/Level.h"
+#include "Match3/Levels/LevelBuilderOriginsFactory.h"
+#include "Match3/Levels/LevelPack.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace Kestrane::Tests {
+namespace {
+
+using Game::Runtime::LevelCellsPositions;
+using Game::Runtime::RoomController;
+using Game::Runtime::RoomData;
+using Game::Runtime::TutorialController;
+
+/// The first object of that type anywhere in a content file.
+std::optional<ContentValue> FindComponent(const ContentValue& value, std::string_view type) {
+    if (value.IsObject()) {
+        if (const auto found = value.Find("type"); found && found->IsString() && found->AsText() == type) {
+            return value;
+        }
+        for (const auto& [key, member] : value.Members()) {
+            if (auto found = FindComponent(member, type)) {
+                return found;
+            }
+        }
+    } else if (value.IsArray()) {
+        for (const ContentValue& item : value.Items()) {
+            if (auto found = FindComponent(item, type)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The game's levels in the order they are played, and what the scenes of the game expect of them.
+class GameLevelContentTest : public EngineTest {
+protected:
+    GameLevelContentTest() {
+        for (const LevelReference& reference : Assets::Load<LevelPack>("Levels/Packs#Main")->Levels()) {
+            levels.push_back(Assets::Load<Level>(reference.Key()));
+        }
+    }
+
+    /// The tags of the chips that a level's layout puts in each cell, the outermost first.
+    std::map<std::pair<int, int>, std::vector<ChipTagPtr>> StartingChips(const Level& level) const {
+        const auto layout =
+            std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(level.LevelLayout()));
+        std::map<std::pair<int, int>, std::vector<ChipTagPtr>> cells;
+        for (const NodePtr& element : *layout->GetDictionary("GridSystem")->GetList("SynchronizableRoots")) {
+            const auto& placed = NodeAs<DictionaryNode>(element);
+            const Ref<GameObject> origin =
+                origins->TryGetOrigin(LevelBuilderOriginsFactory::ReadOriginId(placed.GetNode("Factory")));
+            for (const auto& [key, fields] : *placed.GetDictionary("Object")->GetDictionary("children")) {
+                const auto& object = NodeAs<DictionaryNode>(fields);
+                if (key.starts_with("CellComponent")) {
+                    const auto position = object.GetDictionary("gridPosition");
+                    cells[{position->GetInt("x"), position->GetInt("y")}];
+                } else if (key.starts_with("ChipComponent")) {
+                    const auto position = object.GetDictionary("cellGridPosition");
+                    const Ref<ChipTagsComponent> tags = origin->GetComponent<ChipTagsComponent>();
+                    const ChipTagSet& own = tags->OwnTags();
+                    cells[{position->GetInt("x"), position->GetInt("y")}].push_back(own.IsEmpty() ? nullptr
+                                                                                                  : *own.begin());
+                }
+            }
+        }
+        return cells;
+    }
+
+    /// The tutorial of the match-3 scene, if it has one yet.
+    static std::optional<ContentValue> SceneTutorial() {
+        if (!Assets::Exists("Scenes/Match3")) {
+            return std::nullopt;
+        }
+        return FindComponent(ContentDocument::Open("Scenes/Match3.scene.json").Root(), "TutorialController");
+    }
+
+    /// Where each of the first three levels teaches its move: the scene's settings over the tutorial's own.
+    static std::vector<LevelCellsPositions> TutorialCells(const ContentValue& scene) {
+        const Ref<GameObject> object = GameObject::Create("Tutorial");
+        object->SetActive(false);
+        const Ref<TutorialController> tutorial = object->AddComponent<TutorialController>();
+        std::vector<LevelCellsPositions> cells;
+        for (int level = 0; level < 3; ++level) {
+            const std::string field = fmt::format("CellsForTutorialOnLevel_{}", level);
+            auto positions = BindField(*tutorial, field)->Get().As<LevelCellsPositions>();
+            if (const auto set = scene.Find(field)) {
+                set->ReadFields(&positions, TypeOf<LevelCellsPositions>());
+            }
+            cells.push_back(positions);
+        }
+        return cells;
+    }
+
+    std::shared_ptr<LevelBuilderOriginsFactory> origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
+    ChipTagPtr color = Assets::Load<ChipTag>("Board/Tags#Color");
+    std::vector<std::shared_ptr<Level>> levels;
+};
+
+TEST_F(GameLevelContentTest, EachTutorialStartsOnTwoNeighbouringChipsOfOneColour) {
+    ASSERT_GE(levels.size(), 3U);
+    const std::optional<ContentValue> scene = SceneTutorial();
+    if (!scene) {
+        GTEST_SKIP() << "the match-3 scene has no tutorial yet";
+    }
+    const std::vector<LevelCellsPositions> tutorials = TutorialCells(*scene);
+    for (std::size_t level = 0; level < tutorials.size(); ++level) {
+        const LevelCellsPositions& tutorial = tutorials[level];
+        SCOPED_TRACE(fmt::format("level {}: {},{} and {},{}", level, tutorial.firstCell.x, tutorial.firstCell.y,
+                                 tutorial.secondCell.x, tutorial.secondCell.y));
+        const Vector2Int apart = glm::abs(tutorial.firstCell - tutorial.secondCell);
+        EXPECT_EQ(std::max(apart.x, apart.y), 1) << "the two cells are no neighbours";
+
+        const auto cells = StartingChips(*levels[level]);
+        std::vector<ChipTagPtr> chips;
+        for (const Vector2Int& position : {tutorial.firstCell, tutorial.secondCell}) {
+            const auto cell = cells.find({position.x, position.y});
+            ASSERT_NE(cell, cells.end()) << "no cell at " << position.x << "," << position.y;
+            ASSERT_EQ(cell->second.size(), 1U) << "a cell that does not hold exactly one plain chip";
+            chips.push_back(cell->second.front());
+        }
+        ASSERT_TRUE(chips[0] && chips[0]->IsChildOf(color)) << "the first chip has no colour";
+        EXPECT_EQ(chips[0], chips[1]) << chips[0]->Name() << " beside " << (chips[1] ? chips[1]->Name() : "nothing");
+    }
+}
+
+TEST_F(GameLevelContentTest, EachGoalOfALevelHasAPartOfItsRoom) {
+    const auto rooms = FindComponent(ContentDocument::Open("Scenes/Global.scene.json").Root(), "RoomManagerNew");
+    ASSERT_TRUE(rooms) << "the rooms' manager is not in the global scene";
+    std::map<std::string, std::string> roomData;
+    for (const ContentValue& pair : (*rooms)["_roomDataMap"].Items()) {
+        roomData.emplace(pair.Items().at(0).AsText(), pair.Items().at(1).AsText());
+    }
+    const std::vector<ContentValue> roomIds = (*rooms)["_rooms"].Items();
+    ASSERT_EQ(roomIds.size(), levels.size()) << "a room for each level";
+
+    std::vector<std::string> templates;
+    for (const ContentValue& id : roomIds) {
+        ASSERT_TRUE(roomData.contains(std::string(id.AsText()))) << id.AsText() << " has no room data";
+        templates.push_back(Assets::Load<RoomData>(roomData.at(std::string(id.AsText())))->RoomPrefabRef().Key());
+    }
+    if (std::ranges::none_of(templates, [](const std::string& path) { return Assets::Exists(path); })) {
+        GTEST_SKIP() << "the rooms have not been furnished yet";
+    }
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        SCOPED_TRACE(levels[level]->Name());
+        ASSERT_TRUE(Assets::Exists(templates[level])) << templates[level] << " is missing";
+        const Ref<RoomController> room = Assets::Load<GameObject>(templates[level])->GetComponent<RoomController>();
+        ASSERT_TRUE(room) << templates[level] << " has no room controller";
+        EXPECT_GE(room->EnvironmentCount(), std::ssize(levels[level]->Goals())) << "goals without a part to repair";
+    }
+}
+
+}
+}
