@@ -86,6 +86,19 @@ protected:
         return shown;
     }
 
+    /// A stand-in for the level's scene and its heads-up display, which only have to open.
+    void WriteLevelScenes() const {
+        const std::string scene = R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "BaseSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})";
+        WriteContent("Scenes/Match3.scene.json", scene);
+        WriteContent("Scenes/Hud.scene.json", scene);
+    }
+
+    static bool IsLevelOpen() { return SceneManager::ActiveScene()->Name() == "Match3"; }
+
     Ref<UIRoomSwiper> _swiper;
     Ref<RoomManagerNew> _manager;
 };
@@ -240,14 +253,7 @@ TEST_F(RoomsScreenTest, TheWinPictureIsTheWonRoomsOrTheLastOne) {
 }
 
 TEST_F(RoomsScreenTest, PlayLoadsTheLevelOfTheRoomOnScreenOnce) {
-    // A stand-in for the level's scene and its heads-up display, which only has to open.
-    const std::string scene = R"({"roots": [
-        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
-            {"type": "SceneContext", "_installers": ["."]}, {"type": "BaseSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
-        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
-            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})";
-    WriteContent("Scenes/Match3.scene.json", scene);
-    WriteContent("Scenes/Hud.scene.json", scene);
+    WriteLevelScenes();
     SetPreference(RoomManagerNew::LevelAmountDoneKey, 3);
     OpenRooms();
     Swipe(300, 700);
@@ -262,6 +268,25 @@ TEST_F(RoomsScreenTest, PlayLoadsTheLevelOfTheRoomOnScreenOnce) {
     EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_2");
     EXPECT_EQ(_manager->SelectedLevelIndex(), 2);
     EXPECT_FALSE(SceneManager::FindFirst<UIRoomSwiper>(Inactive::Include)) << "the rooms screen has gone";
+}
+
+TEST_F(RoomsScreenTest, TheNextLevelIsLoadedAfreshAndAnIndexBeyondThePackIsTheFirst) {
+    WriteLevelScenes();
+    OpenRooms();
+    const ProcessPtr chosen = _manager->LoadNextLevelScene(5);
+    ASSERT_TRUE(RunUntil([&] { return chosen->IsCompleted() && IsLevelOpen(); }));
+    const auto fifth = _manager->GetCurrentLevelInfo();
+    EXPECT_EQ(fifth->Id(), "Main_5");
+
+    _manager->NextLevelIndex();
+    const ProcessPtr next = _manager->LoadNextLevelScene();
+    ASSERT_TRUE(RunUntil([&] { return next->IsCompleted() && IsLevelOpen(); }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_6");
+    EXPECT_EQ(fifth->GetLevel()->Id(), "level.05-Bathroom") << "a level that was played keeps its asset";
+
+    const ProcessPtr beyond = _manager->LoadNextLevelScene(RoomCount + 3);
+    ASSERT_TRUE(RunUntil([&] { return beyond->IsCompleted() && IsLevelOpen(); }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_0");
 }
 
 TEST_F(RoomsScreenTest, AnIndexBeyondTheRoomsHasNoRoom) {
