@@ -1,4 +1,6 @@
 #include "Core/Audio/AudioMixerExposedParameter.h"
+#include "Core/Audio/AudioSourceProviderController.h"
+#include "Core/Audio/AudioSystemPlayer.h"
 #include "Core/DependencyInjection/ContextId.h"
 #include "Core/DependencyInjection/ProjectContext.h"
 #include "Core/DependencyInjection/SceneContext.h"
@@ -73,6 +75,11 @@ TEST_F(SceneServicesTest, TheCoreAndGlobalScenesBindTheirServicesUnderTheirIds) 
     EXPECT_EQ(AsObject(&*global.Resolve<ILevelSelection>()), manager.Get());
     EXPECT_TRUE(global.Resolve<IHapticSystem>());
     EXPECT_NE(global.Resolve<SaveGroup>(), core.Resolve<SaveGroup>()) << "the global scene saves on its own";
+
+    const Ref<AudioSourceProviderController> music =
+        core.Resolve<AudioSourceProviderController>(CoreInstaller::BackgroundMusicPlayerId);
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->GetGameObject()->GetComponent<AudioSystemPlayer>()->IsLooped()) << "the rooms' music plays";
 
     DependencyContainer& meta = ContainerOf<MetaInstaller>();
     EXPECT_EQ(meta.Resolve<UIRoomSwiper>(), SceneManager::FindFirst<UIRoomSwiper>());
