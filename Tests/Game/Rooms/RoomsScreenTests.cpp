@@ -1,16 +1,26 @@
+#include "Core/DependencyInjection/BaseSceneInstaller.h"
 #include "Core/DependencyInjection/SceneContext.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/World.h"
 #include "Game/Installers/MetaInstaller.h"
+#include "Game/Rooms/GameplayRoomSpawner.h"
 #include "Game/Rooms/MetaRoomElement.h"
 #include "Game/Rooms/PlayMatch3Button.h"
+#include "Game/Rooms/RoomAnimationController.h"
+#include "Game/Rooms/RoomController.h"
 #include "Game/Rooms/RoomData.h"
+#include "Game/Rooms/RoomLogicController.h"
 #include "Game/Rooms/RoomManagerNew.h"
 #include "Game/Rooms/UIRoomSwiper.h"
+#include "Match3/Hud/RequirementInstancesPanel.h"
+#include "Match3/Hud/RoomNewUI.h"
+#include "Match3/LevelCompletion/LevelCompletionSystem.h"
 #include "Match3/Levels/LevelPack.h"
+#include "Match3/Requirements/IGoalsSystem.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Kestrane::Tests {
@@ -23,6 +33,45 @@ using Game::Runtime::RoomManagerNew;
 using Game::Runtime::UIRoomSwiper;
 
 constexpr int RoomCount = 12;
+
+using Game::Runtime::GameplayRoomSpawner;
+using Game::Runtime::RoomAnimationController;
+using Game::Runtime::RoomController;
+using Game::Runtime::RoomLogicController;
+
+/// A level without goals.
+class NoGoals final : public BaseBehaviour, public IGoalsSystem {
+public:
+    const RequirementInstances& Goals() const override { return _goals; }
+
+private:
+    RequirementInstances _goals;
+};
+
+/// What the room's logic needs of a level's scene, and no board. The level's end and its goal views are never woken.
+class RoomSceneInstaller final : public BaseSceneInstaller {
+public:
+    void InstallBindings(Context& context) override {
+        BaseSceneInstaller::InstallBindings(context);
+        context.BindSceneComponent<IGoalsSystem>();
+        context.BindSceneComponent<RoomNewUI>();
+        context.BindSceneComponent<RoomAnimationController>();
+        context.BindSceneComponent<RoomLogicController>();
+        context.BindInstance(Dormant<LevelCompletionSystem>());
+        context.BindInstance(Dormant<GoalInstancesHudPanel>());
+    }
+
+private:
+    template <class T>
+    static Ref<T> Dormant() {
+        const Ref<GameObject> object =
+            GameObject::Create(ShortTypeName(typeid(T)), TypeOf<Transform>(), &World::Instance().TemplateScene());
+        return object->AddComponent<T>();
+    }
+};
+
+KESTRANE_TYPE(NoGoals, BaseBehaviour, IGoalsSystem);
+KESTRANE_TYPE(RoomSceneInstaller, BaseSceneInstaller);
 
 /// The real game, from its start screen to its rooms screen.
 class RoomsScreenTest : public EngineTest {
@@ -287,6 +336,30 @@ TEST_F(RoomsScreenTest, TheNextLevelIsLoadedAfreshAndAnIndexBeyondThePackIsTheFi
     const ProcessPtr beyond = _manager->LoadNextLevelScene(RoomCount + 3);
     ASSERT_TRUE(RunUntil([&] { return beyond->IsCompleted() && IsLevelOpen(); }));
     EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_0");
+}
+
+TEST_F(RoomsScreenTest, TheLevelsSceneLoadsTheRoomOfTheLevelBesideTheBoard) {
+    WriteLevelScenes();
+    WriteContent("Scenes/Match3.scene.json", R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "RoomSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"},
+            {"type": "NoGoals"}, {"type": "RoomNewUI", "slider": "./Slider"}, {"type": "RoomAnimationController"},
+            {"type": "RoomLogicController"}, {"type": "GameplayRoomSpawner", "roomParent": "./RoomParent"}],
+         "children": [{"name": "Slider", "rect": {}, "components": [{"type": "Slider"}]},
+                      {"name": "RoomParent", "position": [1, 2, 0]}]}]})");
+    OpenRooms();
+    const ProcessPtr load = _manager->LoadNextLevelScene(3);
+    ASSERT_TRUE(RunUntil([&] { return load->IsCompleted() && IsLevelOpen(); }));
+
+    const Ref<GameplayRoomSpawner> spawner = SceneManager::FindFirst<GameplayRoomSpawner>();
+    ASSERT_TRUE(spawner && spawner->SpawnedRoom());
+    EXPECT_EQ(spawner->SpawnedRoom()->Name(), "Library");
+    EXPECT_EQ(spawner->SpawnedRoom()->GetTransform()->Position(), Vector3(1, 2, 0));
+    EXPECT_EQ(spawner->SpawnedRoom()->GetTransform()->Parent()->Name(), "RoomParent");
+    EXPECT_EQ(SceneManager::FindFirst<RoomLogicController>()->CurrentRoom(),
+              spawner->SpawnedRoom()->GetComponent<RoomController>());
 }
 
 TEST_F(RoomsScreenTest, AnIndexBeyondTheRoomsHasNoRoom) {
