@@ -1,6 +1,7 @@
 #include "Core/Audio/AudioMixerExposedParameter.h"
 #include "Core/Audio/AudioSourceProviderController.h"
 #include "Core/Audio/AudioSystemPlayer.h"
+#include "Core/Debug/CheatPanel.h"
 #include "Core/DependencyInjection/ContextId.h"
 #include "Core/DependencyInjection/ProjectContext.h"
 #include "Core/DependencyInjection/SceneContext.h"
@@ -9,6 +10,7 @@
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Core/Saves/SaveGroup.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Engine/Input/Input.h"
 #include "Game/Installers/CoreInstaller.h"
 #include "Game/Installers/GlobalInstaller.h"
 #include "Game/Installers/MetaInstaller.h"
@@ -84,6 +86,21 @@ TEST_F(SceneServicesTest, TheCoreAndGlobalScenesBindTheirServicesUnderTheirIds) 
     DependencyContainer& meta = ContainerOf<MetaInstaller>();
     EXPECT_EQ(meta.Resolve<UIRoomSwiper>(), SceneManager::FindFirst<UIRoomSwiper>());
     EXPECT_EQ(meta.Resolve<RoomManagerNew>(), manager) << "the rooms reach the global scene";
+}
+
+TEST_F(SceneServicesTest, TheCheatPanelOpensOnItsKeyWhenCheatsAreAllowed) {
+    const Ref<CheatPanel> panel = SceneManager::FindFirst<CheatPanel>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    Input::ReportKey(Key::F1);
+    RunFrames();
+    EXPECT_FALSE(panel->IsEnabled());
+    const_cast<ApplicationSettings&>(Application::Settings()).areCheatsAllowed = true;
+    Input::ReportKey(Key::F1);
+    RunFrames();
+    EXPECT_TRUE(panel->IsEnabled());
+    Input::ReportKey(Key::F1);
+    RunFrames(2);
+    EXPECT_FALSE(panel->IsEnabled());
 }
 
 }
