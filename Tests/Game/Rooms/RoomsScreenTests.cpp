@@ -1,11 +1,13 @@
 #include "Core/DependencyInjection/BaseSceneInstaller.h"
 #include "Core/DependencyInjection/SceneContext.h"
+#include "Core/General/ICustomRandom.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/World.h"
+#include "Game/Installers/Match3Installer.h"
 #include "Game/Installers/MetaInstaller.h"
 #include "Game/Rooms/GameplayRoomSpawner.h"
 #include "Game/Rooms/MetaRoomElement.h"
@@ -26,6 +28,7 @@
 namespace Kestrane::Tests {
 namespace {
 
+using Game::Runtime::Match3Installer;
 using Game::Runtime::MetaInstaller;
 using Game::Runtime::MetaRoomElement;
 using Game::Runtime::PlayMatch3Button;
@@ -360,6 +363,25 @@ TEST_F(RoomsScreenTest, TheLevelsSceneLoadsTheRoomOfTheLevelBesideTheBoard) {
     EXPECT_EQ(spawner->SpawnedRoom()->GetTransform()->Parent()->Name(), "RoomParent");
     EXPECT_EQ(SceneManager::FindFirst<RoomLogicController>()->CurrentRoom(),
               spawner->SpawnedRoom()->GetComponent<RoomController>());
+}
+
+TEST_F(RoomsScreenTest, TheLevelsRandomSourceIsSeededByTheLevel) {
+    WriteLevelScenes();
+    WriteContent("Scenes/Match3.scene.json", R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "Match3Installer"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})");
+    OpenRooms();
+    for (const int level : {3, 7}) {
+        const ProcessPtr load = _manager->LoadNextLevelScene(level);
+        ASSERT_TRUE(RunUntil([&] { return load->IsCompleted() && IsLevelOpen(); }));
+        DependencyContainer& container =
+            SceneManager::FindFirst<Match3Installer>(Inactive::Include)->GetComponent<SceneContext>()->Container();
+        // Each level's source gives it one seed, its number counted from 1.
+        EXPECT_EQ(container.Resolve<ICustomRandom>("Random")->Seed(), level + 1);
+        EXPECT_EQ(AsObject(&*container.Resolve<ICurrentLevelInfoProvider>()), _manager.Get());
+    }
 }
 
 TEST_F(RoomsScreenTest, AnIndexBeyondTheRoomsHasNoRoom) {
