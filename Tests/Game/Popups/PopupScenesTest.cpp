@@ -92,7 +92,7 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
         context.BindInstance(uninjected("Pop/Completion")->GetComponent<LevelCompletionSystem>());
         context.BindInstance(uninjected("Pop/Reward")->GetComponent<LevelRewardSequence>());
         context.BindInstance(Ref<LevelCompleteChecker>());
-        context.BindInstance(Ref<ICurrentLevelInfoProvider>());
+        context.BindInstance<ICurrentLevelInfoProvider>(Shared(&Services::Get<PlayedLevel>()));
     }
 };
 
@@ -143,6 +143,7 @@ constexpr std::string_view Data = R"({
 }
 
 PopupScenesTest::PopupScenesTest() {
+    Services::Provide(std::make_shared<PlayedLevel>());
     const std::string outOfMoves = R"({{"type": "OutOfMovesPopup", {}, "_productPack": "Pop/Data#Moves",
             "_rewardedVideoButton": "./Video", "_placement": "Pop/Data#{}"}})";
     const std::string videoButton = R"(, {"name": "Video", "active": false, "components": [{"type": "Button"},

@@ -5,6 +5,7 @@
 #include "Game/Advertisement/RewardedVideoPlacement.h"
 #include "Game/Popups/OutOfMovesPopup.h"
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
+#include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Kestrane::Tests {
@@ -35,6 +36,16 @@ public:
     std::shared_ptr<Placement::Controller> CreateController(Instantiator& instantiator) override {
         return instantiator.InstantiateObject(std::make_shared<Controller>(Cast<Placement>(Shared(this))));
     }
+};
+
+/// The level being played, as the test sets it: `Services::Get<PlayedLevel>()`.
+class PlayedLevel final : public Object, public ICurrentLevelInfoProvider {
+public:
+    std::shared_ptr<CurrentLevelInfo> GetCurrentLevelInfo() const override { return info; }
+    LevelReference CurrentLevelReference() const override { return reference; }
+
+    std::shared_ptr<CurrentLevelInfo> info;
+    LevelReference reference;
 };
 
 /// The popups of a level, all from data: a project, a core scene with the popup system, a level scene with the
