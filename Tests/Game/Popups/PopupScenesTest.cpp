@@ -10,6 +10,7 @@
 #include "Core/Inventory/CountedItem.h"
 #include "Core/Inventory/ProductPack.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Core/Localization/LocalizationSystem.h"
 #include "Core/MemoryManagement/LowMemoryNotificationSystem.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Core/ResourceLoading/AssetManager.h"
@@ -91,6 +92,9 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
         context.BindInstance(uninjected("Pop/Failure")->GetComponent<LevelFailureHandler>());
         context.BindInstance(uninjected("Pop/Completion")->GetComponent<LevelCompletionSystem>());
         context.BindInstance(uninjected("Pop/Reward")->GetComponent<LevelRewardSequence>());
+        const Ref<LocalizationSystem> localization = uninjected("Pop/Localization")->GetComponent<LocalizationSystem>();
+        localization->ChangeLocalization(Assets::Load<Locale>("Pop/Data#En"));
+        context.BindInstance(localization);
         context.BindInstance(Ref<LevelCompleteChecker>());
         context.BindInstance<ICurrentLevelInfoProvider>(Shared(&Services::Get<PlayedLevel>()));
     }
@@ -131,14 +135,18 @@ constexpr std::string_view Data = R"({
                                        "_masterScene": "Pop/Refs#Level"}]},
     "Database": {"type": "SceneAssetsDatabase", "id": "pop.database", "_objects": [
         "Pop/Refs#Entry", "Pop/Refs#Core", "Pop/Refs#Level", "Pop/Refs#OutOfMoves", "Pop/Refs#OutOfMovesNoAds", "Pop/Refs#OutOfMovesInstant",
-        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other"]},
+        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other", "Pop/Refs#Information"]},
     "PopupSettings": {"type": "PopupSettingsMap", "id": "pop.popups"},
     "Cohort": {"type": "UserCohort", "id": "pop.cohort", "_weight": 1},
     "Video": {"type": "ReadyVideoPlacement", "id": "pop.video", "_placementName": "video"},
     "AbsentVideo": {"type": "RewardedVideoPlacement", "id": "pop.absent-video", "_placementName": "absent"},
     "Ads": {"type": "AdsCohortData", "id": "pop.ads", "_placementsData": [
         {"_placement": "#Video", "_isAvailable": true}, {"_placement": "#AbsentVideo", "_isAvailable": true}]},
-    "Moves": {"type": "ProductPack", "id": "pop.moves"}})";
+    "Moves": {"type": "ProductPack", "id": "pop.moves"},
+    "En": {"type": "Locale", "id": "pop.en", "_localCode": "en"},
+    "Locales": {"type": "LocaleContainer", "id": "pop.locales", "_objects": ["#En"]},
+    "Title": {"type": "LocalizationKey", "id": "pop.title", "_localization": [["#En", "No network"]]},
+    "Message": {"type": "LocalizationKey", "id": "pop.message", "_localization": [["#En", "Try again later"]]}})";
 
 }
 
@@ -177,6 +185,15 @@ PopupScenesTest::PopupScenesTest() {
         {"Popups/Overview",
          PopupJson(fmt::format(R"({{"type": "MissionGoalsCompletedOverviewPopup", {}}})", PopupBase))},
         {"Popups/Other", PopupJson(fmt::format(R"({{"type": "Popup", {}}})", PopupBase))},
+        {"Popups/Information",
+         PopupJson(fmt::format(R"({{"type": "InformationPopup", {}, "_title": "./Title", "_message": "./Message",
+             "_hideInConstrainedMode": ["./Cross"], "_disableInConstrainedMode": ["./Close"]}})",
+                               PopupBase),
+                   R"(, {"name": "Title", "components": [{"type": "Text", "_text": "title"}]},
+                       {"name": "Message", "components": [{"type": "Text", "_text": "message"}]},
+                       {"name": "Cross"},
+                       {"name": "Close", "components": [{"type": "Button"},
+                           {"type": "ClosePopupWithButtonPressed", "_closeButton": ":Button"}]})")},
     };
     std::string references;
     for (const auto& [path, json] : scenes) {
@@ -190,6 +207,8 @@ PopupScenesTest::PopupScenesTest() {
                  R"({"components": [{"type": "CohortsManager", "_cohorts": ["Pop/Data#Cohort"]}]})");
     WriteContent("Pop/States.template.json", R"({"components": [{"type": "GameStatesSystem"}]})");
     WriteContent("Pop/Failure.template.json", R"({"components": [{"type": "LevelFailureHandler"}]})");
+    WriteContent("Pop/Localization.template.json",
+                 R"({"components": [{"type": "LocalizationSystem", "_languages": "Pop/Data#Locales"}]})");
     WriteContent("Pop/Reward.template.json", R"({"components": [{"type": "LevelRewardSequence"}]})");
     WriteContent("Pop/Completion.template.json", R"({"components": [{"type": "LevelCompletionSystem"}]})");
     WriteContent("Pop/Project.template.json", R"({"name": "Project",
