@@ -1,6 +1,7 @@
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
 #include "Core/AB/CohortsManager.h"
+#include "Core/Audio/AudioSourceProviderController.h"
 #include "Core/DataVariables/DataVariablesManager.h"
 #include "Core/DependencyInjection/BaseSceneInstaller.h"
 #include "Core/DependencyInjection/ProjectContext.h"
@@ -22,19 +23,27 @@
 #include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Engine/Interface/Button.h"
 #include "Game/Advertisement/AdsManager.h"
+#include "Game/Haptic/HapticSystem.h"
 #include "Game/Popups/MissionCompletePopup.h"
 #include "Game/Popups/OutOfMovesPopup.h"
 #include "Game/Popups/QuitPopup.h"
 #include "Game/UI/LevelEndPopupsDelegates.h"
+#include "Game/User/UserSettings.h"
+#include "Match3/FieldStabilization/FieldStabilizationSystem.h"
+#include "Match3/Gravity/GravitySystem.h"
+#include "Match3/Grid/GridAnimator.h"
+#include "Match3/Grid/GridSystem.h"
 #include "Match3/LevelCompletion/LevelCompleteChecker.h"
 #include "Match3/LevelCompletion/LevelCompletionSystem.h"
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
+#include "Match3/Levels/LevelBuilder.h"
 
 namespace Kestrane::Tests {
 
 KESTRANE_TYPE(ReadyVideoPlacement, RewardedVideoPlacement);
+KESTRANE_TYPE(RecordingLoadingSequence, BaseLoadingSequenceM3);
 
 namespace {
 
@@ -85,6 +94,8 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
         const auto uninjected = [](const char* json) {
             const Ref<GameObject> holder = Assets::Load<GameObject>(json)->Clone();
             holder->SetActive(false);
+            // Out of the level's scene, so that its context leaves them alone.
+            SceneManager::KeepAcrossLoads(holder);
             return holder;
         };
         context.BindInstance(uninjected("Pop/Cohorts")->GetComponent<CohortsManager>());
@@ -95,6 +106,18 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
         const Ref<LocalizationSystem> localization = uninjected("Pop/Localization")->GetComponent<LocalizationSystem>();
         localization->ChangeLocalization(Assets::Load<Locale>("Pop/Data#En"));
         context.BindInstance(localization);
+        // Enough of a board for the win popup to hide it.
+        context.BindInstance(uninjected("Pop/Grid")->GetComponent<GridSystem>());
+        context.BindInstance(uninjected("Pop/Stabilization")->GetComponent<FieldStabilizationSystem>());
+        context.BindInstance(uninjected("Pop/Builder")->GetComponent<LevelBuilder>());
+        context.BindInstance(uninjected("Pop/Gravity")->GetComponent<GravitySystem>());
+        context.BindSceneComponent<GridAnimator>();
+        context.BindInstance(Ref<UserSettings>());
+        context.BindInstance(uninjected("Pop/Haptics")->GetComponent<HapticSystem>());
+        context.BindInstance(uninjected("Pop/Music")->GetComponent<AudioSourceProviderController>(),
+                             "BackgroundMusicPlayer");
+        context.BindInstance(
+            Ref<BaseLoadingSequenceM3>(uninjected("Pop/Sequence")->GetComponent<RecordingLoadingSequence>()));
         context.BindInstance(Ref<LevelCompleteChecker>());
         context.BindInstance<ICurrentLevelInfoProvider>(Shared(&Services::Get<PlayedLevel>()));
     }
@@ -135,13 +158,16 @@ constexpr std::string_view Data = R"({
                                        "_masterScene": "Pop/Refs#Level"}]},
     "Database": {"type": "SceneAssetsDatabase", "id": "pop.database", "_objects": [
         "Pop/Refs#Entry", "Pop/Refs#Core", "Pop/Refs#Level", "Pop/Refs#OutOfMoves", "Pop/Refs#OutOfMovesNoAds", "Pop/Refs#OutOfMovesInstant",
-        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other", "Pop/Refs#Information"]},
+        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other", "Pop/Refs#Information", "Pop/Refs#MissionComplete"]},
     "PopupSettings": {"type": "PopupSettingsMap", "id": "pop.popups"},
     "Cohort": {"type": "UserCohort", "id": "pop.cohort", "_weight": 1},
     "Video": {"type": "ReadyVideoPlacement", "id": "pop.video", "_placementName": "video"},
     "AbsentVideo": {"type": "RewardedVideoPlacement", "id": "pop.absent-video", "_placementName": "absent"},
     "Ads": {"type": "AdsCohortData", "id": "pop.ads", "_placementsData": [
-        {"_placement": "#Video", "_isAvailable": true}, {"_placement": "#AbsentVideo", "_isAvailable": true}]},
+        {"_placement": "#Video", "_isAvailable": true}, {"_placement": "#AbsentVideo", "_isAvailable": true},
+        {"_placement": "#Interstitial", "_isAvailable": true}]},
+    "Interstitial": {"type": "InterstitialPlacement", "id": "pop.interstitial", "_placementName": "end"},
+    "Order": {"type": "FieldStabilizationOrder", "id": "pop.order"},
     "Moves": {"type": "ProductPack", "id": "pop.moves"},
     "En": {"type": "Locale", "id": "pop.en", "_localCode": "en"},
     "Locales": {"type": "LocaleContainer", "id": "pop.locales", "_objects": ["#En"]},
@@ -166,11 +192,11 @@ PopupScenesTest::PopupScenesTest() {
                 {"type": "PopupSystem", "_popupSettingsMap": "Pop/Data#PopupSettings", "_popupsTintSort": "./Tint"})",
              R"({"name": "Tint", "rect": "fill", "components": [{"type": "Canvas"}, {"type": "CanvasSorter"}]})")},
         {"Level", SceneJson("PopupsLevelInstaller", R"({"type": "SaveGroup", "_group": "Global"},
-                {"type": "AdsManager", "_placements": ["Pop/Data#Video", "Pop/Data#AbsentVideo"],
+                {"type": "AdsManager", "_placements": ["Pop/Data#Video", "Pop/Data#AbsentVideo", "Pop/Data#Interstitial"],
                  "_defaultCohortData": "Pop/Data#Ads"},
                 {"type": "ProductPackInstanceContainer"}, {"type": "RewardInstanceContainer"},
                 {"type": "CountedItemInstanceContainer"}, {"type": "OutOfMovesUIEventHandler"},
-                {"type": "LevelRewardSequencePopupsDelegate"})")},
+                {"type": "LevelRewardSequencePopupsDelegate"}, {"type": "GridAnimator", "_stabilizationOrder": "Pop/Data#Order"})")},
         {"Popups/OutOfMoves", PopupJson(fmt::format(fmt::runtime(outOfMoves), PopupBase, "Video"), videoButton)},
         {"Popups/OutOfMovesInstant",
          SceneJson("PopupInstaller",
@@ -185,6 +211,15 @@ PopupScenesTest::PopupScenesTest() {
         {"Popups/Overview",
          PopupJson(fmt::format(R"({{"type": "MissionGoalsCompletedOverviewPopup", {}}})", PopupBase))},
         {"Popups/Other", PopupJson(fmt::format(R"({{"type": "Popup", {}}})", PopupBase))},
+        {"Popups/MissionComplete",
+         PopupJson(fmt::format(R"({{"type": "MissionCompletePopup", {}, "_tapToContinueAnimation": "./Hint",
+             "_tapToContinueAppearDelay": 0.5, "_tapGesture": "./Tap", "_nextLevelButton": "./Next",
+             "_endOfLevelPlacement": "Pop/Data#Interstitial"}})",
+                               PopupBase),
+                   R"(, {"name": "Hint", "components": [
+                           {"type": "SimpleAnimation", "_animationClips": [["Show", {"length": 0.1}]]}]},
+                       {"name": "Tap", "components": [{"type": "TapGesture"}]},
+                       {"name": "Next", "components": [{"type": "Button"}]})")},
         {"Popups/Information",
          PopupJson(fmt::format(R"({{"type": "InformationPopup", {}, "_title": "./Title", "_message": "./Message",
              "_hideInConstrainedMode": ["./Cross"], "_disableInConstrainedMode": ["./Close"]}})",
@@ -209,6 +244,17 @@ PopupScenesTest::PopupScenesTest() {
     WriteContent("Pop/Failure.template.json", R"({"components": [{"type": "LevelFailureHandler"}]})");
     WriteContent("Pop/Localization.template.json",
                  R"({"components": [{"type": "LocalizationSystem", "_languages": "Pop/Data#Locales"}]})");
+    WriteContent("Pop/Grid.template.json", R"({"active": false, "components": [{"type": "GridSystem"}]})");
+    WriteContent("Pop/Stabilization.template.json",
+                 R"({"active": false, "components": [{"type": "FieldStabilizationSystem"}]})");
+    WriteContent("Pop/Builder.template.json", R"({"active": false, "components": [{"type": "LevelBuilder"}]})");
+    WriteContent("Pop/Gravity.template.json", R"({"active": false, "components": [{"type": "GravitySystem"}]})");
+    WriteContent("Pop/Haptics.template.json", R"({"active": false, "components": [{"type": "HapticSystem"}]})");
+    WriteContent(
+        "Pop/Music.template.json",
+        R"({"active": false, "components": [{"type": "AudioSystemPlayer"}, {"type": "AudioSourceProviderController"}]})");
+    WriteContent("Pop/Sequence.template.json",
+                 R"({"active": false, "components": [{"type": "RecordingLoadingSequence"}]})");
     WriteContent("Pop/Reward.template.json", R"({"components": [{"type": "LevelRewardSequence"}]})");
     WriteContent("Pop/Completion.template.json", R"({"components": [{"type": "LevelCompletionSystem"}]})");
     WriteContent("Pop/Project.template.json", R"({"name": "Project",

@@ -5,6 +5,7 @@
 #include "Game/Advertisement/RewardedVideoPlacement.h"
 #include "Game/Popups/OutOfMovesPopup.h"
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
+#include "Match3/Levels/BaseLoadingSequenceM3.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -46,6 +47,17 @@ public:
 
     std::shared_ptr<CurrentLevelInfo> info;
     LevelReference reference;
+};
+
+/// Counts the next levels that it is asked for, and loads nothing.
+class RecordingLoadingSequence final : public BaseLoadingSequenceM3 {
+public:
+    void InjectDependencies(DependencyContainer& /*container*/) override {}
+    void LoadCurrentMatch3Level() override {}
+    void LoadCurrentMatch3Level(LoadingSystem::LoadingScreenType /*screenType*/) override {}
+    void LoadNextMatch3Level() override { ++nextLevelLoads; }
+
+    int nextLevelLoads = 0;
 };
 
 /// The popups of a level, all from data: a project, a core scene with the popup system, a level scene with the
