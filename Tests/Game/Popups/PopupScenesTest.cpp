@@ -10,7 +10,9 @@
 #include "Core/InputLock/InputLockSystem.h"
 #include "Core/Inventory/CountedItem.h"
 #include "Core/Inventory/ProductPack.h"
+#include "Core/KeyWords/KeyWordsReplacementSystem.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Core/LocalNotifications/ILocalNotificationsSystem.h"
 #include "Core/Localization/LocalizationSystem.h"
 #include "Core/MemoryManagement/LowMemoryNotificationSystem.h"
 #include "Core/Popups/PopupSystem.h"
@@ -112,7 +114,9 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
         context.BindInstance(uninjected("Pop/Builder")->GetComponent<LevelBuilder>());
         context.BindInstance(uninjected("Pop/Gravity")->GetComponent<GravitySystem>());
         context.BindSceneComponent<GridAnimator>();
-        context.BindInstance(Ref<UserSettings>());
+        context.BindSceneComponent<UserSettings>();
+        context.BindSceneComponent<KeyWordsReplacementSystem>();
+        context.BindSceneComponent<ILocalNotificationsSystem>();
         context.BindInstance(uninjected("Pop/Haptics")->GetComponent<HapticSystem>());
         context.BindInstance(uninjected("Pop/Music")->GetComponent<AudioSourceProviderController>(),
                              "BackgroundMusicPlayer");
@@ -158,7 +162,7 @@ constexpr std::string_view Data = R"({
                                        "_masterScene": "Pop/Refs#Level"}]},
     "Database": {"type": "SceneAssetsDatabase", "id": "pop.database", "_objects": [
         "Pop/Refs#Entry", "Pop/Refs#Core", "Pop/Refs#Level", "Pop/Refs#OutOfMoves", "Pop/Refs#OutOfMovesNoAds", "Pop/Refs#OutOfMovesInstant",
-        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other", "Pop/Refs#Information", "Pop/Refs#MissionComplete"]},
+        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other", "Pop/Refs#Information", "Pop/Refs#MissionComplete", "Pop/Refs#Settings"]},
     "PopupSettings": {"type": "PopupSettingsMap", "id": "pop.popups"},
     "Cohort": {"type": "UserCohort", "id": "pop.cohort", "_weight": 1},
     "Video": {"type": "ReadyVideoPlacement", "id": "pop.video", "_placementName": "video"},
@@ -168,6 +172,12 @@ constexpr std::string_view Data = R"({
         {"_placement": "#Interstitial", "_isAvailable": true}]},
     "Interstitial": {"type": "InterstitialPlacement", "id": "pop.interstitial", "_placementName": "end"},
     "Order": {"type": "FieldStabilizationOrder", "id": "pop.order"},
+    "Mixer": {"type": "AudioMixer", "id": "pop.mixer", "_parameters": {"MusicVolume": 0, "SoundVolume": 0}},
+    "Music": {"type": "AudioMixerExposedParameter", "id": "pop.music", "_audioMixer": "#Mixer",
+              "_exposedParameterName": "MusicVolume", "_minAbsoluteValue": -80},
+    "Sounds": {"type": "AudioMixerExposedParameter", "id": "pop.sounds", "_audioMixer": "#Mixer",
+               "_exposedParameterName": "SoundVolume", "_minAbsoluteValue": -80},
+    "NameAccepted": {"type": "DataVariableAssetEvent", "id": "pop.name-accepted"},
     "Moves": {"type": "ProductPack", "id": "pop.moves"},
     "En": {"type": "Locale", "id": "pop.en", "_localCode": "en"},
     "Locales": {"type": "LocaleContainer", "id": "pop.locales", "_objects": ["#En"]},
@@ -196,7 +206,10 @@ PopupScenesTest::PopupScenesTest() {
                  "_defaultCohortData": "Pop/Data#Ads"},
                 {"type": "ProductPackInstanceContainer"}, {"type": "RewardInstanceContainer"},
                 {"type": "CountedItemInstanceContainer"}, {"type": "OutOfMovesUIEventHandler"},
-                {"type": "LevelRewardSequencePopupsDelegate"}, {"type": "GridAnimator", "_stabilizationOrder": "Pop/Data#Order"})")},
+                {"type": "LevelRewardSequencePopupsDelegate"}, {"type": "GridAnimator", "_stabilizationOrder": "Pop/Data#Order"},
+                {"type": "UserSettings", "_userNameChanged": "Pop/Data#NameAccepted", "_musicMixer": "Pop/Data#Music",
+                 "_soundEffectsMixer": "Pop/Data#Sounds", "_userName": "Ada"},
+                {"type": "KeyWordsReplacementSystem"}, {"type": "LocalNotificationsSystemAndroid"})")},
         {"Popups/OutOfMoves", PopupJson(fmt::format(fmt::runtime(outOfMoves), PopupBase, "Video"), videoButton)},
         {"Popups/OutOfMovesInstant",
          SceneJson("PopupInstaller",
@@ -220,6 +233,16 @@ PopupScenesTest::PopupScenesTest() {
                            {"type": "SimpleAnimation", "_animationClips": [["Show", {"length": 0.1}]]}]},
                        {"name": "Tap", "components": [{"type": "TapGesture"}]},
                        {"name": "Next", "components": [{"type": "Button"}]})")},
+        {"Popups/Settings",
+         PopupJson(
+             fmt::format(R"({{"type": "SettingsPopup", {}, "_musicToggle": "./Music", "_sfxToggle": "./Sounds",
+             "_hapticToggle": "./Haptics", "_notificationsToggle": "./Notifications", "_userNameInputField": "./Name",
+             "_inputValueAccepted": "Pop/Data#NameAccepted", "_notificationToggleOn": "./On", "_notificationToggleOff": "./Off"}})",
+                         PopupBase),
+             R"(, {"name": "Music", "components": [{"type": "Toggle"}]}, {"name": "Sounds", "components": [{"type": "Toggle"}]},
+                       {"name": "Haptics", "components": [{"type": "Toggle"}]},
+                       {"name": "Notifications", "components": [{"type": "Toggle"}]},
+                       {"name": "Name", "components": [{"type": "InputField"}]}, {"name": "On"}, {"name": "Off"})")},
         {"Popups/Information",
          PopupJson(fmt::format(R"({{"type": "InformationPopup", {}, "_title": "./Title", "_message": "./Message",
              "_hideInConstrainedMode": ["./Cross"], "_disableInConstrainedMode": ["./Close"]}})",
