@@ -195,7 +195,9 @@ Routine AdsManager::RunRewarded(std::shared_ptr<RewardedVideoPlacement> placemen
     const auto isRewardEarned = std::make_shared<bool>(false);
     OnAdvertisementStarted(AdvertisementType::RewardedVideo, placement->PlacementName());
     const DateTime start = TimeSystem::Now();
-    co_await Required(controller).Show([isRewardEarned] { *isRewardEarned = true; });
+    // Named, since a lambda written inside the await loses its captures under GCC 12.
+    const Action<> rewardReceived([isRewardEarned] { *isRewardEarned = true; });
+    co_await Required(controller).Show(rewardReceived);
     OnAdvertisementWatched(AdvertisementType::RewardedVideo, placement->PlacementName(), WatchedSeconds(start),
                            *isRewardEarned ? AdvertisementResultType::Finished : AdvertisementResultType::Closed,
                            reward);

@@ -38,7 +38,9 @@ void SimpleTimerPresenter::OnEnable() {
         _timeout.emplace(_timeoutSeconds);
     }
     ResetPreviousDisplayTime();
-    StartRoutine(Refresh());
+    // Disabling the component alone leaves its routine waiting; one is enough.
+    _refreshRoutine.Stop();
+    _refreshRoutine = StartRoutine(Refresh());
 }
 
 Routine SimpleTimerPresenter::Refresh() {

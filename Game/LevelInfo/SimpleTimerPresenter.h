@@ -47,6 +47,7 @@ private:
 
     /// Made at the first enable.
     std::optional<WaitForSeconds> _timeout;
+    RoutineHandle _refreshRoutine;
     TimeSpan _previousDisplayTime;
     /// None until a time has first been drawn.
     std::optional<std::string> _cachedTimeFormat;

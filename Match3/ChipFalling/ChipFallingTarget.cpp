@@ -82,7 +82,10 @@ void ChipFallingTarget::OnMovementFinished(Ref<CellComponent> cell, ChipMovement
 }
 
 void ChipFallingTarget::OnChipChangedSilently(Ref<CellComponent> cell, Ref<ChipComponent> /*previous*/) {
-    if (const auto pending = std::exchange(_silentlyScheduledImpact, nullptr)) {
+    // One that has been dealt with meanwhile is left alone.
+    if (const auto pending = std::exchange(_silentlyScheduledImpact, nullptr);
+        pending && pending->GetState() != Impact::ExecutionState::Performed &&
+        pending->GetState() != Impact::ExecutionState::Cancelled) {
         pending->Cancel();
     }
     if (const Ref<ChipComponent> chip = cell->Chip(); IsAcceptableChip(chip)) {

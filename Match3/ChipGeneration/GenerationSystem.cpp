@@ -162,12 +162,17 @@ void GenerationSystem::OnDisable() {
     }
 }
 
-void GenerationSystem::Sync(Level& /*level*/, State& state) {
-    LayoutNode node(*this);
-    state.SyncObject("GenerationSystem", node);
+void GenerationSystem::Sync(Level& level, State& state) {
+    OnLevelSaving(level, state);
+    // Every chip that the rules just read can give must be loaded before play.
     if (_rulesHandler) {
         _rulesHandler->OnSync();
     }
+}
+
+void GenerationSystem::OnLevelSaving(Level& /*level*/, State& state) {
+    LayoutNode node(*this);
+    state.SyncObject("GenerationSystem", node);
 }
 
 void GenerationSystem::SyncRules(State& state, const std::string& id, std::vector<GenerationRule>& rules) const {

@@ -97,7 +97,8 @@ public:
     void Sync(Level& level, State& state) override;
     void OnBuildingLevelSynchronized(Level& /*level*/) override {}
     void OnLevelBuilt() override;
-    void OnLevelSaving(Level& level, State& state) override { Sync(level, state); }
+    /// Like `Sync`, but registers nothing for preloading.
+    void OnLevelSaving(Level& level, State& state) override;
 
     /// Puts a new chip into the cell and announces it, and likewise its content if it is a holder. Empty if no rule
     /// gives one or the cell refuses it.

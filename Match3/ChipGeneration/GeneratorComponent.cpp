@@ -63,8 +63,9 @@ Ref<CellComponent> GeneratorComponent::Cell() {
 }
 
 void GeneratorComponent::Sync(State& state) {
-    if (const Ref<CellComponent> cell = Cell()) {
-        _containingCellGridPosition = cell->GridPosition();
+    // Only a cell that it already knows: while the layout is read, the grid may hold another cell at the old place.
+    if (_cell) {
+        _containingCellGridPosition = _cell->GridPosition();
     }
     const auto tags = _chipTagContainer ? _chipTagContainer : ChipTagContainer::InstanceEditor();
     state.SyncObject("cellGridPosition", _containingCellGridPosition, Vector2IntSynchronizer());

@@ -18,7 +18,7 @@ void FieldStabilizationSystem::Describe(Type<FieldStabilizationSystem>& type) {
 }
 
 void FieldStabilizationSystem::InjectDependencies(DependencyContainer& container) {
-    _debugStatesSystem = container.Resolve<DebugStatesSystem>();
+    _debugStatesSystem = container.ResolveOptional<DebugStatesSystem>();
     _gameControlsSystem = container.Resolve<GameControlsSystem>();
 }
 

@@ -31,6 +31,8 @@ void GravitySystem::InjectDependencies(DependencyContainer& container) {
     _fieldStabilizationSystem = container.Resolve<FieldStabilizationSystem>();
     _instantiator = container.Resolve<Instantiator>();
     _random = container.Resolve<ICustomRandom>("Random");
+    // The walks serve others before gravity is switched on, only without the tables of sources.
+    _paths.SetGrid(_grid);
 }
 
 void GravitySystem::Dispose() {
@@ -228,7 +230,8 @@ bool GravitySystem::ProcessCell(Ref<CellComponent> cell) {
 }
 
 bool GravitySystem::TryWaitFor(Ref<CellComponent> cell, Ref<CellComponent> other) {
-    if (!other || !other->IsEmpty() || !other->IsStable()) {
+    // Empty or not: the cells below are settled before the ones above them.
+    if (!other) {
         return false;
     }
     // Along a loop of gravity or teleports, waiting on a cell that waits on this one would never end.

@@ -42,6 +42,8 @@ void TeleportPresenter::SetTeleport(Ref<BaseTeleport> teleport) {
     // Mouth and exit alike are shown with the teleport's own cell, the source.
     if (teleport && _gridSystem) {
         RegisterToGridAnimator(_gridSystem->WorldToGrid(teleport->GetTransform()->Position()));
+    } else {
+        UnregisterFromGridAnimator();
     }
 }
 
@@ -54,7 +56,7 @@ void TeleportPresenter::OnEnable() {
 
 Routine TeleportPresenter::WatchAtEndOfFrame() {
     co_await EndOfFrame();
-    StopWatching();
+    Unwatch();
     if (!_teleport) {
         co_return;
     }
@@ -70,6 +72,10 @@ Routine TeleportPresenter::WatchAtEndOfFrame() {
 
 void TeleportPresenter::StopWatching() {
     _pendingWatch.Stop();
+    Unwatch();
+}
+
+void TeleportPresenter::Unwatch() {
     for (const auto& [cell, view] : _watched) {
         if (cell) {
             cell->ChipChanged -= {this, &TeleportPresenter::OnChipChanged};

@@ -45,6 +45,7 @@ private:
 
     Routine WatchAtEndOfFrame();
     void StopWatching();
+    void Unwatch();
     void OnChipChanged(Ref<CellComponent> cell, Ref<ChipComponent> previous);
     /// Listens to the view of the chip that is in the cell now, and no longer to the one before.
     void WatchChipOf(Ref<CellComponent> cell);

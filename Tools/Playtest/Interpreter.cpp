@@ -1,10 +1,13 @@
 #include "Tools/Playtest/Interpreter.h"
 
+#include "Core/InputLock/InputLockSystem.h"
+#include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Core/Popups/Popup.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
+#include "Game/Rooms/UIRoomSwiper.h"
 
 #include <strings.h>
 #include <unistd.h>
@@ -45,6 +48,19 @@ std::vector<std::string> ShownPopups() {
         }
     }
     return names;
+}
+
+bool IsRoomsScreenShown() {
+    const Ref<Game::Runtime::UIRoomSwiper> swiper = SceneManager::FindFirst<Game::Runtime::UIRoomSwiper>();
+    return swiper && swiper->IsActiveAndEnabled();
+}
+
+/// The carousel is up, and nothing covers it or holds the input: no loading screen, popup or input lock.
+bool IsRoomsScreenTakingInput() {
+    const Ref<LoadingPresenter> loading = SceneManager::FindFirst<LoadingPresenter>(Inactive::Include);
+    const Ref<InputLockSystem> inputLock = SceneManager::FindFirst<InputLockSystem>(Inactive::Include);
+    return IsRoomsScreenShown() && !(loading && loading->IsScreenUp()) && !(inputLock && inputLock->IsLocked()) &&
+           ShownPopups().empty();
 }
 
 bool IsPopupShown(std::string_view name) {
@@ -107,6 +123,10 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
 }
 
 void Interpreter::Wait(Arguments& arguments, JsonWriter& /*answer*/) {
+    if (arguments.Accept("rooms")) {
+        _session.RunUntil("the rooms screen to take input", [] { return IsRoomsScreenTakingInput(); });
+        return;
+    }
     if (arguments.Accept("board")) {
         _session.RunUntil("the board to take a chain", [] { return Board::IsWaitingForChain(); });
         return;
@@ -176,7 +196,7 @@ void Interpreter::Screenshot(Arguments& arguments, JsonWriter& /*answer*/) {
 
 void Interpreter::State(Arguments& /*arguments*/, JsonWriter& answer) {
     WriteMember(answer, "frame", FrameTime::FrameCount());
-    WriteMember(answer, "screen", Board::FindGrid() ? "level" : "other");
+    WriteMember(answer, "screen", Board::FindGrid() ? "level" : IsRoomsScreenShown() ? "rooms" : "other");
     answer.Name("popups");
     answer.BeginArray();
     for (const std::string& popup : ShownPopups()) {

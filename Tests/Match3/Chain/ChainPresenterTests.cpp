@@ -82,7 +82,7 @@ TEST_F(ChainPresenterTest, TheSparkleMarksOnlyTheFirstPointOfAChain) {
         const auto presenter = Instantiate<ChainLinePresenter>(R"({"components": [{"type": "LineRenderer"},
             {"type": "ChainLinePresenter", "_sparklePrefab": )" +
                                                                test.sparkle + "}]}");
-        for (const Vector2 point : {Vector2{1, 2}, Vector2{2, 2}, Vector2{3, 3}}) {
+        for (const Vector2& point : {Vector2{1, 2}, Vector2{2, 2}, Vector2{3, 3}}) {
             presenter->AddPoint(MakeCell(point)->GetTransform());
         }
         EXPECT_EQ(presenter->PointsCount(), 3);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/Core.h"
+#include "Core/SceneLoading/LoadingSystem.h"
+#include "Core/SceneLoading/SceneReference.h"
+
+namespace Kestrane::Engine {
+class ContentDownload;
+class Slider;
+class Text;
+}
+
+namespace Kestrane::Game::Runtime::inline EntryPoint {
+
+/// The first scene's only way into the game: downloads the content of each label, one after another, showing how far
+/// it has come, and only once all of it has arrived loads the rooms screen as the single scene.
+class GameLoadingController final : public BaseBehaviour {
+public:
+    /// Names the rooms screen's scene without loading it.
+    class SceneReferenceAddressable final : public AssetReference<SceneReference> {
+    public:
+        using AssetReference::AssetReference;
+    };
+
+    static void Describe(Type<GameLoadingController>& type);
+
+    /// The text under the slider, for that many bytes of that many in all.
+    std::string ProgressText(std::int64_t downloaded, std::int64_t total) const;
+
+private:
+    void Start() override;
+    Routine Run();
+    Routine DownloadBundle(std::string label);
+
+    std::vector<std::string> _downloadLabels;
+    SceneReferenceAddressable _meta;
+    LoadingSystem::LoadingScreenType _loadingScreen = LoadingSystem::LoadingScreenType::Logo;
+    Ref<GameObject> _progressSliderContainer;
+    Ref<Slider> _progressSlider;
+    Ref<Text> _progressSliderText;
+    std::string _loadProgressFormat = "{0} / {1}";
+
+    Ref<LoadingSystem> _loadingSystem;
+    std::vector<std::shared_ptr<ContentDownload>> _downloadHandles;
+};
+
+}

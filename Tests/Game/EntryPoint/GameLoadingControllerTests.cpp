@@ -1,0 +1,172 @@
+#include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Engine/Files/Digest.h"
+#include "Engine/Interface/Slider.h"
+#include "Engine/Text/Text.h"
+#include "Game/EntryPoint/GameLoadingController.h"
+#include "Game/Rooms/UIRoomSwiper.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/LoopbackServer.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace Kestrane::Tests {
+namespace {
+
+using Game::Runtime::GameLoadingController;
+using Game::Runtime::UIRoomSwiper;
+
+/// The game's start, from a start screen that downloads the given labels from a server of the test's own.
+class GameLoadingTest : public testing::Test {
+protected:
+    GameLoadingTest() { Log::Written() += {this, &GameLoadingTest::OnLogWritten}; }
+
+    void TearDown() override {
+        if (_application) {
+            _application->Shutdown();
+        }
+        Log::Written() -= {this, &GameLoadingTest::OnLogWritten};
+        EXPECT_THAT(_errors, testing::IsEmpty());
+    }
+
+    void OnLogWritten(const LogEntry& entry) {
+        if (entry.level >= LogLevel::Error) {
+            _errors.push_back(entry.message);
+        }
+    }
+
+    /// A label of that many bytes in one file; a broken one lists its file, but the server does not have it.
+    void Publish(const std::string& label, std::size_t bytes, bool isBroken = false) {
+        const std::string content(bytes, 'k');
+        _server.answers[fmt::format("/{}.json", label)] = {fmt::format(
+            R"({{"files":[{{"name":"{}.txt","size":{},"sha256":"{}"}}]}})", label, bytes, Digest::Sha256(content))};
+        if (!isBroken) {
+            _server.answers[fmt::format("/{}/{}.txt", label, label)] = {content};
+        }
+    }
+
+    void Start(const std::vector<std::string>& labels, const std::string& meta = "Scenes/Refs#Meta") {
+        std::filesystem::create_directories(_folder.Path() / "Data");
+        std::filesystem::create_directories(_folder.Path() / "Content/Test");
+        std::string quoted;
+        for (const std::string& label : labels) {
+            quoted += fmt::format("{}\"{}\"", quoted.empty() ? "" : ", ", label);
+        }
+        std::ofstream(_folder.Path() / "Content/Test/Entry.scene.json") << fmt::format(
+            R"({{"roots": [{{"name": "Start", "rect": {{}}, "components": [{{"type": "Canvas"}},
+                {{"type": "GameLoadingController", "_downloadLabels": [{}], "_meta": "{}",
+                  "_progressSliderContainer": "./Progress", "_progressSlider": "./Progress/Slider",
+                  "_progressSliderText": "./Progress/Text"}}],
+              "children": [{{"name": "Progress", "active": false, "rect": {{}}, "children": [
+                {{"name": "Slider", "rect": {{}}, "components": [{{"type": "Slider"}}]}},
+                {{"name": "Text", "rect": {{}}, "components": [{{"type": "Text"}}]}}]}}]}}]}})",
+            quoted, meta);
+        ApplicationSettings settings;
+        settings.dataFolder = _folder.Path() / "Data";
+        settings.contentFolders = Application::InstalledContent();
+        settings.contentFolders.push_back(_folder.Path() / "Content");
+        settings.contentUrl = _server.Url();
+        _application.emplace(std::move(settings));
+        _server.ServeEachFrame();
+        SceneManager::Load("Test/Entry", LoadSceneMode::Single);
+        _slider = SceneManager::FindFirst<Slider>(Inactive::Include);
+        _text = SceneManager::FindFirst<Text>(Inactive::Include);
+    }
+
+    /// Runs a while, noting the progress that the start screen shows.
+    void Run(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            _application->RunFrame(1.0 / 60);
+            if (_slider && _slider->GetGameObject()->IsActiveInHierarchy()) {
+                _shownProgress.push_back(_slider->NormalizedValue());
+            }
+        }
+    }
+
+    static bool AreRoomsOpen() {
+        const Ref<UIRoomSwiper> swiper = SceneManager::FindFirst<UIRoomSwiper>();
+        return swiper && swiper->IsActiveAndEnabled();
+    }
+
+    TemporaryFolder _folder;
+    LoopbackServer _server;
+    std::optional<Application> _application;
+    Ref<Slider> _slider;
+    Ref<Text> _text;
+    std::vector<float> _shownProgress;
+    std::vector<std::string> _errors;
+};
+
+TEST_F(GameLoadingTest, TheProgressTextGivesMegabytesWithTwoDecimals) {
+    const Ref<GameObject> object = GameObject::Create("Start");
+    object->SetActive(false);
+    const Ref<GameLoadingController> controller = object->AddComponent<GameLoadingController>();
+    const std::tuple<std::int64_t, std::int64_t, const char*> cases[] = {
+        {25'165'824, 50'331'648, "24.00 / 48.00"},
+        {0, 12'949'914, "0.00 / 12.35"},
+        {1'048'576, 1'048'576, "1.00 / 1.00"},
+    };
+    for (const auto& [downloaded, total, text] : cases) {
+        EXPECT_EQ(controller->ProgressText(downloaded, total), text);
+    }
+}
+
+TEST_F(GameLoadingTest, DownloadsEachLabelInTurnAndThenOpensTheRooms) {
+    Publish("First", 300);
+    Publish("Second", 500);
+    Start({"First", "Second"});
+    Run(3);
+    EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/First.json", "/First.json", "/First/First.txt",
+                                                             "/Second.json", "/Second.json", "/Second/Second.txt"));
+    ASSERT_FALSE(_shownProgress.empty());
+    EXPECT_EQ(_shownProgress.front(), 0);
+    EXPECT_EQ(_slider->NormalizedValue(), 1);
+    EXPECT_FALSE(_slider->GetGameObject()->GetTransform()->Parent()->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(AreRoomsOpen());
+}
+
+TEST_F(GameLoadingTest, AFailedDownloadLeavesThePlayerOnTheStartScreen) {
+    Publish("First", 300);
+    Publish("Broken", 200, true);
+    Start({"First", "Broken"});
+    Run(3);
+    EXPECT_THAT(_server.requestedPaths, testing::Contains("/First/First.txt"));
+    EXPECT_THAT(_server.requestedPaths, testing::Contains("/Broken/Broken.txt"));
+    EXPECT_FALSE(_slider->GetGameObject()->GetTransform()->Parent()->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(AreRoomsOpen());
+    EXPECT_FALSE(SceneManager::FindFirst<LoadingPresenter>(Inactive::Include)) << "no load was even asked for";
+}
+
+TEST_F(GameLoadingTest, ARoomsSceneThatCannotBeHadIsAnErrorAndTheStartScreenStays) {
+    Start({}, "Items/Items#Moves");
+    Run(1);
+    EXPECT_FALSE(AreRoomsOpen());
+    ASSERT_EQ(_errors.size(), 1);
+    EXPECT_THAT(_errors.front(), testing::HasSubstr("did not load"));
+    _errors.clear();
+}
+
+TEST_F(GameLoadingTest, ALabelWithNothingToDownloadShowsNoProgress) {
+    Start({"Unknown"});
+    Run(3);
+    EXPECT_TRUE(_shownProgress.empty());
+    EXPECT_TRUE(AreRoomsOpen()) << "a size that cannot be had counts as nothing to download";
+}
+
+TEST_F(GameLoadingTest, ContentAlreadyCachedShowsNoProgress) {
+    Publish("First", 300);
+    Start({"First"});
+    Run(3);
+    ASSERT_TRUE(AreRoomsOpen());
+    _application->Shutdown();
+    _application.reset();
+    _shownProgress.clear();
+    Start({"First"});
+    Run(3);
+    EXPECT_TRUE(_shownProgress.empty());
+    EXPECT_TRUE(AreRoomsOpen());
+}
+
+}
+}

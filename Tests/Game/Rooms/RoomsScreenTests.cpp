@@ -1,0 +1,274 @@
+#include "Core/DependencyInjection/SceneContext.h"
+#include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Engine/Files/Preferences.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Game/Installers/MetaInstaller.h"
+#include "Game/Rooms/MetaRoomElement.h"
+#include "Game/Rooms/PlayMatch3Button.h"
+#include "Game/Rooms/RoomData.h"
+#include "Game/Rooms/RoomManagerNew.h"
+#include "Game/Rooms/UIRoomSwiper.h"
+#include "Match3/Levels/LevelPack.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace Kestrane::Tests {
+namespace {
+
+using Game::Runtime::MetaInstaller;
+using Game::Runtime::MetaRoomElement;
+using Game::Runtime::PlayMatch3Button;
+using Game::Runtime::RoomManagerNew;
+using Game::Runtime::UIRoomSwiper;
+
+constexpr int RoomCount = 12;
+
+/// The real game, from its start screen to its rooms screen.
+class RoomsScreenTest : public EngineTest {
+protected:
+    static void SetPreference(const std::string& key, int value) { Services::Get<Preferences>().SetInt(key, value); }
+    static int Preference(const std::string& key) { return Services::Get<Preferences>().GetInt(key, -1); }
+
+    void OpenRooms() {
+        SceneManager::Load(Assets::FirstScene(), LoadSceneMode::Single);
+        ASSERT_TRUE(RunUntil([] {
+            const Ref<UIRoomSwiper> swiper = SceneManager::FindFirst<UIRoomSwiper>();
+            const Ref<LoadingPresenter> loading = SceneManager::FindFirst<LoadingPresenter>(Inactive::Include);
+            return swiper && swiper->IsActiveAndEnabled() && loading && !loading->IsScreenUp();
+        }));
+        _swiper = SceneManager::FindFirst<UIRoomSwiper>();
+        _manager = SceneManager::FindFirst<RoomManagerNew>(Inactive::Include);
+    }
+
+    void Swipe(float fromX, float toX) {
+        Input::ReportPress({fromX, 500});
+        RunFrames();
+        Input::ReportMove({toX, 500});
+        RunFrames();
+        Input::ReportRelease();
+        RunFrames();
+    }
+
+    void Click(const std::string& name) {
+        const Vector2 position = Input::ScreenPositionOf(*Object(name));
+        Input::ReportPress(position);
+        RunFrames();
+        Input::ReportRelease();
+        RunFrames();
+    }
+
+    Ref<GameObject> Object(const std::string& name) const {
+        return _swiper->GetTransform()->Find(name)->GetGameObject();
+    }
+
+    /// Which cards show their room unlocked, and how many stars are lit on each.
+    std::vector<std::pair<bool, int>> Cards() const {
+        std::vector<std::pair<bool, int>> cards;
+        for (const Ref<MetaRoomElement>& card : _swiper->RoomElements()) {
+            int lit = 0;
+            for (const Ref<Transform>& slot : card->StarsParent()->Children()) {
+                lit += slot->GetChild(0)->GetGameObject()->IsActiveSelf() ? 1 : 0;
+            }
+            cards.emplace_back(card->UnlockedObj()->IsActiveSelf() && !card->LockedObj()->IsActiveSelf(), lit);
+        }
+        return cards;
+    }
+
+    int CardOnScreen() const {
+        int shown = -1;
+        for (int index = 0; index < std::ssize(_swiper->RoomElements()); ++index) {
+            if (_swiper->RoomElements()[index]->GetGameObject()->IsActiveSelf()) {
+                EXPECT_EQ(shown, -1) << "two cards are on screen";
+                shown = index;
+            }
+        }
+        return shown;
+    }
+
+    Ref<UIRoomSwiper> _swiper;
+    Ref<RoomManagerNew> _manager;
+};
+
+TEST_F(RoomsScreenTest, AFreshRunOpensOnTheFirstRoomWithTheFirstLevelOfThePackLoaded) {
+    OpenRooms();
+    EXPECT_EQ(CardOnScreen(), 0);
+    ASSERT_EQ(Cards().size(), RoomCount);
+    EXPECT_EQ(Cards()[0], std::pair(true, 0));
+    EXPECT_EQ(Cards()[1], std::pair(false, 0));
+    EXPECT_TRUE(Object("Play")->IsActiveSelf());
+    EXPECT_FALSE(Object("PlayLocked")->IsActiveSelf());
+
+    const auto info = _manager->GetCurrentLevelInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Id(), "Main_0");
+    EXPECT_EQ(info->Index(), 0);
+    EXPECT_EQ(info->GetLevel()->Id(), "level.00-Kitchen");
+    EXPECT_EQ(_manager->SelectedLevelPackName(), "Main");
+    EXPECT_EQ(_manager->RoomID()->Id(), "room.kitchen");
+    EXPECT_EQ(_manager->GetRoomPrefabByRoomID(_manager->RoomID()).Key(), "Rooms/Kitchen");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(RoomsScreenTest, OpensOnTheHighestUnlockedRoomWithTheStarsOfEachLevel) {
+    SetPreference(RoomManagerNew::LevelAmountDoneKey, 2);
+    SetPreference("LevelStar_1", 2);
+    SetPreference("LevelStar_2", 3);
+    OpenRooms();
+    EXPECT_EQ(CardOnScreen(), 2);
+    EXPECT_EQ(_swiper->CurrentRoomId(), 2);
+    const auto cards = Cards();
+    EXPECT_THAT(std::vector(cards.begin(), cards.begin() + 5),
+                testing::ElementsAre(std::pair(true, 0), std::pair(true, 2), std::pair(true, 3), std::pair(false, 0),
+                                     std::pair(false, 0)));
+}
+
+TEST_F(RoomsScreenTest, AStoredProgressBeyondTheRoomsOpensTheLastRoomAndKeepsTheKey) {
+    SetPreference(RoomManagerNew::LevelAmountDoneKey, 99);
+    OpenRooms();
+    EXPECT_EQ(CardOnScreen(), RoomCount - 1);
+    EXPECT_EQ(Preference(RoomManagerNew::LevelAmountDoneKey), 99);
+    EXPECT_TRUE(Object("Play")->IsActiveSelf());
+}
+
+TEST_F(RoomsScreenTest, ASwipeOfTheLeastDistanceMovesOneRoomAndALockedRoomCannotBePlayed) {
+    SetPreference(RoomManagerNew::LevelAmountDoneKey, 2);
+    OpenRooms();
+    Swipe(700, 501);
+    RunSeconds(1);
+    EXPECT_EQ(_swiper->CurrentRoomId(), 2) << "199 pixels are no swipe";
+
+    Swipe(700, 500);
+    EXPECT_TRUE(_swiper->IsMoving());
+    Swipe(700, 300);
+    RunSeconds(1);
+    EXPECT_FALSE(_swiper->IsMoving());
+    EXPECT_EQ(_swiper->CurrentRoomId(), 3) << "a swipe during a slide moves nothing";
+    EXPECT_EQ(CardOnScreen(), 3);
+    EXPECT_TRUE(Object("PlayLocked")->IsActiveSelf());
+    EXPECT_FALSE(Object("Play")->IsActiveSelf());
+
+    Click("PlayLocked");
+    EXPECT_FALSE(_swiper->GetGameObject()->GetComponent<PlayMatch3Button>()->WasPressed());
+
+    Swipe(300, 700);
+    RunSeconds(1);
+    EXPECT_EQ(_swiper->CurrentRoomId(), 2);
+    EXPECT_TRUE(Object("Play")->IsActiveSelf());
+}
+
+TEST_F(RoomsScreenTest, SwipesStopAtTheFirstAndTheLastRoom) {
+    OpenRooms();
+    Swipe(300, 700);
+    RunSeconds(1);
+    EXPECT_EQ(_swiper->CurrentRoomId(), 0);
+    for (int swipe = 0; swipe < RoomCount + 2; ++swipe) {
+        Swipe(700, 300);
+        RunSeconds(0.6);
+    }
+    EXPECT_EQ(_swiper->CurrentRoomId(), RoomCount - 1);
+    EXPECT_EQ(CardOnScreen(), RoomCount - 1);
+}
+
+TEST_F(RoomsScreenTest, ASlideCutShortByClosingTheScreenDoesNotBlockTheNextOne) {
+    OpenRooms();
+    Swipe(700, 300);
+    ASSERT_TRUE(_swiper->IsMoving());
+    _swiper->SetEnabled(false);
+    _swiper->SetEnabled(true);
+    EXPECT_FALSE(_swiper->IsMoving());
+    Swipe(700, 300);
+    RunSeconds(1);
+    EXPECT_EQ(_swiper->CurrentRoomId(), 1);
+}
+
+TEST_F(RoomsScreenTest, PreloadingTheLevelAlreadyLoadedReloadsNothing) {
+    OpenRooms();
+    const auto first = _manager->GetCurrentLevelInfo();
+    const ProcessPtr again = _manager->PreloadLevelAsset();
+    EXPECT_TRUE(again->IsCompleted());
+    EXPECT_EQ(_manager->GetCurrentLevelInfo(), first);
+
+    _manager->SetLevelIdFromMeta(4);
+    const ProcessPtr chosen = _manager->PreloadLevelAsset();
+    ASSERT_TRUE(RunUntil([&] { return chosen->IsCompleted(); }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_4");
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->GetLevel()->Id(), "level.04-LivingRoom");
+    EXPECT_EQ(_manager->LevelIdFromMeta(), -1);
+    EXPECT_EQ(_manager->RoomID()->Id(), "room.livingroom");
+
+    _manager->SetLevelIdFromMeta(RoomCount);
+    const ProcessPtr beyond = _manager->PreloadLevelAsset();
+    ASSERT_TRUE(RunUntil([&] { return beyond->IsCompleted(); }));
+    EXPECT_EQ(_manager->SelectedLevelIndex(), 0);
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_0");
+}
+
+TEST_F(RoomsScreenTest, AWinSelectsTheNextLevelAndUnlocksItOnlyForward) {
+    OpenRooms();
+    struct Case {
+        int won;
+        int unlockedBefore;
+        int selectedAfter;
+        int unlockedAfter;
+    };
+    for (const Case& test :
+         {Case{3, 2, 4, 4}, Case{3, 7, 4, 7}, Case{RoomCount - 1, RoomCount - 1, 0, RoomCount - 1}, Case{0, 0, 1, 1}}) {
+        SetPreference(RoomManagerNew::LevelAmountDoneKey, test.unlockedBefore);
+        _manager->SetSelectedLevelIndex(test.won);
+        _manager->NextLevelIndex();
+        EXPECT_EQ(_manager->SelectedLevelIndex(), test.selectedAfter) << "winning " << test.won;
+        EXPECT_EQ(_manager->WinLevelId(), test.won);
+        EXPECT_EQ(Preference(RoomManagerNew::LevelAmountDoneKey), test.unlockedAfter) << "winning " << test.won;
+    }
+}
+
+TEST_F(RoomsScreenTest, TheWinPictureIsTheWonRoomsOrTheLastOne) {
+    OpenRooms();
+    WriteContent(
+        "Test/Win.template.json",
+        R"({"rect": {}, "components": [{"type": "Image"}, {"type": "WinRoomSpriteSet", "mainRoomImage": "."}]})");
+    Instantiator& instantiator =
+        *SceneManager::FindFirst<MetaInstaller>(Inactive::Include)->GetComponent<SceneContext>()->GetInstantiator();
+    for (const auto& [won, picture] :
+         {std::pair(3, "Art/Rooms/Library/Unlocked"), std::pair(RoomCount + 5, "Art/Rooms/Ballroom/Unlocked")}) {
+        _manager->SetSelectedLevelIndex(won);
+        _manager->NextLevelIndex();
+        const Ref<GameObject> shown = instantiator.Instantiate(Assets::Load<GameObject>("Test/Win"));
+        EXPECT_EQ(shown->GetComponent<Image>()->GetSprite()->Id(), picture) << "won " << won;
+    }
+}
+
+TEST_F(RoomsScreenTest, PlayLoadsTheLevelOfTheRoomOnScreenOnce) {
+    // A stand-in for the level's scene and its heads-up display, which only has to open.
+    const std::string scene = R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "BaseSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})";
+    WriteContent("Scenes/Match3.scene.json", scene);
+    WriteContent("Scenes/Hud.scene.json", scene);
+    SetPreference(RoomManagerNew::LevelAmountDoneKey, 3);
+    OpenRooms();
+    Swipe(300, 700);
+    RunSeconds(1);
+    ASSERT_EQ(_swiper->CurrentRoomId(), 2);
+
+    Click("Play");
+    Click("Play");
+    const Ref<PlayMatch3Button> button = _swiper->GetGameObject()->GetComponent<PlayMatch3Button>();
+    EXPECT_TRUE(button->WasPressed());
+    ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveScene()->Name() == "Match3"; }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_2");
+    EXPECT_EQ(_manager->SelectedLevelIndex(), 2);
+    EXPECT_FALSE(SceneManager::FindFirst<UIRoomSwiper>(Inactive::Include)) << "the rooms screen has gone";
+}
+
+TEST_F(RoomsScreenTest, AnIndexBeyondTheRoomsHasNoRoom) {
+    OpenRooms();
+    _manager->SetSelectedLevelIndex(RoomCount);
+    EXPECT_THROW(_manager->RoomID(), ArgumentOutOfRangeError);
+}
+
+}
+}

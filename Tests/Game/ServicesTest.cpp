@@ -1,0 +1,7 @@
+#include "Tests/Game/ServicesTest.h"
+
+namespace Kestrane::Tests {
+
+KESTRANE_TYPE(TestLevelInfoProvider, BaseBehaviour, ICurrentLevelInfoProvider);
+
+}
