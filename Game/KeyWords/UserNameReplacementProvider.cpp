@@ -27,13 +27,12 @@ std::string UserNameReplacementProvider::TargetValue() const {
 }
 
 void UserNameReplacementProvider::Awake() {
-    _subscribedValueChanged = TargetValueChanged;
-    _userSettings->UserNameChanged += _subscribedValueChanged;
+    _userSettings->UserNameChanged += {this, &UserNameReplacementProvider::OnUserNameChanged};
 }
 
 void UserNameReplacementProvider::OnDestroy() {
     if (_userSettings) {
-        _userSettings->UserNameChanged -= _subscribedValueChanged;
+        _userSettings->UserNameChanged -= {this, &UserNameReplacementProvider::OnUserNameChanged};
     }
 }
 

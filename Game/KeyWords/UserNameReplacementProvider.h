@@ -13,8 +13,7 @@ class UserSettings;
 
 namespace Kestrane::Game::Runtime::inline KeyWords {
 
-/// The player's name, or a default one in their language. A new name refreshes the texts only if the replacement
-/// system had handed over its callback by the time this woke.
+/// The player's name, or a default one in their language. A new name refreshes every text that shows it.
 class UserNameReplacementProvider final : public KeyWordReplacementProvider, public virtual IInjectable {
 public:
     static void Describe(Type<UserNameReplacementProvider>& type);
@@ -25,13 +24,12 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    void OnUserNameChanged() { TargetValueChanged(); }
 
     std::shared_ptr<LocalizationKey> _defaultUserNameKey;
 
     Ref<LocalizationSystem> _localizationSystem;
     Ref<UserSettings> _userSettings;
-    /// The callback as it was at waking, so that the same one is removed.
-    Action<> _subscribedValueChanged;
 };
 
 }

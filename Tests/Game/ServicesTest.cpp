@@ -3,5 +3,6 @@
 namespace Kestrane::Tests {
 
 KESTRANE_TYPE(TestLevelInfoProvider, BaseBehaviour, ICurrentLevelInfoProvider);
+KESTRANE_TYPE(NoGoalsSystem, BaseBehaviour, IGoalsSystem);
 
 }

@@ -8,6 +8,7 @@
 #include "Engine/Time/SystemClock.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Match3/Levels/Level.h"
+#include "Match3/Requirements/IGoalsSystem.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
@@ -42,6 +43,15 @@ public:
     LevelReference CurrentLevelReference() const override { return {}; }
 
     std::shared_ptr<CurrentLevelInfo> info;
+};
+
+/// A level without goals.
+class NoGoalsSystem final : public BaseBehaviour, public IGoalsSystem {
+public:
+    const RequirementInstances& Goals() const override { return _goals; }
+
+private:
+    RequirementInstances _goals;
 };
 
 /// A context on a clock that moves only with the frames, which records every analytics event.

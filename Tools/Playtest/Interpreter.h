@@ -38,6 +38,8 @@ private:
     void Chain(Arguments& arguments, JsonWriter& answer);
     void Autoplay(Arguments& arguments, JsonWriter& answer);
     void PlayMonkey(Arguments& arguments, JsonWriter& answer);
+    /// From the rooms screen: swipes to that room, plays it and waits for its board.
+    void Enter(Arguments& arguments, JsonWriter& answer);
 
     Session _session;
     Finger _finger{_session};

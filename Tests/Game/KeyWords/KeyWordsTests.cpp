@@ -26,7 +26,6 @@ protected:
         settings = Bind(Instantiate<UserSettings>(R"({"components": [{"type": "UserSettings"}]})"));
         localization = Bind(Instantiate<LocalizationSystem>(R"({"components": [{"type": "LocalizationSystem",
             "_defaultLanguage": "TestTexts#En", "_languages": "TestTexts#All"}]})"));
-        // The system wakes first, so that the name's provider has its callback when it wakes.
         system = Bind(Instantiate<KeyWordsReplacementSystem>(R"({"components": [{"type": "KeyWordsReplacementSystem"},
             {"type": "UserNameReplacementProvider", "_keyWordBody": "user_name", "_defaultUserNameKey": "TestTexts#Player"},
             {"type": "MainLevelIndexReplacementProvider", "_keyWordBody": "level"}]})"));

@@ -17,18 +17,6 @@
 #include "Tests/Game/ServicesTest.h"
 
 namespace Kestrane::Tests {
-
-/// A level without goals.
-class NoGoalsSystem final : public BaseBehaviour, public IGoalsSystem {
-public:
-    const RequirementInstances& Goals() const override { return _goals; }
-
-private:
-    RequirementInstances _goals;
-};
-
-KESTRANE_TYPE(NoGoalsSystem, BaseBehaviour, IGoalsSystem);
-
 namespace {
 
 using Keys = std::vector<std::string>;
