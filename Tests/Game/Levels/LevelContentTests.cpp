@@ -9,6 +9,9 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelPack.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tools/Playtest/Interpreter.h"
+
+#include <fstream>
 
 namespace Kestrane::Tests {
 namespace {
@@ -39,6 +42,34 @@ std::optional<ContentValue> FindComponent(const ContentValue& value, std::string
     return std::nullopt;
 }
 
+using StartingChips = std::map<std::pair<int, int>, std::vector<ChipTagPtr>>;
+
+/// The tags of the chips that a level's layout puts in each cell, the outermost first.
+StartingChips StartingChipsOf(const Level& level) {
+    const auto origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
+    const auto layout =
+        std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(level.LevelLayout()));
+    StartingChips cells;
+    for (const NodePtr& element : *layout->GetDictionary("GridSystem")->GetList("SynchronizableRoots")) {
+        const auto& placed = NodeAs<DictionaryNode>(element);
+        const Ref<GameObject> origin =
+            origins->TryGetOrigin(LevelBuilderOriginsFactory::ReadOriginId(placed.GetNode("Factory")));
+        for (const auto& [key, fields] : *placed.GetDictionary("Object")->GetDictionary("children")) {
+            const auto& object = NodeAs<DictionaryNode>(fields);
+            if (key.starts_with("CellComponent")) {
+                const auto position = object.GetDictionary("gridPosition");
+                cells[{position->GetInt("x"), position->GetInt("y")}];
+            } else if (key.starts_with("ChipComponent")) {
+                const auto position = object.GetDictionary("cellGridPosition");
+                const Ref<ChipTagsComponent> tags = origin->GetComponent<ChipTagsComponent>();
+                const ChipTagSet& own = tags->OwnTags();
+                cells[{position->GetInt("x"), position->GetInt("y")}].push_back(own.IsEmpty() ? nullptr : *own.begin());
+            }
+        }
+    }
+    return cells;
+}
+
 /// The game's levels in the order they are played, and what the scenes of the game expect of them.
 class GameLevelContentTest : public EngineTest {
 protected:
@@ -46,32 +77,6 @@ protected:
         for (const LevelReference& reference : Assets::Load<LevelPack>("Levels/Packs#Main")->Levels()) {
             levels.push_back(Assets::Load<Level>(reference.Key()));
         }
-    }
-
-    /// The tags of the chips that a level's layout puts in each cell, the outermost first.
-    std::map<std::pair<int, int>, std::vector<ChipTagPtr>> StartingChips(const Level& level) const {
-        const auto layout =
-            std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(level.LevelLayout()));
-        std::map<std::pair<int, int>, std::vector<ChipTagPtr>> cells;
-        for (const NodePtr& element : *layout->GetDictionary("GridSystem")->GetList("SynchronizableRoots")) {
-            const auto& placed = NodeAs<DictionaryNode>(element);
-            const Ref<GameObject> origin =
-                origins->TryGetOrigin(LevelBuilderOriginsFactory::ReadOriginId(placed.GetNode("Factory")));
-            for (const auto& [key, fields] : *placed.GetDictionary("Object")->GetDictionary("children")) {
-                const auto& object = NodeAs<DictionaryNode>(fields);
-                if (key.starts_with("CellComponent")) {
-                    const auto position = object.GetDictionary("gridPosition");
-                    cells[{position->GetInt("x"), position->GetInt("y")}];
-                } else if (key.starts_with("ChipComponent")) {
-                    const auto position = object.GetDictionary("cellGridPosition");
-                    const Ref<ChipTagsComponent> tags = origin->GetComponent<ChipTagsComponent>();
-                    const ChipTagSet& own = tags->OwnTags();
-                    cells[{position->GetInt("x"), position->GetInt("y")}].push_back(own.IsEmpty() ? nullptr
-                                                                                                  : *own.begin());
-                }
-            }
-        }
-        return cells;
     }
 
     /// The tutorial of the match-3 scene, if it has one yet.
@@ -99,7 +104,6 @@ protected:
         return cells;
     }
 
-    std::shared_ptr<LevelBuilderOriginsFactory> origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
     ChipTagPtr color = Assets::Load<ChipTag>("Board/Tags#Color");
     std::vector<std::shared_ptr<Level>> levels;
 };
@@ -118,7 +122,7 @@ TEST_F(GameLevelContentTest, EachTutorialStartsOnTwoNeighbouringChipsOfOneColour
         const Vector2Int apart = glm::abs(tutorial.firstCell - tutorial.secondCell);
         EXPECT_EQ(std::max(apart.x, apart.y), 1) << "the two cells are no neighbours";
 
-        const auto cells = StartingChips(*levels[level]);
+        const auto cells = StartingChipsOf(*levels[level]);
         std::vector<ChipTagPtr> chips;
         for (const Vector2Int& position : {tutorial.firstCell, tutorial.secondCell}) {
             const auto cell = cells.find({position.x, position.y});
@@ -155,6 +159,45 @@ TEST_F(GameLevelContentTest, EachGoalOfALevelHasAPartOfItsRoom) {
         const Ref<RoomController> room = Assets::Load<GameObject>(templates[level])->GetComponent<RoomController>();
         ASSERT_TRUE(room) << templates[level] << " has no room controller";
         EXPECT_GE(room->EnvironmentCount(), std::ssize(levels[level]->Goals())) << "goals without a part to repair";
+    }
+}
+
+TEST(LevelPlaythrough, EveryLevelBuildsTheBoardThatItsLayoutDraws) {
+    for (int level = 0, count = 1; level < count; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        // Every room open, and no tutorial in the way.
+        const TemporaryFolder data;
+        std::ofstream(data.Path() / "preferences.json") << R"({"LevelAmountDone": 99, "LastTutorialCompleted": 3})";
+        Playtest::Interpreter interpreter(Playtest::SessionSettings{.dataFolder = data.Path().string()});
+        ASSERT_EQ(interpreter.Execute(fmt::format("enter {}", level)), R"({"ok":true})");
+        const std::string answer = interpreter.Execute("state");
+        const ContentDocument state("state", answer);
+        const auto pack = Assets::Load<LevelPack>("Levels/Packs#Main");
+        count = std::ssize(pack->Levels());
+        const StartingChips laidOut = StartingChipsOf(*Assets::Load<Level>(pack->Levels()[level].Key()));
+
+        const ContentValue board = state.Root()["level"];
+        EXPECT_EQ(board["index"].AsInteger(0, count), level);
+        std::set<std::pair<int, int>> cells;
+        for (const ContentValue& cell : board["cells"].Items()) {
+            const std::pair<int, int> at(static_cast<int>(cell["x"].AsInteger(0, 99)),
+                                         static_cast<int>(cell["y"].AsInteger(0, 99)));
+            cells.insert(at);
+            const auto chips = laidOut.find(at);
+            // A plain colour chip is where the layout put it; holders and placeholders show other things.
+            if (chips != laidOut.end() && chips->second.size() == 1 && chips->second.front() &&
+                chips->second.front()->IsChildOf(Assets::Load<ChipTag>("Board/Tags#Color"))) {
+                EXPECT_EQ(cell["color"].IsString() ? std::string(cell["color"].AsText()) : "nothing",
+                          chips->second.front()->Name())
+                    << "at " << at.first << "," << at.second;
+            }
+        }
+        std::set<std::pair<int, int>> laidOutCells;
+        for (const auto& [at, chips] : laidOut) {
+            laidOutCells.insert(at);
+        }
+        EXPECT_EQ(cells, laidOutCells) << "the board's cells";
+        interpreter.GetSession().Quit();
     }
 }
 
