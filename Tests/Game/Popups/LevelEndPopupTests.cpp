@@ -1,7 +1,9 @@
+#include "Core/DependencyInjection/Context.h"
 #include "Core/Inventory/ProductPack.h"
 #include "Engine/Interface/Button.h"
 #include "Game/Popups/MissionCompletePopup.h"
 #include "Game/Popups/QuitPopup.h"
+#include "Game/UI/FallbackOfferControllerDefault.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
@@ -101,6 +103,23 @@ TEST_F(LevelEndPopupTest, TheQuitPopupAnswersItsCallerAndMakesWayForTheGoalsOver
     popups->Hide(Scene("Other"));
     Open("Overview");
     EXPECT_FALSE(popups->IsShowingPopup(Scene("Quit")));
+}
+
+TEST_F(LevelEndPopupTest, TheFallbackOfferShowsItsPopupAndReportsWhenItHasGone) {
+    WriteContent("Pop/Offer.asset.json",
+                 R"({"type": "FallbackOfferControllerDefault", "id": "pop.offer", "_offerPopup": "Pop/Refs#Other"})");
+    const auto context = SceneManager::FindByName("Level")->RootObjects().front()->GetComponent<Context>();
+    std::shared_ptr<FallbackOfferController::Instance> offer =
+        Assets::Load<FallbackOfferControllerDefault>("Pop/Offer")->CreateInstance(*context->GetInstantiator());
+    int finished = 0;
+    offer->ShowOffer([&finished] { ++finished; });
+    offer = nullptr;
+    RunSeconds(0.5);
+    ASSERT_TRUE(popups->IsShowingPopup(Scene("Other"))) << "the offer goes on without its caller";
+    EXPECT_EQ(finished, 0);
+    popups->Hide(Scene("Other"));
+    RunSeconds(0.5);
+    EXPECT_EQ(finished, 1);
 }
 
 }
