@@ -50,6 +50,15 @@ TEST_F(LevelEndPopupTest, APopupThatHidesAtOnceStillReportsTheGivenPack) {
     EXPECT_THAT(answers, testing::ElementsAre(true));
 }
 
+TEST_F(LevelEndPopupTest, AVideoWatchedToTheEndGivesTheMovesAndTheLevelGoesOn) {
+    const Ref<OutOfMovesPopup> popup = RunOutOfMoves("OutOfMoves");
+    popup->ShowRewardVideo();
+    EXPECT_EQ(popup->Decision(), PurchaseDecision::Continue);
+    EXPECT_FALSE(popup->GetTransform()->Find("Video")->GetComponent<Button>()->IsInteractable());
+    RunSeconds(0.5);
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+}
+
 TEST_F(LevelEndPopupTest, AVideoClosedEarlyLeavesTheChoiceToThePlayer) {
     Services::Get<ReadyVideoPlacement::Viewer>().watchesToTheEnd = false;
     const Ref<OutOfMovesPopup> popup = RunOutOfMoves("OutOfMoves");
