@@ -4,6 +4,7 @@
 #include "Game/Popups/MissionCompletePopup.h"
 #include "Game/Popups/QuitPopup.h"
 #include "Game/UI/FallbackOfferControllerDefault.h"
+#include "Match3/LevelCompletion/LevelCompletionSystem.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
@@ -129,6 +130,14 @@ TEST_F(LevelEndPopupTest, TheFallbackOfferShowsItsPopupAndReportsWhenItHasGone) 
     popups->Hide(Scene("Other"));
     RunSeconds(0.5);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LevelEndPopupTest, TheQuitPopupGoesAwayWhenTheLevelStartsBeingWon) {
+    const Ref<QuitPopup> quit = Open<QuitPopup>("Quit");
+    ASSERT_TRUE(quit && quit->IsShown());
+    Services::Get<ScriptedCompletionRule>().Enter(LevelCompletionState::Succeeding);
+    RunSeconds(0.5);
+    EXPECT_FALSE(popups->IsShowingPopup(Scene("Quit")));
 }
 
 }
