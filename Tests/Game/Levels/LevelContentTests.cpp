@@ -8,6 +8,8 @@
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelPack.h"
+#include "Match3/Requirements/ChipCleanupRequirement.h"
+#include "Match3/Requirements/MovesRequirement.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
@@ -159,6 +161,36 @@ TEST_F(GameLevelContentTest, EachGoalOfALevelHasAPartOfItsRoom) {
         const Ref<RoomController> room = Assets::Load<GameObject>(templates[level])->GetComponent<RoomController>();
         ASSERT_TRUE(room) << templates[level] << " has no room controller";
         EXPECT_GE(room->EnvironmentCount(), std::ssize(levels[level]->Goals())) << "goals without a part to repair";
+    }
+}
+
+TEST_F(GameLevelContentTest, FromTheFifthLevelOnChainsOfTwoAloneCannotWin) {
+    const auto tag = [](std::string_view name) { return Assets::Load<ChipTag>(fmt::format("Board/Tags#{}", name)); };
+    for (std::size_t level = 4; level < levels.size(); ++level) {
+        SCOPED_TRACE(levels[level]->Name());
+        const auto* moves = dynamic_cast<const MovesLimitationBase*>(levels[level]->Limitations().at(0).get());
+        ASSERT_TRUE(moves) << "the first limit is not the moves";
+        int colors = 0;
+        for (const auto& goal : levels[level]->Goals()) {
+            const auto* chips = dynamic_cast<const ChipRequirement*>(goal.get());
+            if (chips && !dynamic_cast<const ChipCleanupRequirement*>(goal.get()) &&
+                chips->RequiredChipTag()->IsChildOf(color)) {
+                colors += chips->RequiredCount();
+            }
+        }
+        // A chain of two hits two chips and is too short to leave a bomb or a plus, so only the specials that are
+        // laid out from the start can widen it: a bomb by its eight neighbours, a plus by its row and column.
+        int most = 2 * moves->RequiredCount();
+        const auto layout =
+            std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(levels[level]->LevelLayout()));
+        const int width = layout->GetDictionary("GridSystem")->GetInt("width");
+        const int height = layout->GetDictionary("GridSystem")->GetInt("height");
+        for (const auto& [at, chips] : StartingChipsOf(*levels[level])) {
+            for (const ChipTagPtr& chip : chips) {
+                most += chip == tag("Bomb") ? 8 : chip == tag("Plus") ? width + height - 2 : 0;
+            }
+        }
+        EXPECT_GT(colors, most) << "chips of the goals' colours, against the most that chains of two can hit";
     }
 }
 
