@@ -8,6 +8,7 @@
 #include "Match3/Grid/GridSystem.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Match3/Matching/MatchSystem.h"
+#include "Match3/Requirements/ChipCleanupRequirement.h"
 #include "Match3/Requirements/ChipRequirement.h"
 #include "Match3/Requirements/IGoalsSystem.h"
 
@@ -43,6 +44,9 @@ struct Spot {
     bool isBomb = false;
     bool isPlus = false;
     bool isMultiplier = false;
+    /// The open goal that collects the chip itself, if any.
+    std::string goal;
+    /// What a hit is worth besides counting for that goal.
     int worth = PlainWorth;
 };
 
@@ -69,12 +73,16 @@ public:
 
 private:
     void ReadBoard() {
-        std::set<std::string> wanted;
+        // What each open goal still lacks: hits beyond that are worth no more than any other.
+        std::map<std::string, int>& wanted = _stillWanted;
         if (const Ref<IGoalsSystem> goals = Board::FindService<IGoalsSystem>()) {
             for (const auto& goal : goals->Goals()) {
                 const auto* chipGoal = dynamic_cast<const ChipRequirement::Instance*>(goal.get());
                 if (chipGoal && chipGoal->RequiredChipTag() && goal->IsEnabled() && !goal->IsReachingOrReached()) {
-                    wanted.insert(chipGoal->RequiredChipTag()->Name());
+                    const bool isCleanup = dynamic_cast<const ChipCleanupRequirement::Instance*>(goal.get());
+                    wanted[chipGoal->RequiredChipTag()->Name()] =
+                        isCleanup ? std::numeric_limits<int>::max()
+                                  : chipGoal->RequiredCount() - chipGoal->Counter() - chipGoal->CounterChangeDiff();
                 }
             }
         }
@@ -90,11 +98,13 @@ private:
             spot.isBomb = HasTagNamed(tags, "Bomb");
             spot.isPlus = HasTagNamed(tags, "Plus");
             spot.isMultiplier = HasTagNamed(tags, "Multiplier");
-            const bool isWanted =
-                std::ranges::any_of(wanted, [&](const auto& name) { return HasTagNamed(tags, name); });
+            const auto goal =
+                std::ranges::find_if(wanted, [&](const auto& entry) { return HasTagNamed(tags, entry.first); });
+            const bool isWanted = goal != wanted.end();
             const bool holdsWanted = std::ranges::any_of(
-                wanted, [&](const auto& name) { return HasTagNamed(spot.chip->Tags()->TotalTags(), name); });
-            spot.worth = isWanted ? WantedWorth : holdsWanted ? InsideWantedWorth : PlainWorth;
+                wanted, [&](const auto& entry) { return HasTagNamed(spot.chip->Tags()->TotalTags(), entry.first); });
+            spot.goal = isWanted ? goal->first : "";
+            spot.worth = isWanted ? 0 : holdsWanted ? InsideWantedWorth : PlainWorth;
             spot.worth += spot.isBomb ? BombWorth : spot.isPlus ? PlusWorth : 0;
             // A goal chip that cannot be chained is brought down by clearing what lies under it.
             if (isWanted && !spot.isColor && !spot.isBomb && !spot.isPlus && !spot.isMultiplier) {
@@ -176,8 +186,14 @@ private:
             hit(at);
         }
         int score = 0;
+        std::map<std::string, int> collected;
         for (const Vector2Int& at : hits) {
-            score += _spots.at(at).worth;
+            const Spot& spot = _spots.at(at);
+            score += spot.worth;
+            if (!spot.goal.empty()) {
+                const bool isNeeded = ++collected[spot.goal] <= _stillWanted.at(spot.goal);
+                score += isNeeded ? WantedWorth : PlainWorth;
+            }
         }
         const std::size_t length = _path.size();
         if (length >= PlusLength && _levelIndex >= PlusLevel) {
@@ -200,6 +216,7 @@ private:
     std::map<Vector2Int, Spot,
              decltype([](Vector2Int a, Vector2Int b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); })>
         _spots;
+    std::map<std::string, int> _stillWanted;
     std::vector<Vector2Int> _carried;
     std::vector<Vector2Int> _path;
     std::vector<Vector2Int> _best;
