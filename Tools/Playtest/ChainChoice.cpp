@@ -28,13 +28,19 @@ constexpr int PlusLevel = 2;
 constexpr int SearchBudget = 6'000;
 constexpr std::size_t LongestChain = 16;
 
-/// What a hit on a cell is worth towards the goals still open.
+/// What a hit on a cell is worth towards the goals still open: a chip that a goal still needs, one that holds such a
+/// chip, one under a goal chip that must fall, any other. Spending a bomb or a plus is worth a little, since what it
+/// hits is counted anyway.
 constexpr int WantedWorth = 10;
 constexpr int InsideWantedWorth = 3;
-constexpr int UnderWantedWorth = 6;
+constexpr int UnderWantedWorth = 10;
 constexpr int PlainWorth = 1;
-constexpr int BombWorth = 12;
-constexpr int PlusWorth = 20;
+constexpr int SpecialWorth = 2;
+/// What a chain that leaves a bomb or a plus behind, or earns a star, is worth besides its hits: a little, or late in
+/// a level long chains of the wrong colour would win over short ones that the goals need.
+constexpr int BombMadeWorth = 4;
+constexpr int PlusMadeWorth = 6;
+constexpr int StarWorth = 3;
 
 struct Spot {
     Ref<CellComponent> cell;
@@ -105,7 +111,7 @@ private:
                 wanted, [&](const auto& entry) { return HasTagNamed(spot.chip->Tags()->TotalTags(), entry.first); });
             spot.goal = isWanted ? goal->first : "";
             spot.worth = isWanted ? 0 : holdsWanted ? InsideWantedWorth : PlainWorth;
-            spot.worth += spot.isBomb ? BombWorth : spot.isPlus ? PlusWorth : 0;
+            spot.worth += spot.isBomb || spot.isPlus ? SpecialWorth : 0;
             // A goal chip that cannot be chained is brought down by clearing what lies under it.
             if (isWanted && !spot.isColor && !spot.isBomb && !spot.isPlus && !spot.isMultiplier) {
                 _carried.push_back(cell->GridPosition());
@@ -197,12 +203,12 @@ private:
         }
         const std::size_t length = _path.size();
         if (length >= PlusLength && _levelIndex >= PlusLevel) {
-            score += PlusWorth;
+            score += PlusMadeWorth;
         } else if (length >= BombLength && _levelIndex >= 1) {
-            score += BombWorth;
+            score += BombMadeWorth;
         }
         if (static_cast<int>(hits.size()) >= StarHits) {
-            score += WantedWorth;
+            score += StarWorth;
         }
         if (score > _bestScore || (score == _bestScore && length > _best.size())) {
             _bestScore = score;
