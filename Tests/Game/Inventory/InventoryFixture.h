@@ -22,13 +22,14 @@ protected:
             "CoinCount": {"type": "DataVariableAssetInt", "id": "bag.coin-count"},
             "Coins": {"type": "CountedItem", "id": "bag.coins", "_id": "coin", "_startCount": 1, "_maxCount": 200,
                       "_countVariableAsset": "#CoinCount", "_nameKey": "#CoinName", "_icon": "Art/Board/CellLight"},
-            "Gems": {"type": "CountedItem", "id": "bag.gems", "_id": "gem", "_maxCount": 100},
+            "GemName": {"type": "LocalizationKey", "id": "bag.gem-name", "_localization": [["#En", "Gems"]]},
+            "Gems": {"type": "CountedItem", "id": "bag.gems", "_id": "gem", "_maxCount": 100, "_nameKey": "#GemName"},
             "Items": {"type": "CountedItemContainer", "id": "bag.items", "_objects": ["#Coins", "#Gems"]},
             "TenCoins": {"type": "Reward", "id": "bag.ten-coins", "_item": "#Coins", "_count": 10},
             "TwoGems": {"type": "Reward", "id": "bag.two-gems", "_item": "#Gems", "_count": 2},
             "GemCost": {"type": "Price", "id": "bag.gem-cost", "_item": "#Gems", "_count": 3},
             "Paid": {"type": "ProductPack", "id": "bag.paid", "_rewards": ["#TenCoins", "#TwoGems"], "_price": "#GemCost"},
-            "Free": {"type": "ProductPack", "id": "bag.free", "_rewards": ["#TwoGems"]}})");
+            "Free": {"type": "ProductPack", "id": "bag.free", "_rewards": ["#TwoGems", "#TenCoins"]}})");
         Bind(Spawn(R"({"active": false, "components": [{"type": "SaveGroup"}]})")->GetComponent<SaveGroup>());
         Bind<ISynchronizer<std::shared_ptr<CountedItem>>>(
             std::make_shared<CountedItemSynchronizer>(Bind(Bag<CountedItemContainer>("Items")->GetAssets())));
