@@ -1,8 +1,13 @@
+#include "Core/Popups/Popup.h"
+#include "Core/TransformLookup/TransformLookupContextRegistrator.h"
+#include "Core/TransformLookup/TransformLookupId.h"
+#include "Core/TransformLookup/TransformLookupSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Interface/LayoutElement.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Game/Widgets/InputFieldAids.h"
@@ -194,6 +199,34 @@ TEST_F(WidgetTest, TheLoadingPictureIsDrawnFromItsListAndLeftAloneWithoutOne) {
         {"type": "CommonLoadingCharactersRandomizer", "_charactersImage": ":Image"}]})")
             ->GetComponent<Image>();
     EXPECT_EQ(none->GetSprite(), Assets::Load<Sprite>("Art/Board/CellHighlight"));
+}
+
+TEST_F(WidgetTest, ARectangleStaysOverThePublishedObjectAsTheMainCameraSeesIt) {
+    MakeAsset<TransformLookupId>("Widgets/Target", R"({"type": "TransformLookupId", "id": "widgets.target"})");
+    BindNewComponent<TransformLookupSystem>();
+    BindNewComponent<TransformLookupContextRegistrator>();
+    const Ref<Camera> camera = Instantiate<Camera>(R"({"components": [{"type": "Camera", "_isMain": true}]})");
+    const Ref<Transform> target = Instantiate<Transform>(
+        R"({"position": [1, 2, 0], "components": [{"type": "TransformLookupRegistrator", "_id": "Widgets/Target"}]})");
+    const Ref<GameObject> marker = OnCanvas(
+        R"({"rect": {"size": [10, 10]}, "components": [{"type": "UiTransformFollower", "_followToId": "Widgets/Target"}]})");
+    target->SetPosition({-2, 1, 0});
+    RunFrames();
+    const Vector3 expected = camera->WorldToScreenPoint(target->Position());
+    EXPECT_NEAR(glm::distance(Vector2(marker->GetTransform()->Position()), Vector2(expected)), 0, 1e-3);
+}
+
+TEST_F(WidgetTest, AFieldTakesTheKeyboardTheFirstTimeItsPopupIsShown) {
+    const Ref<GameObject> popupObject = GameObject::Create("Popup");
+    popupObject->SetActive(false);
+    const Ref<Popup> popup = Bind(popupObject->AddComponent<Popup>());
+    const Ref<InputField> field = MakeField(R"(, {"type": "InputFieldAutofocusSetter"})", "");
+    EXPECT_FALSE(field->IsFocused());
+    popup->Shown.Raise(popup);
+    EXPECT_TRUE(field->IsFocused());
+    field->Deactivate();
+    popup->Shown.Raise(popup);
+    EXPECT_FALSE(field->IsFocused()) << "only the first show";
 }
 
 }
