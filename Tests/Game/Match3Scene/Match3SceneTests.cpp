@@ -1,3 +1,4 @@
+#include "Engine/Files/Preferences.h"
 #include "Match3/Cell/CellComponent.h"
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/Chip/ChipTagsComponent.h"
@@ -29,10 +30,11 @@ protected:
         }
     }
 
-    /// Rooms up to this one are open.
-    Interpreter& Start(int levelsDone = 0) {
+    /// Rooms up to this one are open, and the first levels' lessons are done up to that one.
+    Interpreter& Start(int levelsDone = 0, int tutorialsDone = 3) {
         std::filesystem::create_directories(_data.Path());
-        std::ofstream(_data.Path() / "preferences.json") << fmt::format(R"({{"LevelAmountDone": {}}})", levelsDone);
+        std::ofstream(_data.Path() / "preferences.json")
+            << fmt::format(R"({{"LevelAmountDone": {}, "LastTutorialCompleted": {}}})", levelsDone, tutorialsDone);
         _interpreter.emplace(SessionSettings{.dataFolder = _data.Path().string()});
         return *_interpreter;
     }
@@ -140,6 +142,28 @@ TEST_F(Match3SceneTest, TheFirstRoomsLevelIsBuiltFromItsSourceAndAChainDraggedOv
     EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":19)"));
     EXPECT_THAT(state, testing::HasSubstr(R"({"tag":"Yellow","count":3,"required":10,"open":true})"));
     EXPECT_THAT(state, testing::HasSubstr(fmt::format(R"("lastHits":[{}])", Hits({{0, 6}, {1, 6}, {1, 5}}))));
+    ExpectBoardAtRest();
+}
+
+TEST_F(Match3SceneTest, TheFirstLessonLetsOnlyItsTwoCellsBeTouchedUntilTheyAreChainedAndThenIsDone) {
+    Start(0, 0);
+    ASSERT_EQ(Run("enter 0"), Ok);
+    ASSERT_EQ(Run("wait 3"), Ok);
+    ASSERT_EQ(Run("chain 0,6 1,6 1,5"), Ok);
+    ASSERT_EQ(Run("wait board"), Ok);
+    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("movesLeft":20)")) << "a chain away from the lesson's cells";
+
+    ASSERT_EQ(Run("chain 2,3 3,3"), Ok);
+    ASSERT_EQ(Run("wait board"), Ok);
+    const std::string state = Run("state");
+    EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":19)"));
+    EXPECT_THAT(state, testing::HasSubstr(R"({"tag":"Red","count":2,"required":10,"open":true})"));
+    EXPECT_EQ(Services::Get<Preferences>().GetInt("LastTutorialCompleted", 0), 1);
+
+    // The board is free again.
+    ASSERT_EQ(Run("chain 0,6 1,6"), Ok);
+    ASSERT_EQ(Run("wait board"), Ok);
+    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("movesLeft":18)"));
     ExpectBoardAtRest();
 }
 
