@@ -1,6 +1,8 @@
 #include "Tools/Playtest/Board.h"
 
 #include "Core/DependencyInjection/SceneContext.h"
+#include "Core/InputLock/InputLockSystem.h"
+#include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Input/Input.h"
 #include "Match3/BoardInput/DragChainInput.h"
 #include "Match3/Cell/CellComponent.h"
@@ -104,6 +106,12 @@ bool Board::IsWaitingForChain() {
             state == LevelCompletionState::Succeeded || state == LevelCompletionState::Failed) {
             return true;
         }
+    }
+    // A board under the loading screen, or while the input is held for something else, takes no finger.
+    const Ref<LoadingPresenter> loading = SceneManager::FindFirst<LoadingPresenter>(Inactive::Include);
+    const Ref<InputLockSystem> inputLock = SceneManager::FindFirst<InputLockSystem>(Inactive::Include);
+    if ((loading && loading->IsScreenUp()) || (inputLock && inputLock->IsLocked())) {
+        return false;
     }
     const Ref<FieldStabilizationSystem> stabilization = Find<FieldStabilizationSystem>(*grid);
     const Ref<DragChainInput> input = Find<DragChainInput>(*grid);

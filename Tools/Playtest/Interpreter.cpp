@@ -111,6 +111,7 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
         {"stats", &Interpreter::Stats},
         {"state", &Interpreter::State},
         {"chain", &Interpreter::Chain},
+        {"enter", &Interpreter::Enter},
     };
     _board.Follow();
     const std::string name = arguments.Word();
@@ -215,6 +216,30 @@ void Interpreter::Chain(Arguments& arguments, JsonWriter& /*answer*/) {
         throw PlaytestError("A chain names its cells: chain X,Y X,Y ...");
     }
     _finger.Drag(path);
+}
+
+void Interpreter::Enter(Arguments& arguments, JsonWriter& /*answer*/) {
+    const int room = arguments.Count();
+    _session.RunUntil("the rooms screen to take input", [] { return IsRoomsScreenTakingInput(); });
+    const auto swiper = [] { return SceneManager::FindFirst<Game::Runtime::UIRoomSwiper>(); };
+    if (room >= std::ssize(swiper()->RoomElements())) {
+        throw PlaytestError(fmt::format("There are {} rooms.", swiper()->RoomElements().size()));
+    }
+    // A swipe across most of the screen moves one room; the carousel takes the next only once it is still.
+    const Vector2 size(Screen::Size());
+    const Vector2 right(size.x * 0.8F, size.y * 0.5F);
+    const Vector2 left(size.x * 0.2F, size.y * 0.5F);
+    while (swiper()->CurrentRoomId() != room) {
+        const bool isAhead = swiper()->CurrentRoomId() < room;
+        const int before = swiper()->CurrentRoomId();
+        _finger.Swipe(isAhead ? right : left, isAhead ? left : right, 0.2);
+        _session.RunUntil("the rooms to slide", [&swiper] { return !swiper()->IsMoving(); });
+        if (swiper()->CurrentRoomId() == before) {
+            throw PlaytestError(fmt::format("The rooms screen does not move on from room {}.", before));
+        }
+    }
+    _finger.Tap("Play");
+    _session.RunUntil("the board to take a chain", [] { return Board::IsWaitingForChain(); });
 }
 
 void Interpreter::Stats(Arguments& /*arguments*/, JsonWriter& answer) {
