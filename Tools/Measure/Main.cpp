@@ -1,5 +1,6 @@
 // Measures the game against its speed and memory targets, each figure in processes of its own.
 
+#include "Tools/Measure/Figures.h"
 #include "Tools/Measure/StartUp.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,12 @@ int main(int argc, char** argv) try {
     gameStart->add_option("--started", started, "The steady clock at the launch, in nanoseconds")->required();
     CLI::App* levelPeak = options.add_subcommand("level-peak", "One level played, drawn, for its peak memory");
     levelPeak->add_option("--room", room, "The room whose level is played")->required();
+    CLI::App* idleFrames = options.add_subcommand("idle-frames", "Frames without drawing over every level's autoplay");
+    CLI::App* drawnFrames = options.add_subcommand("drawn-frames", "Drawn frames over every level's autoplay");
+    CLI::App* loading = options.add_subcommand("loading", "The longest drawn frame while each level loads");
+    int levels = 100;
+    CLI::App* rounds = options.add_subcommand("rounds", "Levels in a row: objects and memory at the rooms screen");
+    rounds->add_option("--levels", levels, "How many levels (default: 100)")->check(CLI::Range(1, 10000));
     CLI11_PARSE(options, argc, argv);
 
     // The software driver, without a display, unless the caller chose one.
@@ -35,6 +42,14 @@ int main(int argc, char** argv) try {
         Measure::MeasureGameStart(started);
     } else if (*levelPeak) {
         Measure::MeasureLevelPeak(room);
+    } else if (*idleFrames) {
+        Measure::MeasureIdleFrames();
+    } else if (*drawnFrames) {
+        Measure::MeasureDrawnFrames();
+    } else if (*loading) {
+        Measure::MeasureLevelLoading();
+    } else if (*rounds) {
+        Measure::MeasureRounds(levels);
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
