@@ -22,6 +22,7 @@
 #include "Game/KeyWords/UserNameReplacementProvider.h"
 #include "Game/LocalNotifications/SoftNotificationsManager.h"
 #include "Game/LocalSession/LocalSessionManager.h"
+#include "Game/Match3Services/LevelAttemptsCounter.h"
 #include "Game/Rooms/LoadingSequenceM3.h"
 #include "Game/Rooms/RoomManagerNew.h"
 #include "Game/User/UserSettings.h"
@@ -112,6 +113,7 @@ void GlobalInstaller::InstallBindings(Context& context) {
     context.BindSceneComponent<SoftNotificationsManager>();
     context.BindSceneComponent<ConditionalTutorialDataSynchronizer>();
     context.BindSceneComponent<ConditionalTutorialDataInstanceContainer>();
+    context.BindSceneComponent<LevelAttemptsCounter>();
 }
 
 }

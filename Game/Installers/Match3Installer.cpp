@@ -9,11 +9,15 @@
 #include "Core/SceneLoading/LoadingSequenceMeta.h"
 #include "Core/TransformLookup/TransformLookupContextRegistrator.h"
 #include "Engine/Animation/Animator.h"
+#include "Game/ChainStars/ChainSoundPlayer.h"
+#include "Game/ChainStars/ChainStarsSystem.h"
+#include "Game/ChainStars/StarsCountForWin.h"
 #include "Game/Haptic/Match3HapticPlayer.h"
 #include "Game/LocalSession/Match3SessionIdProvider.h"
 #include "Game/Rooms/RoomAnimationController.h"
 #include "Game/Rooms/RoomCameraHolder.h"
 #include "Game/Rooms/RoomLogicController.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Match3/Bezel/BezelSystem.h"
 #include "Match3/Bezel/BezelTintController.h"
 #include "Match3/BoardInput/ChipSelectionInput.h"
@@ -92,11 +96,15 @@ void Match3Installer::Describe(Type<Match3Installer>& type) {
         .Field("_commandExecutionQueue", &Match3Installer::_commandExecutionQueue)
         .Field("_systemSoundsSeriesCounter", &Match3Installer::_systemSoundsSeriesCounter)
         .Field("_match3Sounds", &Match3Installer::_match3Sounds)
+        .Field("_chainSoundsPlayer", &Match3Installer::_chainSoundsPlayer)
         .Field("_roomCameraHolder", &Match3Installer::_roomCameraHolder)
         .Field("_roomNewUI", &Match3Installer::_roomNewUI)
         .Field("_roomAnimationController", &Match3Installer::_roomAnimationController)
         .Field("_roomLogicController", &Match3Installer::_roomLogicController)
-        .Field("_match3HapticPlayer", &Match3Installer::_match3HapticPlayer);
+        .Field("_match3HapticPlayer", &Match3Installer::_match3HapticPlayer)
+        .Field("_starCounterForWin", &Match3Installer::_starCounterForWin)
+        .Field("_chainStarsSystem", &Match3Installer::_chainStarsSystem)
+        .Field("_tutorialController", &Match3Installer::_tutorialController);
 }
 
 void Match3Installer::InstallBindings(Context& context) {
@@ -171,12 +179,16 @@ void Match3Installer::InstallBindings(Context& context) {
     context.BindSceneComponent<RequirementViewProvider>();
     context.BindInstance(_systemSoundsSeriesCounter);
     context.BindInstance(_match3Sounds);
+    context.BindInstance(_chainSoundsPlayer);
     context.BindSceneComponent<Match3SessionIdProvider>();
     context.BindInstance(_roomCameraHolder);
     context.BindInstance(_roomNewUI);
     context.BindInstance(_roomAnimationController);
     context.BindInstance(_roomLogicController);
     context.BindInstance(_match3HapticPlayer);
+    context.BindInstance(_starCounterForWin);
+    context.BindInstance(_chainStarsSystem);
+    context.BindInstance(_tutorialController);
     // The level flow reaches the room only through this.
     context.BindInstance<IRoomLogic>(_roomLogicController);
 }

@@ -51,8 +51,16 @@ class ChipTagToGameObjectFactory;
 namespace Kestrane::Match3::Runtime::inline Sounds {
 class Match3Sounds;
 }
+namespace Kestrane::Game::Runtime::inline ChainStars {
+class ChainSoundPlayer;
+class ChainStarsSystem;
+class StarsCountForWin;
+}
 namespace Kestrane::Game::Runtime::inline Haptic {
 class Match3HapticPlayer;
+}
+namespace Kestrane::Game::Runtime::inline Tutorial {
+class TutorialController;
 }
 namespace Kestrane::Game::Runtime::inline Rooms {
 class RoomAnimationController;
@@ -97,7 +105,11 @@ private:
     Ref<RoomNewUI> _roomNewUI;
     Ref<RoomAnimationController> _roomAnimationController;
     Ref<RoomLogicController> _roomLogicController;
+    Ref<ChainSoundPlayer> _chainSoundsPlayer;
     Ref<Match3HapticPlayer> _match3HapticPlayer;
+    Ref<StarsCountForWin> _starCounterForWin;
+    Ref<ChainStarsSystem> _chainStarsSystem;
+    Ref<TutorialController> _tutorialController;
 
     Ref<ICurrentLevelInfoProvider> _currentLevelInfoProvider;
 };

@@ -28,15 +28,4 @@ void MetaInstaller::InstallBindings(Context& context) {
     context.BindInstance(_uiRoomSwiper);
 }
 
-KESTRANE_TYPE(HUDInstaller);
-
-void HUDInstaller::Describe(Type<HUDInstaller>& type) {
-    type.Is<BaseSceneInstaller>();
-}
-
-void HUDInstaller::InstallBindings(Context& context) {
-    BaseSceneInstaller::InstallBindings(context);
-    context.BindSceneComponent<TransformLookupContextRegistrator>();
-}
-
 }

@@ -27,12 +27,4 @@ private:
     Ref<UIRoomSwiper> _uiRoomSwiper;
 };
 
-/// The heads-up display's services.
-class HUDInstaller final : public BaseSceneInstaller {
-public:
-    static void Describe(Type<HUDInstaller>& type);
-
-    void InstallBindings(Context& context) override;
-};
-
 }

@@ -15,7 +15,7 @@ namespace Kestrane::Game::Runtime::inline Rooms {
 KESTRANE_TYPE(GameplayRoomSpawner);
 
 void GameplayRoomSpawner::Describe(Type<GameplayRoomSpawner>& type) {
-    type.Is<BaseBehaviour, ISceneLoadable, IInjectable>()
+    type.Is<BaseBehaviour, ISceneLoadable, IInjectable, IDisposable>()
         .Field("roomParent", &GameplayRoomSpawner::roomParent)
         .Method("LevelFromMeta", &GameplayRoomSpawner::LevelFromMeta);
 }
@@ -28,6 +28,12 @@ void GameplayRoomSpawner::InjectDependencies(DependencyContainer& container) {
     _assetManager = container.Resolve<AssetManager>();
 }
 
+void GameplayRoomSpawner::Dispose() {
+    if (const auto handle = std::exchange(_roomHandle, nullptr)) {
+        handle->Dispose();
+    }
+}
+
 ProcessPtr GameplayRoomSpawner::Load() {
     const Ref<GameplayRoomSpawner> self = this;
     return SequentialAsyncProcess::Create({
@@ -37,6 +43,7 @@ ProcessPtr GameplayRoomSpawner::Load() {
 }
 
 ProcessPtr GameplayRoomSpawner::LoadRoom(const std::shared_ptr<RoomId>& room) {
+    Dispose();
     _roomHandle = _assetManager->LoadAssetAsync(_roomManager->GetRoomPrefabByRoomID(room),
                                                 _sceneAssetsDatabase->FindRef(GetGameObject()->GetScene()));
     return _roomHandle->LoadProcess();

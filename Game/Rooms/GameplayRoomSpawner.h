@@ -20,11 +20,16 @@ class RoomLogicController;
 class RoomManagerNew;
 
 /// Loads the selected level's room while the level's scene loads, and places it beside the board.
-class GameplayRoomSpawner final : public BaseBehaviour, public ISceneLoadable, public virtual IInjectable {
+class GameplayRoomSpawner final : public BaseBehaviour,
+                                  public ISceneLoadable,
+                                  public virtual IInjectable,
+                                  public virtual IDisposable {
 public:
     static void Describe(Type<GameplayRoomSpawner>& type);
 
     void InjectDependencies(DependencyContainer& container) override;
+    /// Gives the room's template back with the scene, so that nothing holds it once the level is over.
+    void Dispose() override;
 
     ProcessPtr Load() override;
     ProcessPtr LoadRoom(const std::shared_ptr<RoomId>& room);

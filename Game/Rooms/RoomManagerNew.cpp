@@ -41,7 +41,6 @@ void RoomManagerNew::InjectDependencies(DependencyContainer& container) {
 }
 
 void RoomManagerNew::Sync(State& state) {
-    // Written for completeness: no save group holds the manager, so the selection is chosen afresh each run.
     state.SyncString("LevelPackName", _selectedLevelPackName);
     state.SyncInt("LevelIndex", _selectedLevelIndex);
 }

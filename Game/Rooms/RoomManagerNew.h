@@ -41,8 +41,10 @@ public:
     static void Describe(Type<RoomManagerNew>& type);
 
     void InjectDependencies(DependencyContainer& container) override;
+    // Nothing to set up or let go: the choice lives in memory until the run ends.
     void Init() override {}
     void Dispose() override {}
+    /// Over the pack's name and the index; no save group holds the manager, so the choice is made afresh each run.
     void Sync(State& state) override;
 
     std::shared_ptr<CurrentLevelInfo> GetCurrentLevelInfo() const override { return _currentLevelInfo; }

@@ -55,7 +55,7 @@ void UIRoomSwiper::OnDisable() {
 void UIRoomSwiper::BuildCarousel() {
     for (const Ref<MetaRoomElement>& card : _roomElements) {
         if (card) {
-            Instantiator::Destroy(card->GetGameObject());
+            _instantiator->DisposeGameObject(card->GetGameObject());
         }
     }
     _roomElements.clear();

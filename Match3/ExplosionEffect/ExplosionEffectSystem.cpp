@@ -27,8 +27,9 @@ bool ExplosionEffectSystem::Effect::Advance(float deltaTime) {
     if (IsExpired()) {
         return true;
     }
+    // Not yet expired, so its duration is above 0.
     time += deltaTime;
-    const float progress = timeMax > 0 ? Math::Clamp(time / timeMax, 0.0F, 1.0F) : 1.0F;
+    const float progress = Math::Clamp(time / timeMax, 0.0F, 1.0F);
     radius = settings._minRadius +
              settings._easing.Evaluate(progress) * (settings.TransformationRadius() - settings._minRadius);
     displacement = settings._displacementEasing.Evaluate(progress);

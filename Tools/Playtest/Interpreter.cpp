@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
 #include "Game/Rooms/UIRoomSwiper.h"
+#include "Tools/Playtest/ChainChoice.h"
 
 #include <strings.h>
 #include <unistd.h>
@@ -111,6 +112,9 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
         {"stats", &Interpreter::Stats},
         {"state", &Interpreter::State},
         {"chain", &Interpreter::Chain},
+        {"autoplay", &Interpreter::Autoplay},
+        {"monkey", &Interpreter::PlayMonkey},
+        {"enter", &Interpreter::Enter},
     };
     _board.Follow();
     const std::string name = arguments.Word();
@@ -215,6 +219,80 @@ void Interpreter::Chain(Arguments& arguments, JsonWriter& /*answer*/) {
         throw PlaytestError("A chain names its cells: chain X,Y X,Y ...");
     }
     _finger.Drag(path);
+}
+
+void Interpreter::Autoplay(Arguments& /*arguments*/, JsonWriter& answer) {
+    using Match3::Runtime::LevelCompletionState;
+    if (!Board::FindGrid()) {
+        throw PlaytestError("Autoplay needs a level.");
+    }
+    // A level is over once it is won or its loss has begun: what follows the loss waits for the player.
+    const auto hasEnded = [] {
+        const LevelCompletionState state = Board::CompletionState();
+        return !Board::FindGrid() || state == LevelCompletionState::Succeeded ||
+               state == LevelCompletionState::Failing || state == LevelCompletionState::Failed ||
+               state == LevelCompletionState::Canceled;
+    };
+    // Moves that the board did not count, one after another: a chain that it will never take.
+    int refused = 0;
+    constexpr int MostRefused = 3;
+    for (std::optional<int> movesBefore;;) {
+        _session.RunUntil("the board to take a chain", [&] { return hasEnded() || Board::IsWaitingForChain(); });
+        if (hasEnded()) {
+            break;
+        }
+        refused = movesBefore && Board::MovesLeft() == movesBefore ? refused + 1 : 0;
+        if (refused >= MostRefused) {
+            throw PlaytestError("The board takes none of the chains chosen for it.");
+        }
+        movesBefore = Board::MovesLeft();
+        const std::vector<Vector2Int> chain = ChainChoice::Choose();
+        if (chain.empty()) {
+            throw PlaytestError("The board offers no chain.");
+        }
+        std::vector<Vector2> path;
+        for (const Vector2Int& cell : chain) {
+            path.push_back(Board::ScreenPositionOf(cell));
+        }
+        _finger.Drag(path);
+    }
+    WriteMember(answer, "won", Board::CompletionState() == LevelCompletionState::Succeeded);
+    answer.Name("moves");
+    if (const std::optional<int> moves = Board::MovesLeft()) {
+        answer.Value(*moves);
+    } else {
+        answer.Null();
+    }
+}
+
+void Interpreter::PlayMonkey(Arguments& arguments, JsonWriter& /*answer*/) {
+    for (int action = arguments.Count(); action > 0; --action) {
+        _monkey.Act();
+    }
+}
+
+void Interpreter::Enter(Arguments& arguments, JsonWriter& /*answer*/) {
+    const int room = arguments.Count();
+    _session.RunUntil("the rooms screen to take input", [] { return IsRoomsScreenTakingInput(); });
+    const auto swiper = [] { return SceneManager::FindFirst<Game::Runtime::UIRoomSwiper>(); };
+    if (room >= std::ssize(swiper()->RoomElements())) {
+        throw PlaytestError(fmt::format("There are {} rooms.", swiper()->RoomElements().size()));
+    }
+    // A swipe across most of the screen moves one room; the carousel takes the next only once it is still.
+    const Vector2 size(Screen::Size());
+    const Vector2 right(size.x * 0.8F, size.y * 0.5F);
+    const Vector2 left(size.x * 0.2F, size.y * 0.5F);
+    while (swiper()->CurrentRoomId() != room) {
+        const bool isAhead = swiper()->CurrentRoomId() < room;
+        const int before = swiper()->CurrentRoomId();
+        _finger.Swipe(isAhead ? right : left, isAhead ? left : right, 0.2);
+        _session.RunUntil("the rooms to slide", [&swiper] { return !swiper()->IsMoving(); });
+        if (swiper()->CurrentRoomId() == before) {
+            throw PlaytestError(fmt::format("The rooms screen does not move on from room {}.", before));
+        }
+    }
+    _finger.Tap("Play");
+    _session.RunUntil("the board to take a chain", [] { return Board::IsWaitingForChain(); });
 }
 
 void Interpreter::Stats(Arguments& /*arguments*/, JsonWriter& answer) {

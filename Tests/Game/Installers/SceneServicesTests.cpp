@@ -1,4 +1,7 @@
 #include "Core/Audio/AudioMixerExposedParameter.h"
+#include "Core/Audio/AudioSourceProviderController.h"
+#include "Core/Audio/AudioSystemPlayer.h"
+#include "Core/Debug/CheatPanel.h"
 #include "Core/DependencyInjection/ContextId.h"
 #include "Core/DependencyInjection/ProjectContext.h"
 #include "Core/DependencyInjection/SceneContext.h"
@@ -7,6 +10,7 @@
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Core/Saves/SaveGroup.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Engine/Input/Input.h"
 #include "Game/Installers/CoreInstaller.h"
 #include "Game/Installers/GlobalInstaller.h"
 #include "Game/Installers/MetaInstaller.h"
@@ -74,9 +78,29 @@ TEST_F(SceneServicesTest, TheCoreAndGlobalScenesBindTheirServicesUnderTheirIds) 
     EXPECT_TRUE(global.Resolve<IHapticSystem>());
     EXPECT_NE(global.Resolve<SaveGroup>(), core.Resolve<SaveGroup>()) << "the global scene saves on its own";
 
+    const Ref<AudioSourceProviderController> music =
+        core.Resolve<AudioSourceProviderController>(CoreInstaller::BackgroundMusicPlayerId);
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->GetGameObject()->GetComponent<AudioSystemPlayer>()->IsLooped()) << "the rooms' music plays";
+
     DependencyContainer& meta = ContainerOf<MetaInstaller>();
     EXPECT_EQ(meta.Resolve<UIRoomSwiper>(), SceneManager::FindFirst<UIRoomSwiper>());
     EXPECT_EQ(meta.Resolve<RoomManagerNew>(), manager) << "the rooms reach the global scene";
+}
+
+TEST_F(SceneServicesTest, TheCheatPanelOpensOnItsKeyWhenCheatsAreAllowed) {
+    const Ref<CheatPanel> panel = SceneManager::FindFirst<CheatPanel>(Inactive::Include);
+    ASSERT_TRUE(panel);
+    Input::ReportKey(Key::F1);
+    RunFrames();
+    EXPECT_FALSE(panel->IsEnabled());
+    const_cast<ApplicationSettings&>(Application::Settings()).areCheatsAllowed = true;
+    Input::ReportKey(Key::F1);
+    RunFrames();
+    EXPECT_TRUE(panel->IsEnabled());
+    Input::ReportKey(Key::F1);
+    RunFrames(2);
+    EXPECT_FALSE(panel->IsEnabled());
 }
 
 }

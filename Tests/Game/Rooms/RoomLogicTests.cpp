@@ -1,7 +1,12 @@
+#include "Engine/Interface/Button.h"
 #include "Engine/Interface/Slider.h"
+#include "Engine/Rendering/Camera.h"
 #include "Game/Rooms/RoomAnimationController.h"
+#include "Game/Rooms/RoomCameraHolder.h"
 #include "Game/Rooms/RoomController.h"
 #include "Game/Rooms/RoomLogicController.h"
+#include "Game/Rooms/RoomRepareButton.h"
+#include "Game/Rooms/RoomUiFollowers.h"
 #include "Match3/Hud/RequirementInstancesPanel.h"
 #include "Match3/Hud/RoomNewUI.h"
 #include "Match3/LevelCompletion/LevelCompletionSystem.h"
@@ -14,8 +19,12 @@ namespace Kestrane::Tests {
 namespace {
 
 using Game::Runtime::RoomAnimationController;
+using Game::Runtime::RoomCameraHolder;
 using Game::Runtime::RoomController;
 using Game::Runtime::RoomLogicController;
+using Game::Runtime::RoomRepareButton;
+using Game::Runtime::RoomUiTransformFollower;
+using Game::Runtime::WinCameraPos;
 
 /// A goal that is reached when the test says so.
 class FakeGoal final : public Requirement::Instance {
@@ -178,6 +187,50 @@ TEST_F(RoomLogicTest, StepByStepRepairsTouchNoCounter) {
     EXPECT_EQ(_room->GetGoalTransById(1), _room->GetTransform()->Find("Goal1"));
     EXPECT_FALSE(_room->GetGoalTransById(2));
     EXPECT_FALSE(_room->GetBrokenTransById(-1));
+}
+
+TEST_F(RoomLogicTest, TheRepairButtonRepairsTheNextPartAtEachClick) {
+    Prepare(2, 2);
+    const Ref<RoomRepareButton> button = Instantiate<RoomRepareButton>(
+        R"({"rect": {}, "components": [{"type": "Button"}, {"type": "RoomRepareButton", "repareBtn": "."}]})");
+    button->GetGameObject()->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_TRUE(IsShown("Fixed0"));
+    EXPECT_FALSE(IsShown("Fixed1"));
+    button->GetGameObject()->SetActive(false);
+    button->GetGameObject()->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_FALSE(IsShown("Fixed1")) << "a disabled button repairs nothing";
+}
+
+/// The room's camera, looking at (2, 1) from 10 units away, and its canvas of 1000 by 600.
+class RoomCameraTest : public ContextTest {
+protected:
+    RoomCameraTest() {
+        _holder = Bind(Instantiate<RoomCameraHolder>(R"({"children": [
+            {"name": "Camera", "position": [2, 1, -10], "components": [{"type": "Camera"}]},
+            {"name": "Canvas", "rect": {"size": [1000, 600]}, "components": [{"type": "CanvasScaler"}]}],
+            "components": [{"type": "RoomCameraHolder", "RoomCamera": "./Camera", "CanvasScaler": "./Canvas",
+                            "CanvasRectTrans": "./Canvas"}]})"));
+    }
+
+    Ref<RoomCameraHolder> _holder;
+};
+
+TEST_F(RoomCameraTest, AMarkerStandsOverThePointOfTheRoomThatItFollows) {
+    const Ref<RoomUiTransformFollower> follower =
+        Instantiate<RoomUiTransformFollower>(R"({"rect": {}, "components": [{"type": "RoomUiTransformFollower"}]})");
+    RunFrames();
+    EXPECT_EQ(follower->GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(0, 0))
+        << "it stays while it follows nothing";
+    const Ref<GameObject> target = Spawn(R"({"position": [2, 1, 0]})");
+    follower->FollowTo = target->GetTransform();
+    RunFrames();
+    EXPECT_EQ(follower->GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(500, 300))
+        << "the middle of the camera's view is the middle of the canvas";
+}
+
+TEST_F(RoomCameraTest, TheWinningViewStandsAboveTheRoomCamera) {
+    const Ref<WinCameraPos> view = Instantiate<WinCameraPos>(R"({"components": [{"type": "WinCameraPos"}]})");
+    EXPECT_EQ(view->GetTransform()->Position(), Vector3(2, WinCameraPos::Height, -10));
 }
 
 }

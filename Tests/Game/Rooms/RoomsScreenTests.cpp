@@ -1,21 +1,34 @@
+#include "Core/DependencyInjection/BaseSceneInstaller.h"
 #include "Core/DependencyInjection/SceneContext.h"
+#include "Core/General/ICustomRandom.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/World.h"
+#include "Game/Installers/Match3Installer.h"
 #include "Game/Installers/MetaInstaller.h"
+#include "Game/Rooms/GameplayRoomSpawner.h"
 #include "Game/Rooms/MetaRoomElement.h"
 #include "Game/Rooms/PlayMatch3Button.h"
+#include "Game/Rooms/RoomAnimationController.h"
+#include "Game/Rooms/RoomController.h"
 #include "Game/Rooms/RoomData.h"
+#include "Game/Rooms/RoomLogicController.h"
 #include "Game/Rooms/RoomManagerNew.h"
 #include "Game/Rooms/UIRoomSwiper.h"
+#include "Match3/Hud/RequirementInstancesPanel.h"
+#include "Match3/Hud/RoomNewUI.h"
+#include "Match3/LevelCompletion/LevelCompletionSystem.h"
 #include "Match3/Levels/LevelPack.h"
+#include "Match3/Requirements/IGoalsSystem.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Kestrane::Tests {
 namespace {
 
+using Game::Runtime::Match3Installer;
 using Game::Runtime::MetaInstaller;
 using Game::Runtime::MetaRoomElement;
 using Game::Runtime::PlayMatch3Button;
@@ -23,6 +36,45 @@ using Game::Runtime::RoomManagerNew;
 using Game::Runtime::UIRoomSwiper;
 
 constexpr int RoomCount = 12;
+
+using Game::Runtime::GameplayRoomSpawner;
+using Game::Runtime::RoomAnimationController;
+using Game::Runtime::RoomController;
+using Game::Runtime::RoomLogicController;
+
+/// A level without goals.
+class NoGoals final : public BaseBehaviour, public IGoalsSystem {
+public:
+    const RequirementInstances& Goals() const override { return _goals; }
+
+private:
+    RequirementInstances _goals;
+};
+
+/// What the room's logic needs of a level's scene, and no board. The level's end and its goal views are never woken.
+class RoomSceneInstaller final : public BaseSceneInstaller {
+public:
+    void InstallBindings(Context& context) override {
+        BaseSceneInstaller::InstallBindings(context);
+        context.BindSceneComponent<IGoalsSystem>();
+        context.BindSceneComponent<RoomNewUI>();
+        context.BindSceneComponent<RoomAnimationController>();
+        context.BindSceneComponent<RoomLogicController>();
+        context.BindInstance(Dormant<LevelCompletionSystem>());
+        context.BindInstance(Dormant<GoalInstancesHudPanel>());
+    }
+
+private:
+    template <class T>
+    static Ref<T> Dormant() {
+        const Ref<GameObject> object =
+            GameObject::Create(ShortTypeName(typeid(T)), TypeOf<Transform>(), &World::Instance().TemplateScene());
+        return object->AddComponent<T>();
+    }
+};
+
+KESTRANE_TYPE(NoGoals, BaseBehaviour, IGoalsSystem);
+KESTRANE_TYPE(RoomSceneInstaller, BaseSceneInstaller);
 
 /// The real game, from its start screen to its rooms screen.
 class RoomsScreenTest : public EngineTest {
@@ -85,6 +137,19 @@ protected:
         }
         return shown;
     }
+
+    /// A stand-in for the level's scene and its heads-up display, which only have to open.
+    void WriteLevelScenes() const {
+        const std::string scene = R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "BaseSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})";
+        WriteContent("Scenes/Match3.scene.json", scene);
+        WriteContent("Scenes/Hud.scene.json", scene);
+    }
+
+    static bool IsLevelOpen() { return SceneManager::ActiveScene()->Name() == "Match3"; }
 
     Ref<UIRoomSwiper> _swiper;
     Ref<RoomManagerNew> _manager;
@@ -240,14 +305,7 @@ TEST_F(RoomsScreenTest, TheWinPictureIsTheWonRoomsOrTheLastOne) {
 }
 
 TEST_F(RoomsScreenTest, PlayLoadsTheLevelOfTheRoomOnScreenOnce) {
-    // A stand-in for the level's scene and its heads-up display, which only has to open.
-    const std::string scene = R"({"roots": [
-        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
-            {"type": "SceneContext", "_installers": ["."]}, {"type": "BaseSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
-        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
-            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})";
-    WriteContent("Scenes/Match3.scene.json", scene);
-    WriteContent("Scenes/Hud.scene.json", scene);
+    WriteLevelScenes();
     SetPreference(RoomManagerNew::LevelAmountDoneKey, 3);
     OpenRooms();
     Swipe(300, 700);
@@ -262,6 +320,68 @@ TEST_F(RoomsScreenTest, PlayLoadsTheLevelOfTheRoomOnScreenOnce) {
     EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_2");
     EXPECT_EQ(_manager->SelectedLevelIndex(), 2);
     EXPECT_FALSE(SceneManager::FindFirst<UIRoomSwiper>(Inactive::Include)) << "the rooms screen has gone";
+}
+
+TEST_F(RoomsScreenTest, TheNextLevelIsLoadedAfreshAndAnIndexBeyondThePackIsTheFirst) {
+    WriteLevelScenes();
+    OpenRooms();
+    const ProcessPtr chosen = _manager->LoadNextLevelScene(5);
+    ASSERT_TRUE(RunUntil([&] { return chosen->IsCompleted() && IsLevelOpen(); }));
+    const auto fifth = _manager->GetCurrentLevelInfo();
+    EXPECT_EQ(fifth->Id(), "Main_5");
+
+    _manager->NextLevelIndex();
+    const ProcessPtr next = _manager->LoadNextLevelScene();
+    ASSERT_TRUE(RunUntil([&] { return next->IsCompleted() && IsLevelOpen(); }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_6");
+    EXPECT_EQ(fifth->GetLevel()->Id(), "level.05-Bathroom") << "a level that was played keeps its asset";
+
+    const ProcessPtr beyond = _manager->LoadNextLevelScene(RoomCount + 3);
+    ASSERT_TRUE(RunUntil([&] { return beyond->IsCompleted() && IsLevelOpen(); }));
+    EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_0");
+}
+
+TEST_F(RoomsScreenTest, TheLevelsSceneLoadsTheRoomOfTheLevelBesideTheBoard) {
+    WriteLevelScenes();
+    WriteContent("Scenes/Match3.scene.json", R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "RoomSceneInstaller"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"},
+            {"type": "NoGoals"}, {"type": "RoomNewUI", "slider": "./Slider"}, {"type": "RoomAnimationController"},
+            {"type": "RoomLogicController"}, {"type": "GameplayRoomSpawner", "roomParent": "./RoomParent"}],
+         "children": [{"name": "Slider", "rect": {}, "components": [{"type": "Slider"}]},
+                      {"name": "RoomParent", "position": [1, 2, 0]}]}]})");
+    OpenRooms();
+    const ProcessPtr load = _manager->LoadNextLevelScene(3);
+    ASSERT_TRUE(RunUntil([&] { return load->IsCompleted() && IsLevelOpen(); }));
+
+    const Ref<GameplayRoomSpawner> spawner = SceneManager::FindFirst<GameplayRoomSpawner>();
+    ASSERT_TRUE(spawner && spawner->SpawnedRoom());
+    EXPECT_EQ(spawner->SpawnedRoom()->Name(), "Library");
+    EXPECT_EQ(spawner->SpawnedRoom()->GetTransform()->Position(), Vector3(1, 2, 0));
+    EXPECT_EQ(spawner->SpawnedRoom()->GetTransform()->Parent()->Name(), "RoomParent");
+    EXPECT_EQ(SceneManager::FindFirst<RoomLogicController>()->CurrentRoom(),
+              spawner->SpawnedRoom()->GetComponent<RoomController>());
+}
+
+TEST_F(RoomsScreenTest, TheLevelsRandomSourceIsSeededByTheLevel) {
+    WriteLevelScenes();
+    WriteContent("Scenes/Match3.scene.json", R"({"roots": [
+        {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+            {"type": "SceneContext", "_installers": ["."]}, {"type": "Match3Installer"}, {"type": "ObjectLifetimeHandler"}]},
+        {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "StateMachine", "_states": [
+            {"name": "Open", "actions": [{"type": "UnlockLoadingScreenHidingAction"}]}]}, {"type": "FSMLifetimeHandler"}]}]})");
+    OpenRooms();
+    for (const int level : {3, 7}) {
+        const ProcessPtr load = _manager->LoadNextLevelScene(level);
+        ASSERT_TRUE(RunUntil([&] { return load->IsCompleted() && IsLevelOpen(); }));
+        DependencyContainer& container =
+            SceneManager::FindFirst<Match3Installer>(Inactive::Include)->GetComponent<SceneContext>()->Container();
+        // Each level's source gives it one seed, its number counted from 1.
+        EXPECT_EQ(container.Resolve<ICustomRandom>("Random")->Seed(), level + 1);
+        EXPECT_EQ(AsObject(&*container.Resolve<ICurrentLevelInfoProvider>()), _manager.Get());
+    }
 }
 
 TEST_F(RoomsScreenTest, AnIndexBeyondTheRoomsHasNoRoom) {

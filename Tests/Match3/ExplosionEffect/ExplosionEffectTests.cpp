@@ -1,7 +1,10 @@
+#include "Core/Audio/AudioSystem.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Match3/ExplosionEffect/ExplosionEffectSpawner.h"
 #include "Match3/ExplosionEffect/ExplosionEffectSystem.h"
 #include "Tests/Support/ContextTest.h"
+#include "Tests/Support/DrawingTest.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -149,6 +152,65 @@ TEST_F(ExplosionEffectTest, APositionIsNearAWaveInsideTheSquareAroundItsStarting
         EXPECT_EQ(system->IsPositionInMinRadius(test.position), test.isInside)
             << testing::PrintToString(std::vector{test.position.x, test.position.y, test.position.z});
     }
+}
+
+TEST_F(ExplosionEffectTest, TheGamesBlastsEachStartAWaveOfTheirOwnSize) {
+    // For the blasts' sounds.
+    Bind(EngineTest::Spawn(R"({"components": [{"type": "AudioSystem"}]})")->GetComponent<AudioSystem>());
+    for (const auto& [effect, maxRadius] : {std::pair{"Blast", 4.5F}, std::pair{"Cross", 7.0F}}) {
+        Instantiate(fmt::format(R"({{"template": "Board/Effects/{}", "position": [1, 2]}})", effect));
+        EXPECT_EQ(PublishedCount(), 1) << effect;
+        EXPECT_EQ(Published("_ExplosionMaxRadiuses", 1), std::vector<float>{maxRadius}) << effect;
+        EXPECT_EQ(Published("_ExplosionCenters", 1), (std::vector<float>{1, 2})) << effect;
+        RunSeconds(1);
+        EXPECT_EQ(PublishedCount(), 0) << effect;
+    }
+}
+
+/// The camera shows ten units each way, at twenty pixels a unit, on black.
+class ExplosionDrawingTest : public ExplosionEffectTest {
+protected:
+    ExplosionDrawingTest() {
+        Window::Open({.size = Vector2Int(200, 200), .isOffscreen = true});
+        Spawn(R"({"components": [{"type": "Camera", "_background": "#000000"}]})");
+    }
+
+    /// A white square two units across, which a wave moves if its material says so.
+    void SpawnSquare(Vector2 position, float waveFactor) {
+        Spawn(fmt::format(R"({{"position": [{}, {}], "components": [{{"type": "SpriteRenderer",
+            "_sprite": "Art/Interface/White", "_size": [2, 2], "_material": {{"id": "wave{}", "_waveFactor": {}}}}}]}})",
+                          position.x, position.y, waveFactor, waveFactor));
+    }
+
+    Pixels Picture() {
+        RunFrames();
+        return Services::Get<Graphics>().Capture(Screen::Size());
+    }
+
+    static Color At(const Pixels& picture, float x, float y) {
+        return picture.At(Math::RoundToInt(100 + x * 20), Math::RoundToInt(100 - y * 20));
+    }
+
+    using EngineTest::Spawn;
+    using ExplosionEffectTest::Spawn;
+};
+
+TEST_F(ExplosionDrawingTest, APassingWavePushesTheBoardsPictureAwayFromTheBlast) {
+    SpawnSquare({3, 0}, 1);
+    SpawnSquare({-3, 0}, 0);
+    const Pixels still = Picture();
+    EXPECT_THAT(At(still, 2.2F, 0), LooksLike(0xFFFFFFFF));
+    EXPECT_THAT(At(still, -2.2F, 0), LooksLike(0xFFFFFFFF));
+
+    Spawn({0, 0}, R"("_minRadius": 0.5, "_maxRadius": 4, "_baseSpeed": 6, "_displacementMin": 1,
+        "_displacementMax": 1, "_displacementEasing": [[0, 1], [1, 1]])");
+    RunSeconds(0.4);
+    const Pixels pushed = Picture();
+    EXPECT_THAT(At(pushed, 2.2F, 0), LooksLike(0x000000FF)) << "the near edge has moved away";
+    EXPECT_THAT(At(pushed, -2.2F, 0), LooksLike(0xFFFFFFFF)) << "a picture that no wave moves stays";
+
+    RunSeconds(0.5);
+    EXPECT_THAT(At(Picture(), 2.2F, 0), LooksLike(0xFFFFFFFF)) << "the wave has passed";
 }
 
 }
