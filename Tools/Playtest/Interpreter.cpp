@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
 #include "Game/Rooms/UIRoomSwiper.h"
+#include "Tools/Playtest/ChainChoice.h"
 
 #include <strings.h>
 #include <unistd.h>
@@ -111,6 +112,8 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
         {"stats", &Interpreter::Stats},
         {"state", &Interpreter::State},
         {"chain", &Interpreter::Chain},
+        {"autoplay", &Interpreter::Autoplay},
+        {"monkey", &Interpreter::PlayMonkey},
         {"enter", &Interpreter::Enter},
     };
     _board.Follow();
@@ -216,6 +219,56 @@ void Interpreter::Chain(Arguments& arguments, JsonWriter& /*answer*/) {
         throw PlaytestError("A chain names its cells: chain X,Y X,Y ...");
     }
     _finger.Drag(path);
+}
+
+void Interpreter::Autoplay(Arguments& /*arguments*/, JsonWriter& answer) {
+    using Match3::Runtime::LevelCompletionState;
+    if (!Board::FindGrid()) {
+        throw PlaytestError("Autoplay needs a level.");
+    }
+    // A level is over once it is won or its loss has begun: what follows the loss waits for the player.
+    const auto hasEnded = [] {
+        const LevelCompletionState state = Board::CompletionState();
+        return !Board::FindGrid() || state == LevelCompletionState::Succeeded ||
+               state == LevelCompletionState::Failing || state == LevelCompletionState::Failed ||
+               state == LevelCompletionState::Canceled;
+    };
+    // Moves that the board did not count, one after another: a chain that it will never take.
+    int refused = 0;
+    constexpr int MostRefused = 3;
+    for (std::optional<int> movesBefore;;) {
+        _session.RunUntil("the board to take a chain", [&] { return hasEnded() || Board::IsWaitingForChain(); });
+        if (hasEnded()) {
+            break;
+        }
+        refused = movesBefore && Board::MovesLeft() == movesBefore ? refused + 1 : 0;
+        if (refused >= MostRefused) {
+            throw PlaytestError("The board takes none of the chains chosen for it.");
+        }
+        movesBefore = Board::MovesLeft();
+        const std::vector<Vector2Int> chain = ChainChoice::Choose();
+        if (chain.empty()) {
+            throw PlaytestError("The board offers no chain.");
+        }
+        std::vector<Vector2> path;
+        for (const Vector2Int& cell : chain) {
+            path.push_back(Board::ScreenPositionOf(cell));
+        }
+        _finger.Drag(path);
+    }
+    WriteMember(answer, "won", Board::CompletionState() == LevelCompletionState::Succeeded);
+    answer.Name("moves");
+    if (const std::optional<int> moves = Board::MovesLeft()) {
+        answer.Value(*moves);
+    } else {
+        answer.Null();
+    }
+}
+
+void Interpreter::PlayMonkey(Arguments& arguments, JsonWriter& /*answer*/) {
+    for (int action = arguments.Count(); action > 0; --action) {
+        _monkey.Act();
+    }
 }
 
 void Interpreter::Enter(Arguments& arguments, JsonWriter& /*answer*/) {

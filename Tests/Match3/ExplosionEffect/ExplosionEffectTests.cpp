@@ -1,3 +1,4 @@
+#include "Core/Audio/AudioSystem.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Match3/ExplosionEffect/ExplosionEffectSpawner.h"
@@ -150,6 +151,19 @@ TEST_F(ExplosionEffectTest, APositionIsNearAWaveInsideTheSquareAroundItsStarting
                                               {{-1, -1, 0}, false}}) {
         EXPECT_EQ(system->IsPositionInMinRadius(test.position), test.isInside)
             << testing::PrintToString(std::vector{test.position.x, test.position.y, test.position.z});
+    }
+}
+
+TEST_F(ExplosionEffectTest, TheGamesBlastsEachStartAWaveOfTheirOwnSize) {
+    // For the blasts' sounds.
+    Bind(EngineTest::Spawn(R"({"components": [{"type": "AudioSystem"}]})")->GetComponent<AudioSystem>());
+    for (const auto& [effect, maxRadius] : {std::pair{"Blast", 4.5F}, std::pair{"Cross", 7.0F}}) {
+        Instantiate(fmt::format(R"({{"template": "Board/Effects/{}", "position": [1, 2]}})", effect));
+        EXPECT_EQ(PublishedCount(), 1) << effect;
+        EXPECT_EQ(Published("_ExplosionMaxRadiuses", 1), std::vector<float>{maxRadius}) << effect;
+        EXPECT_EQ(Published("_ExplosionCenters", 1), (std::vector<float>{1, 2})) << effect;
+        RunSeconds(1);
+        EXPECT_EQ(PublishedCount(), 0) << effect;
     }
 }
 
