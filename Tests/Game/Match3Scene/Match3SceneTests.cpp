@@ -133,15 +133,15 @@ TEST_F(Match3SceneTest, TheFirstRoomsLevelIsBuiltFromItsSourceAndAChainDraggedOv
     Start();
     ASSERT_EQ(Run("enter 0"), Ok);
     EXPECT_EQ(Picture(), SourceBoard("00-Kitchen"));
-    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("index":0,"state":"NotCompleted","movesLeft":20)"));
+    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("index":0,"state":"NotCompleted","movesLeft":15)"));
 
-    // Three yellows in the upper left corner, the last one below the second.
-    ASSERT_EQ(Run("chain 0,6 1,6 1,5"), Ok);
+    // Three yellows, two in the top row and the last one below and right of the second.
+    ASSERT_EQ(Run("chain 2,6 3,6 4,5"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
     const std::string state = Run("state");
-    EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":19)"));
-    EXPECT_THAT(state, testing::HasSubstr(R"({"tag":"Yellow","count":3,"required":10,"open":true})"));
-    EXPECT_THAT(state, testing::HasSubstr(fmt::format(R"("lastHits":[{}])", Hits({{0, 6}, {1, 6}, {1, 5}}))));
+    EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":14)"));
+    EXPECT_THAT(state, testing::HasSubstr(R"({"tag":"Yellow","count":3,"required":15,"open":true})"));
+    EXPECT_THAT(state, testing::HasSubstr(fmt::format(R"("lastHits":[{}])", Hits({{2, 6}, {3, 6}, {4, 5}}))));
     ExpectBoardAtRest();
 }
 
@@ -149,21 +149,21 @@ TEST_F(Match3SceneTest, TheFirstLessonLetsOnlyItsTwoCellsBeTouchedUntilTheyAreCh
     Start(0, 0);
     ASSERT_EQ(Run("enter 0"), Ok);
     ASSERT_EQ(Run("wait 3"), Ok);
-    ASSERT_EQ(Run("chain 0,6 1,6 1,5"), Ok);
+    ASSERT_EQ(Run("chain 2,6 3,6 4,5"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
-    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("movesLeft":20)")) << "a chain away from the lesson's cells";
+    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("movesLeft":15)")) << "a chain away from the lesson's cells";
 
     ASSERT_EQ(Run("chain 2,3 3,3"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
     const std::string state = Run("state");
-    EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":19)"));
-    EXPECT_THAT(state, testing::HasSubstr(R"({"tag":"Red","count":2,"required":10,"open":true})"));
+    EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":14)"));
+    EXPECT_THAT(state, testing::HasSubstr(R"({"tag":"Red","count":2,"required":15,"open":true})"));
     EXPECT_EQ(Services::Get<Preferences>().GetInt("LastTutorialCompleted", 0), 1);
 
     // The board is free again.
     ASSERT_EQ(Run("chain 0,6 1,6"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
-    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("movesLeft":18)"));
+    EXPECT_THAT(Run("state"), testing::HasSubstr(R"("movesLeft":13)"));
     ExpectBoardAtRest();
 }
 
@@ -183,33 +183,33 @@ TEST_F(Match3SceneTest, EightChipsLeaveABombThatBlastsTheCellsAroundIt) {
     ASSERT_EQ(Run("enter 2"), Ok);
     ASSERT_EQ(Picture(), SourceBoard("02-Greenhouse"));
 
-    // The bomb is left where the chain ended, and falls with the rest.
-    ASSERT_EQ(Run("chain 0,3 0,2 1,2 2,2 3,2 4,2 4,3 4,4"), Ok);
+    // The bomb is left where the chain of yellows ended, on the chip under it that the chain left alone.
+    ASSERT_EQ(Run("chain 0,0 1,0 1,1 2,2 2,3 3,3 4,2 5,1"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
     ExpectBoardAtRest();
-    ASSERT_EQ(FindChip("Bomb"), Vector2Int(4, 2)) << testing::PrintToString(Picture());
+    ASSERT_EQ(FindChip("Bomb"), Vector2Int(5, 1)) << testing::PrintToString(Picture());
 
     // A chain of reds through it also hits the cells around it that the chain leaves out.
-    ASSERT_EQ(Run("chain 2,2 3,2 4,2 5,3"), Ok);
+    ASSERT_EQ(Run("chain 4,2 5,1 6,0"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
     const std::string hits = LastHits(Run("state"));
     for (const Vector2Int& around :
-         {Vector2Int(3, 1), Vector2Int(4, 1), Vector2Int(5, 1), Vector2Int(3, 3), Vector2Int(4, 3), Vector2Int(5, 2)}) {
+         {Vector2Int(5, 2), Vector2Int(6, 2), Vector2Int(6, 1), Vector2Int(5, 0), Vector2Int(4, 0), Vector2Int(4, 1)}) {
         EXPECT_THAT(hits, testing::HasSubstr(Hits({around}))) << "around the bomb";
     }
     EXPECT_FALSE(FindChip("Bomb"));
     ExpectBoardAtRest();
 }
 
-TEST_F(Match3SceneTest, TenChipsLeaveAPlusThatBlastsItsWholeRowAndColumn) {
+TEST_F(Match3SceneTest, NineChipsLeaveAPlusThatBlastsItsWholeRowAndColumn) {
     Start(2);
     ASSERT_EQ(Run("enter 2"), Ok);
-    ASSERT_EQ(Run("chain 0,0 1,0 1,1 2,1 3,1 4,1 5,1 6,2 6,3 5,3"), Ok);
+    ASSERT_EQ(Run("chain 0,0 1,0 1,1 2,2 2,3 3,3 4,2 5,1 4,0"), Ok);
     ASSERT_EQ(Run("wait board"), Ok);
     ExpectBoardAtRest();
     const std::optional<Vector2Int> plus = FindChip("Plus");
     ASSERT_TRUE(plus) << testing::PrintToString(Picture());
-    EXPECT_FALSE(FindChip("Bomb")) << "ten make a plus and nothing else";
+    EXPECT_FALSE(FindChip("Bomb")) << "nine make a plus and nothing else";
 
     // Set off by a chain of two: a chip beside it, then the plus.
     const Vector2Int beside = plus->x > 0 ? *plus - Vector2Int(1, 0) : *plus + Vector2Int(1, 0);
