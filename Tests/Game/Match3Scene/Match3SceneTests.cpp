@@ -263,6 +263,32 @@ TEST_F(Match3SceneTest, EachLessonLetsOnlyItsTwoCellsBeTouchedUntilTheyAreChaine
     }
 }
 
+TEST_F(Match3SceneTest, TheLevelEndsWithItsPopups) {
+    // Won by the player's helper; lost by chains that serve no goal until the moves run out.
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "won" : "lost");
+        const LevelSource source = ReadSource("00-Kitchen");
+        Start();
+        ASSERT_EQ(Run("enter 0"), Ok);
+        if (isWon) {
+            EXPECT_THAT(Run("autoplay"), testing::HasSubstr(R"("won":true)"));
+        } else {
+            for (int move = 0; move < source.moves; ++move) {
+                Cells chain = FindChain(2, "Green");
+                if (chain.empty()) {
+                    chain = FindChain(2);
+                }
+                Chain(chain);
+            }
+        }
+        ASSERT_EQ(Run(isWon ? "wait popup MissionCompletePopup" : "wait popup OutOfMovesPopup"), Ok);
+        EXPECT_THAT(Run("state"), testing::HasSubstr(isWon ? R"("state":"Succeeded")" : R"("movesLeft":0)"));
+        EXPECT_TRUE(_interpreter->HasSucceeded());
+        _interpreter->GetSession().Quit();
+        _interpreter.reset();
+    }
+}
+
 TEST_F(Match3SceneTest, ARoomThatIsNotOpenOrNotThereCannotBeEntered) {
     Start();
     EXPECT_THAT(Run("enter 1"), testing::HasSubstr("No active object named 'Play'"));
