@@ -37,6 +37,7 @@ Outcome Autoplay(int index) {
     } else {
         ADD_FAILURE() << answer;
     }
+    EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
     interpreter.GetSession().Quit();
 
     std::stringstream preferences;
