@@ -30,5 +30,11 @@ TEST(MonkeyPlaythrough, RandomPlayNeverQuitsTheGameAndRepeatsWithItsSeed) {
     EXPECT_NE(PlayFresh(script, 8)[4], first[4]) << "another seed played the same";
 }
 
+TEST(AutoplayPlaythrough, OutsideALevelThereIsNothingToPlay) {
+    const auto answers = PlayFresh({"wait rooms", "autoplay", "state"}, 1);
+    EXPECT_EQ(answers[1], R"({"ok":false,"error":"Autoplay needs a level."})");
+    EXPECT_THAT(answers[2], testing::HasSubstr(R"("screen":"rooms")"));
+}
+
 }
 }
