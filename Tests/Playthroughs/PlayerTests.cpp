@@ -20,9 +20,10 @@ std::vector<std::string> PlayFresh(const std::vector<std::string>& script, std::
 }
 
 TEST(MonkeyPlaythrough, RandomPlayNeverQuitsTheGameAndRepeatsWithItsSeed) {
-    const std::vector<std::string> script{"wait rooms", "monkey 400", "state", "monkey 400", "state"};
+    // From inside the first level, whose lesson holds the board at first, and wherever the taps lead from there.
+    const std::vector<std::string> script{"enter 0", "monkey 400", "state", "monkey 400", "state"};
     const auto first = PlayFresh(script, 7);
-    for (std::size_t line = 1; line < script.size(); ++line) {
+    for (std::size_t line = 0; line < script.size(); ++line) {
         EXPECT_THAT(first[line], testing::StartsWith(R"({"ok":true)")) << script[line];
     }
     EXPECT_THAT(first[4], testing::ContainsRegex(R"re("screen":"(rooms|level)")re")) << "the game is still running";
