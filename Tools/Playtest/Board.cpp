@@ -96,6 +96,12 @@ Vector2 Board::ScreenPositionOf(Vector2Int position) {
     return Input::ScreenPositionOf(*cell->GetGameObject());
 }
 
+bool Board::IsLevelRunning() {
+    const Ref<GridSystem> grid = FindGrid();
+    const Ref<ILevelCompletionRule> rule = grid ? Find<ILevelCompletionRule>(*grid) : nullptr;
+    return rule && rule->GetState() == LevelCompletionState::NotCompleted;
+}
+
 bool Board::IsWaitingForChain() {
     const Ref<GridSystem> grid = FindGrid();
     if (!grid) {

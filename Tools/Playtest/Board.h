@@ -27,6 +27,8 @@ public:
 
     /// The board takes a chain, or the level has been won or lost.
     static bool IsWaitingForChain();
+    /// A board is built, and its level is neither won nor lost, nor on its way to either.
+    static bool IsLevelRunning();
     /// The state's "level" member: null outside a level.
     void WriteLevel(JsonWriter& answer);
 

@@ -35,6 +35,7 @@ private:
     void Stats(Arguments& arguments, JsonWriter& answer);
     void State(Arguments& arguments, JsonWriter& answer);
     void Chain(Arguments& arguments, JsonWriter& answer);
+    void Leave(Arguments& arguments, JsonWriter& answer);
     /// From the rooms screen: swipes to that room, plays it and waits for its board.
     void Enter(Arguments& arguments, JsonWriter& answer);
 
