@@ -51,3 +51,18 @@ function(kestrane_python_tests name folder)
             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
     endif()
 endfunction()
+
+# What must survive kills, a full disk and a read-only data folder, played through `playtest`. The kill tool runs in
+# its short seeded form here; its long form is the same script with more kills.
+function(kestrane_save_safety_tests playtest)
+    if(NOT TARGET ${playtest})
+        return()
+    endif()
+    add_test(NAME save-kills
+        COMMAND "${KESTRANE_PYTHON}" Tools/SaveSafety/kill.py --playtest $<TARGET_FILE:${playtest}> --kills 25 --seed 1
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    add_test(NAME save-unwritable
+        COMMAND "${KESTRANE_PYTHON}" -m unittest discover --start-directory Tests/Tools/SaveSafety
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    set_property(TEST save-unwritable PROPERTY ENVIRONMENT KESTRANE_PLAYTEST=$<TARGET_FILE:${playtest}>)
+endfunction()

@@ -3,6 +3,7 @@
 #include "Core/Inventory/ProductPack.h"
 #include "Core/Localization/LocalizationKey.h"
 #include "Core/TransformLookup/TransformLookupId.h"
+#include "Engine/Rendering/Sprite.h"
 
 namespace Kestrane::Core::Runtime::inline Inventory {
 namespace {
@@ -77,6 +78,7 @@ void CountedItem::Describe(Type<CountedItem>& type) {
         .Field("_id", &CountedItem::_itemId)
         .Field("_startCount", &CountedItem::_startCount)
         .Field("_maxCount", &CountedItem::_maxCount)
+        .Field("_icon", &CountedItem::_icon)
         .Field("_countVariableAsset", &CountedItem::_countVariableAsset)
         .Field("_defaultProductPack", &CountedItem::_defaultProductPack)
         .Field("_transformId", &CountedItem::_transformId)

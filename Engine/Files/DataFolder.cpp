@@ -1,6 +1,7 @@
 #include "Engine/Files/DataFolder.h"
 
 #include "Engine/Application/Application.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Files/FileSystem.h"
 
 #include <unistd.h>
@@ -20,8 +21,13 @@ std::string PlayerDefault() {
 
 std::string Prepare(const std::string& path) {
     FileSystem::CreateDirectory(path);
-    if (access(path.c_str(), R_OK | W_OK | X_OK) != 0) {
-        throw IoError("Can't write to the data folder '" + path + "'.");
+    // A folder that can be read but not written still holds the player's progress: the game starts from it, and
+    // each save that fails says so in the log.
+    if (access(path.c_str(), R_OK | X_OK) != 0) {
+        throw IoError("Can't read the data folder '" + path + "'.");
+    }
+    if (access(path.c_str(), W_OK) != 0) {
+        Log::Error("Can't write to the data folder '" + path + "': nothing will be saved.");
     }
     return std::filesystem::absolute(path);
 }

@@ -21,7 +21,7 @@ private:
     bool _shouldBeActive = false;
 };
 
-/// Chooses by the generation of an apple device; on this platform it holds by its default.
+/// Chooses by the generation of an iOS device; on this platform it holds by its default.
 class IOSDeviceActivityCondition final : public BaseBehaviour, public IActivityCondition, public virtual IInitable {
 public:
     struct GenerationPair {

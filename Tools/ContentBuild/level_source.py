@@ -193,6 +193,9 @@ class _Reader:
                 self._fail("a cell has at most one teleport out of it and one into it")
             if self._level.below(source):
                 self._fail(f"a teleport starts at the end of a lane, and {ends[0]} is none")
+            if abs(source[0] - target[0]) == 1 and abs(source[1] - target[1]) == 1:
+                # A chip that comes out would slide sideways straight back into the mouth, and round again.
+                self._fail(f"chips would fall round for ever, from {ends[1]} back into {ends[0]} beside it")
             teleports[source] = target
 
     def _read_exits(self, value):

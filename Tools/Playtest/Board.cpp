@@ -25,19 +25,9 @@ namespace {
 
 using namespace Match3::Runtime;
 
-/// The board's services, as its own scene's context hands them out.
-const DependencyContainer* FindContainer(const GridSystem& grid) {
-    for (const Ref<SceneContext>& context : SceneManager::FindAll<SceneContext>(Inactive::Include)) {
-        if (context->GetGameObject()->GetScene() == grid.GetGameObject()->GetScene() && context->IsInitialized()) {
-            return &context->Container();
-        }
-    }
-    return nullptr;
-}
-
 template <class T>
 auto Find(const GridSystem& grid) {
-    const DependencyContainer* container = FindContainer(grid);
+    const DependencyContainer* container = Board::FindContainer(grid);
     return container ? container->ResolveOptional<T>() : decltype(container->ResolveOptional<T>()){};
 }
 
@@ -79,6 +69,15 @@ void WriteCell(JsonWriter& answer, const CellComponent& cell, const MatchSystem*
 
 }
 
+const DependencyContainer* Board::FindContainer(const GridSystem& grid) {
+    for (const Ref<SceneContext>& context : SceneManager::FindAll<SceneContext>(Inactive::Include)) {
+        if (context->GetGameObject()->GetScene() == grid.GetGameObject()->GetScene() && context->IsInitialized()) {
+            return &context->Container();
+        }
+    }
+    return nullptr;
+}
+
 Ref<GridSystem> Board::FindGrid() {
     return SceneManager::FindFirst<GridSystem>();
 }
@@ -94,12 +93,6 @@ Vector2 Board::ScreenPositionOf(Vector2Int position) {
         throw PlaytestError(fmt::format("The board has no cell at {},{}.", position.x, position.y));
     }
     return Input::ScreenPositionOf(*cell->GetGameObject());
-}
-
-bool Board::IsLevelRunning() {
-    const Ref<GridSystem> grid = FindGrid();
-    const Ref<ILevelCompletionRule> rule = grid ? Find<ILevelCompletionRule>(*grid) : nullptr;
-    return rule && rule->GetState() == LevelCompletionState::NotCompleted;
 }
 
 bool Board::IsWaitingForChain() {
@@ -122,6 +115,17 @@ bool Board::IsWaitingForChain() {
     const Ref<FieldStabilizationSystem> stabilization = Find<FieldStabilizationSystem>(*grid);
     const Ref<DragChainInput> input = Find<DragChainInput>(*grid);
     return stabilization && input && stabilization->IsFieldStable() && input->IsTakingChains();
+}
+
+LevelCompletionState Board::CompletionState() {
+    const Ref<ILevelCompletionRule> rule = FindService<ILevelCompletionRule>();
+    return rule ? rule->GetState() : LevelCompletionState::NotCompleted;
+}
+
+std::optional<int> Board::MovesLeft() {
+    const Ref<LimitationsSystem> limitations = FindService<LimitationsSystem>();
+    const auto moves = limitations ? limitations->FindLimitation<MovesLimitationBase::Instance>() : nullptr;
+    return moves ? std::optional(std::max(0, moves->RemainingMoves())) : std::nullopt;
 }
 
 void Board::Follow() {
@@ -165,14 +169,11 @@ void Board::WriteLevel(JsonWriter& answer) {
         answer.Null();
     }
 
-    const Ref<ILevelCompletionRule> rule = Find<ILevelCompletionRule>(*grid);
-    WriteMember(answer, "state", StateName(rule ? rule->GetState() : LevelCompletionState::NotCompleted));
+    WriteMember(answer, "state", StateName(CompletionState()));
 
     answer.Name("movesLeft");
-    const Ref<LimitationsSystem> limitations = Find<LimitationsSystem>(*grid);
-    const auto moves = limitations ? limitations->FindLimitation<MovesLimitationBase::Instance>() : nullptr;
-    if (moves) {
-        answer.Value(std::max(0, moves->RemainingMoves()));
+    if (const std::optional<int> moves = MovesLeft()) {
+        answer.Value(*moves);
     } else {
         answer.Null();
     }

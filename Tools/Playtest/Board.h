@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Core/DependencyInjection/DependencyContainer.h"
 #include "Core/Invocation/IDeferredInvocationHandle.h"
+#include "Match3/LevelCompletion/ILevelCompletionRule.h"
 #include "Tools/Playtest/Answer.h"
 #include "Tools/Playtest/Session.h"
 
@@ -27,8 +29,19 @@ public:
 
     /// The board takes a chain, or the level has been won or lost.
     static bool IsWaitingForChain();
-    /// A board is built, and its level is neither won nor lost, nor on its way to either.
-    static bool IsLevelRunning();
+    /// `NotCompleted` outside a level too.
+    static Match3::Runtime::LevelCompletionState CompletionState();
+    /// Empty outside a level, or for a level without a moves limit.
+    static std::optional<int> MovesLeft();
+
+    /// A service of the board's own scene, as its context hands it out; empty outside a level.
+    template <class T>
+    static auto FindService() {
+        const Ref<GridSystem> grid = FindGrid();
+        const DependencyContainer* container = grid ? FindContainer(*grid) : nullptr;
+        return container ? container->ResolveOptional<T>() : decltype(container->ResolveOptional<T>()){};
+    }
+    static const DependencyContainer* FindContainer(const GridSystem& grid);
     /// The state's "level" member: null outside a level.
     void WriteLevel(JsonWriter& answer);
 

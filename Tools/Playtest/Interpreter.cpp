@@ -8,6 +8,7 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
 #include "Game/Rooms/UIRoomSwiper.h"
+#include "Tools/Playtest/ChainChoice.h"
 
 #include <strings.h>
 #include <unistd.h>
@@ -73,8 +74,8 @@ bool IsPopupShown(std::string_view name) {
 }
 
 /// What a player presses next on the way from a level back to the rooms, named so that a press is not repeated
-/// while it takes effect: the way-out button and its question while the level runs, "give up" once the moves have
-/// run out, and anywhere on the win screen once it says so.
+/// while it takes effect: the options, the way out among them and its question while the level runs, "give up" once
+/// the moves have run out, and anywhere on the win screen once it says so.
 struct WayOut {
     std::string step;
     Vector2 position;
@@ -104,8 +105,14 @@ std::optional<WayOut> FindWayOut() {
     }
     const Ref<PopupSystem> popups = SceneManager::FindFirst<PopupSystem>(Inactive::Include);
     const Ref<InputLockSystem> inputLock = SceneManager::FindFirst<InputLockSystem>(Inactive::Include);
-    if (Board::IsLevelRunning() && !(popups && popups->HasShowingPopup()) && !(inputLock && inputLock->IsLocked())) {
-        return reachable("exit", "Exit");
+    const bool isLevelRunning =
+        Board::FindGrid() && Board::CompletionState() == Match3::Runtime::LevelCompletionState::NotCompleted;
+    if (isLevelRunning && !(popups && popups->HasShowingPopup()) && !(inputLock && inputLock->IsLocked())) {
+        // The way out folds away among the options.
+        if (std::optional<WayOut> exit = reachable("exit", "Exit")) {
+            return exit;
+        }
+        return reachable("options", "Options");
     }
     return std::nullopt;
 }
@@ -149,6 +156,8 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
         {"stats", &Interpreter::Stats},
         {"state", &Interpreter::State},
         {"chain", &Interpreter::Chain},
+        {"autoplay", &Interpreter::Autoplay},
+        {"monkey", &Interpreter::PlayMonkey},
         {"enter", &Interpreter::Enter},
         {"leave", &Interpreter::Leave},
     };
@@ -257,6 +266,56 @@ void Interpreter::Chain(Arguments& arguments, JsonWriter& /*answer*/) {
     _finger.Drag(path);
 }
 
+void Interpreter::Autoplay(Arguments& /*arguments*/, JsonWriter& answer) {
+    using Match3::Runtime::LevelCompletionState;
+    if (!Board::FindGrid()) {
+        throw PlaytestError("Autoplay needs a level.");
+    }
+    // A level is over once it is won or its loss has begun: what follows the loss waits for the player.
+    const auto hasEnded = [] {
+        const LevelCompletionState state = Board::CompletionState();
+        return !Board::FindGrid() || state == LevelCompletionState::Succeeded ||
+               state == LevelCompletionState::Failing || state == LevelCompletionState::Failed ||
+               state == LevelCompletionState::Canceled;
+    };
+    // Moves that the board did not count, one after another: a chain that it will never take.
+    int refused = 0;
+    constexpr int MostRefused = 3;
+    for (std::optional<int> movesBefore;;) {
+        _session.RunUntil("the board to take a chain", [&] { return hasEnded() || Board::IsWaitingForChain(); });
+        if (hasEnded()) {
+            break;
+        }
+        refused = movesBefore && Board::MovesLeft() == movesBefore ? refused + 1 : 0;
+        if (refused >= MostRefused) {
+            throw PlaytestError("The board takes none of the chains chosen for it.");
+        }
+        movesBefore = Board::MovesLeft();
+        const std::vector<Vector2Int> chain = ChainChoice::Choose();
+        if (chain.empty()) {
+            throw PlaytestError("The board offers no chain.");
+        }
+        std::vector<Vector2> path;
+        for (const Vector2Int& cell : chain) {
+            path.push_back(Board::ScreenPositionOf(cell));
+        }
+        _finger.Drag(path);
+    }
+    WriteMember(answer, "won", Board::CompletionState() == LevelCompletionState::Succeeded);
+    answer.Name("moves");
+    if (const std::optional<int> moves = Board::MovesLeft()) {
+        answer.Value(*moves);
+    } else {
+        answer.Null();
+    }
+}
+
+void Interpreter::PlayMonkey(Arguments& arguments, JsonWriter& /*answer*/) {
+    for (int action = arguments.Count(); action > 0; --action) {
+        _monkey.Act();
+    }
+}
+
 void Interpreter::Enter(Arguments& arguments, JsonWriter& /*answer*/) {
     const int room = arguments.Count();
     _session.RunUntil("the rooms screen to take input", [] { return IsRoomsScreenTakingInput(); });
@@ -297,7 +356,7 @@ void Interpreter::Leave(Arguments& /*arguments*/, JsonWriter& /*answer*/) {
         throw PlaytestError("There is no level to leave.");
     }
     // Each press waits for the next thing to press, and takes effect before the next is looked for.
-    constexpr int MostPresses = 4;
+    constexpr int MostPresses = 5;
     for (int presses = 0; !IsRoomsScreenTakingInput(); ++presses) {
         if (presses == MostPresses) {
             throw PlaytestError(fmt::format("{} presses have not led out of the level.", MostPresses));

@@ -4,6 +4,7 @@
 #include "Tools/Playtest/Arguments.h"
 #include "Tools/Playtest/Board.h"
 #include "Tools/Playtest/Finger.h"
+#include "Tools/Playtest/Monkey.h"
 
 namespace Kestrane::Playtest {
 
@@ -36,12 +37,15 @@ private:
     void State(Arguments& arguments, JsonWriter& answer);
     void Chain(Arguments& arguments, JsonWriter& answer);
     void Leave(Arguments& arguments, JsonWriter& answer);
+    void Autoplay(Arguments& arguments, JsonWriter& answer);
+    void PlayMonkey(Arguments& arguments, JsonWriter& answer);
     /// From the rooms screen: swipes to that room, plays it and waits for its board.
     void Enter(Arguments& arguments, JsonWriter& answer);
 
     Session _session;
     Finger _finger{_session};
     Board _board;
+    Monkey _monkey{_session, _finger};
     bool _hasFailed = false;
 };
 

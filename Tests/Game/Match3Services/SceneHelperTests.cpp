@@ -50,5 +50,15 @@ TEST_F(SceneHelperTest, TheFillFollowsTheChainInItsColourSegmentBySegment) {
     EXPECT_NEAR(slider->Value(), 0, 1e-3) << "a disabled fill does not listen";
 }
 
+TEST_F(SceneHelperTest, AFillWithoutSegmentsStaysEmpty) {
+    const Ref<Slider> slider = Instantiate<Slider>(R"({"components": [{"type": "Slider"},
+        {"type": "PaintFillerUIEffect", "slider": ":Slider", "sliderFillerImage": "./Edge", "edgeLineImage": "./Edge",
+         "segmentsCount": 0}], "children": [{"name": "Edge", "components": [{"type": "Image"}]}]})");
+    DragChainInput::OnChipSelected().Raise();
+    RunSeconds(1);
+    EXPECT_EQ(slider->Value(), 0);
+    DragChainInput::OnChipUnselected().Raise();
+}
+
 }
 }

@@ -1,7 +1,10 @@
+#include "Core/DependencyInjection/Context.h"
 #include "Core/Inventory/ProductPack.h"
 #include "Engine/Interface/Button.h"
 #include "Game/Popups/MissionCompletePopup.h"
 #include "Game/Popups/QuitPopup.h"
+#include "Game/UI/FallbackOfferControllerDefault.h"
+#include "Match3/LevelCompletion/LevelCompletionSystem.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
@@ -45,6 +48,15 @@ TEST_F(LevelEndPopupTest, APopupThatHidesAtOnceStillReportsTheGivenPack) {
     const Ref<OutOfMovesPopup> popup = RunOutOfMoves("OutOfMovesInstant");
     ASSERT_TRUE(popup && popup->IsShown());
     GivePack();
+    EXPECT_THAT(answers, testing::ElementsAre(true));
+}
+
+TEST_F(LevelEndPopupTest, AVideoWatchedToTheEndGivesTheMovesAndTheLevelGoesOn) {
+    const Ref<OutOfMovesPopup> popup = RunOutOfMoves("OutOfMoves");
+    popup->ShowRewardVideo();
+    EXPECT_EQ(popup->Decision(), PurchaseDecision::Continue);
+    EXPECT_FALSE(popup->GetTransform()->Find("Video")->GetComponent<Button>()->IsInteractable());
+    RunSeconds(0.5);
     EXPECT_THAT(answers, testing::ElementsAre(true));
 }
 
@@ -100,6 +112,31 @@ TEST_F(LevelEndPopupTest, TheQuitPopupAnswersItsCallerAndMakesWayForTheGoalsOver
     EXPECT_TRUE(quit->IsShown());
     popups->Hide(Scene("Other"));
     Open("Overview");
+    EXPECT_FALSE(popups->IsShowingPopup(Scene("Quit")));
+}
+
+TEST_F(LevelEndPopupTest, TheFallbackOfferShowsItsPopupAndReportsWhenItHasGone) {
+    WriteContent("Pop/Offer.asset.json",
+                 R"({"type": "FallbackOfferControllerDefault", "id": "pop.offer", "_offerPopup": "Pop/Refs#Other"})");
+    const auto context = SceneManager::FindByName("Level")->RootObjects().front()->GetComponent<Context>();
+    std::shared_ptr<FallbackOfferController::Instance> offer =
+        Assets::Load<FallbackOfferControllerDefault>("Pop/Offer")->CreateInstance(*context->GetInstantiator());
+    int finished = 0;
+    offer->ShowOffer([&finished] { ++finished; });
+    offer = nullptr;
+    RunSeconds(0.5);
+    ASSERT_TRUE(popups->IsShowingPopup(Scene("Other"))) << "the offer goes on without its caller";
+    EXPECT_EQ(finished, 0);
+    popups->Hide(Scene("Other"));
+    RunSeconds(0.5);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LevelEndPopupTest, TheQuitPopupGoesAwayWhenTheLevelStartsBeingWon) {
+    const Ref<QuitPopup> quit = Open<QuitPopup>("Quit");
+    ASSERT_TRUE(quit && quit->IsShown());
+    Services::Get<ScriptedCompletionRule>().Enter(LevelCompletionState::Succeeding);
+    RunSeconds(0.5);
     EXPECT_FALSE(popups->IsShowingPopup(Scene("Quit")));
 }
 

@@ -103,7 +103,8 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
         context.BindInstance(uninjected("Pop/Cohorts")->GetComponent<CohortsManager>());
         context.BindInstance(uninjected("Pop/States")->GetComponent<GameStatesSystem>());
         context.BindInstance(uninjected("Pop/Failure")->GetComponent<LevelFailureHandler>());
-        context.BindInstance(uninjected("Pop/Completion")->GetComponent<LevelCompletionSystem>());
+        context.BindSceneComponent<LevelCompletionSystem>();
+        context.BindInstance<ILevelCompletionRule>(Shared(&Services::Get<ScriptedCompletionRule>()));
         context.BindInstance(uninjected("Pop/Reward")->GetComponent<LevelRewardSequence>());
         const Ref<LocalizationSystem> localization = uninjected("Pop/Localization")->GetComponent<LocalizationSystem>();
         localization->ChangeLocalization(Assets::Load<Locale>("Pop/Data#En"));
@@ -172,6 +173,7 @@ constexpr std::string_view Data = R"({
         {"_placement": "#Interstitial", "_isAvailable": true}]},
     "Interstitial": {"type": "InterstitialPlacement", "id": "pop.interstitial", "_placementName": "end"},
     "Order": {"type": "FieldStabilizationOrder", "id": "pop.order"},
+    "EndingMode": {"type": "GameControlsMode", "id": "pop.ending"},
     "Mixer": {"type": "AudioMixer", "id": "pop.mixer", "_parameters": {"MusicVolume": 0, "SoundVolume": 0}},
     "Music": {"type": "AudioMixerExposedParameter", "id": "pop.music", "_audioMixer": "#Mixer",
               "_exposedParameterName": "MusicVolume", "_minAbsoluteValue": -80},
@@ -188,6 +190,7 @@ constexpr std::string_view Data = R"({
 
 PopupScenesTest::PopupScenesTest() {
     Services::Provide(std::make_shared<PlayedLevel>());
+    Services::Provide(std::make_shared<ScriptedCompletionRule>());
     const std::string outOfMoves = R"({{"type": "OutOfMovesPopup", {}, "_productPack": "Pop/Data#Moves",
             "_rewardedVideoButton": "./Video", "_placement": "Pop/Data#{}"}})";
     const std::string videoButton = R"(, {"name": "Video", "active": false, "components": [{"type": "Button"},
@@ -209,7 +212,8 @@ PopupScenesTest::PopupScenesTest() {
                 {"type": "LevelRewardSequencePopupsDelegate"}, {"type": "GridAnimator", "_stabilizationOrder": "Pop/Data#Order"},
                 {"type": "UserSettings", "_userNameChanged": "Pop/Data#NameAccepted", "_musicMixer": "Pop/Data#Music",
                  "_soundEffectsMixer": "Pop/Data#Sounds", "_userName": "Ada"},
-                {"type": "KeyWordsReplacementSystem"}, {"type": "LocalNotificationsSystemAndroid"})")},
+                {"type": "KeyWordsReplacementSystem"}, {"type": "LocalNotificationsSystemAndroid"},
+                {"type": "LevelCompletionSystem", "_controlsMode": "Pop/Data#EndingMode"})")},
         {"Popups/OutOfMoves", PopupJson(fmt::format(fmt::runtime(outOfMoves), PopupBase, "Video"), videoButton)},
         {"Popups/OutOfMovesInstant",
          SceneJson("PopupInstaller",
@@ -279,7 +283,6 @@ PopupScenesTest::PopupScenesTest() {
     WriteContent("Pop/Sequence.template.json",
                  R"({"active": false, "components": [{"type": "RecordingLoadingSequence"}]})");
     WriteContent("Pop/Reward.template.json", R"({"components": [{"type": "LevelRewardSequence"}]})");
-    WriteContent("Pop/Completion.template.json", R"({"components": [{"type": "LevelCompletionSystem"}]})");
     WriteContent("Pop/Project.template.json", R"({"name": "Project",
             "components": [{"type": "ProjectContext", "_installers": ["."]}, {"type": "PopupsProjectInstaller"},
                            {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"}],

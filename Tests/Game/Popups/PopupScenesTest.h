@@ -4,6 +4,7 @@
 #include "Core/Popups/PopupSystem.h"
 #include "Game/Advertisement/RewardedVideoPlacement.h"
 #include "Game/Popups/OutOfMovesPopup.h"
+#include "Match3/LevelCompletion/ILevelCompletionRule.h"
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
 #include "Match3/Levels/BaseLoadingSequenceM3.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
@@ -47,6 +48,21 @@ public:
 
     std::shared_ptr<CurrentLevelInfo> info;
     LevelReference reference;
+};
+
+/// A completion rule that is where the test puts it: `Services::Get<ScriptedCompletionRule>()`.
+class ScriptedCompletionRule final : public Object, public ILevelCompletionRule {
+public:
+    LevelCompletionState GetState() const override { return state; }
+    bool IsStable() const override { return true; }
+    void Deactivate() override {}
+
+    void Enter(LevelCompletionState next) {
+        state = next;
+        LevelCompletionStateChanged.Raise(next);
+    }
+
+    LevelCompletionState state = LevelCompletionState::NotCompleted;
 };
 
 /// Counts the next levels that it is asked for, and loads nothing.

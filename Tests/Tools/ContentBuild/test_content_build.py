@@ -200,7 +200,7 @@ gravity:
   v v v
   v v v
   . > v
-teleports: 0,1 -> 1,2
+teleports: 0,1 -> 2,2
 exits: Key at 2,0
 """
 
@@ -253,9 +253,9 @@ class LevelTest(BuildTestCase):
             ("Red", 0, 2), ("Yellow", 1, 2))]
         # Each lane starts at a generator; the teleport's target is fed by its source instead.
         others = [("Generator", ("GeneratorComponent_0", {"cellGridPosition": at(x, 2), "excludedChipTagSet":
-                                                         {"ChipTags": []}, "specialRules": []})) for x in (0, 2)]
-        others += [("TeleportOut", ("TeleportOut_0", {"gridPosition": at(1, 2)})),
-                   ("Teleport", ("Teleport_0", {"sourceCellGridPos": at(0, 1), "targetCellGridPos": at(1, 2)})),
+                                                         {"ChipTags": []}, "specialRules": []})) for x in (0, 1)]
+        others += [("TeleportOut", ("TeleportOut_0", {"gridPosition": at(2, 2)})),
+                   ("Teleport", ("Teleport_0", {"sourceCellGridPos": at(0, 1), "targetCellGridPos": at(2, 2)})),
                    ("Exit", ("ChipWayout_0", {"cellGridPosition": at(2, 0), "acceptableChips": {"ChipTags": ["Key"]}}))]
         self.assertEqual(roots, cells + chips + others)
 
@@ -291,6 +291,8 @@ class LevelTest(BuildTestCase):
             (plain + "exits: Red at 9,0\n", 8, "'9,0' is not a cell of the board"),
             (plain + "gravity:\n  > v\n  ^ <\n", 8, "chips would fall round for ever"),
             (plain + "teleports: 0,0 -> 0,1\n", 8, "chips would fall round for ever"),
+            (plain.replace("Y R", ". R") + "teleports: 0,1 -> 1,0\n", 8,
+             "chips would fall round for ever, from 1,0 back into 0,1 beside it"),
             (plain.replace("R Y\n  Y R", ". .\n  . ."), 6, "the board has no cells"),
             (plain.replace("moves: 15\n", ""), 1, "'moves' is missing"),
         )
