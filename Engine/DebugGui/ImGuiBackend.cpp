@@ -119,7 +119,7 @@ void ImGuiBackend::BeginFrame() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     io.DeltaTime = std::max(FrameTime::UnscaledDeltaTime(), 1e-4F);
-    // Keys come as presses only: each is held for the one frame that follows it.
+    // Keys come as presses only: each is held down for the frame in which it arrived.
     std::ranges::fill(io.KeysDown, false);
     for (const Key key : std::exchange(_keysDown, {})) {
         io.KeysDown[static_cast<int>(key)] = true;
