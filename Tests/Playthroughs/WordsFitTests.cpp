@@ -2,6 +2,7 @@
 #include "Core/Popups/Popup.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Core/SceneLoading/SceneReference.h"
+#include "Engine/Content/ContentDocument.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Text.h"
@@ -61,6 +62,20 @@ protected:
         }
     }
 
+    /// The names in `Scenes/Refs` of the popups whose scenes lie in that folder, and not deeper.
+    static std::vector<std::string> PopupsIn(std::string_view folder) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : ContentDocument::Open("Scenes/Refs.assets.json").Root().Members()) {
+            const std::optional<ContentValue> scene = value.Find("_sceneGuid");
+            const std::string_view path = scene ? scene->AsText() : "";
+            if (path.starts_with(folder) && path.find('/', folder.size()) == std::string_view::npos) {
+                names.emplace_back(name);
+            }
+        }
+        EXPECT_FALSE(names.empty()) << folder;
+        return names;
+    }
+
     static std::vector<std::shared_ptr<Locale>> Locales() {
         return Assets::Load<LocaleContainer>("Localization/Locales#All")->GetAssets();
     }
@@ -71,7 +86,7 @@ protected:
 
 TEST_F(WordsFitPlaythrough, EveryWordOfTheRoomsAndTheirPopupsFitsItsPlaceInEveryLanguage) {
     ASSERT_EQ(interpreter.Execute("wait rooms"), R"({"ok":true})");
-    CheckPopups({"Settings", "ExitConfirm", "Information", "Notifications", "NotificationsSettings", "Offer"});
+    CheckPopups(PopupsIn("Scenes/Popups/"));
     for (const std::shared_ptr<Locale>& locale : Locales()) {
         SceneManager::FindFirst<LocalizationSystem>()->ChangeLocalization(locale);
         interpreter.GetSession().RunFrame();
@@ -85,7 +100,7 @@ TEST_F(WordsFitPlaythrough, EveryWordOfALevelsPopupsFitsItsPlaceInEveryLanguage)
     for (const std::string command : {"wait rooms", "tap Play", "wait board"}) {
         ASSERT_EQ(interpreter.Execute(command), R"({"ok":true})") << command;
     }
-    CheckPopups({"Quit", "OutOfMoves", "InitialWin", "MissionComplete"});
+    CheckPopups(PopupsIn("Scenes/Popups/Level/"));
     EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
     interpreter.GetSession().Quit();
 }
