@@ -271,12 +271,13 @@ void Interpreter::Autoplay(Arguments& /*arguments*/, JsonWriter& answer) {
     if (!Board::FindGrid()) {
         throw PlaytestError("Autoplay needs a level.");
     }
-    // A level is over once it is won or its loss has begun: what follows the loss waits for the player.
+    // A level is over once it is won, or lost and at rest: the last move's chips may still reach the goals while the
+    // loss is pending, and what follows the loss waits for the player.
     const auto hasEnded = [] {
         const LevelCompletionState state = Board::CompletionState();
         return !Board::FindGrid() || state == LevelCompletionState::Succeeded ||
-               state == LevelCompletionState::Failing || state == LevelCompletionState::Failed ||
-               state == LevelCompletionState::Canceled;
+               state == LevelCompletionState::Failed || state == LevelCompletionState::Canceled ||
+               (state == LevelCompletionState::Failing && Board::IsAtRest());
     };
     // Moves that the board did not count, one after another: a chain that it will never take.
     int refused = 0;
