@@ -117,7 +117,7 @@ TEST(PopupPlaythrough, TheSettingsShowWhatThePlayerChoseAgainAfterARestart) {
     play.Play({"tap Close", "wait rooms"});
 }
 
-TEST(PopupPlaythrough, LeavingGoesBackToTheRoomsFromALevelThatRunsAsksIsWonOrIsLost) {
+TEST(PopupPlaythrough, LeavingGoesBackToTheRoomsFromALevelThatRunsAsksHasItsSettingsOpenIsWonOrIsLost) {
     struct Case {
         std::string name;
         std::vector<std::string> before;
@@ -126,6 +126,7 @@ TEST(PopupPlaythrough, LeavingGoesBackToTheRoomsFromALevelThatRunsAsksIsWonOrIsL
     const Case cases[] = {
         {"running", {}},
         {"asking", {"tap Exit", "wait popup QuitPopup"}},
+        {"in its settings", {"tap Settings", "wait popup SettingsPopup"}},
         {"won", {"autoplay"}},
         {"lost", {LessonMove, "wait board"}, true},
     };
