@@ -58,6 +58,14 @@ bool Input::WasKeyPressed(Key key) {
     return std::ranges::find(keys, key) != keys.end();
 }
 
+Vector2 Input::DevicePointerPosition() {
+    return Dispatcher()._devicePointer;
+}
+
+bool Input::IsDevicePointerDown() {
+    return Dispatcher()._isDevicePointerDown;
+}
+
 Event<const Pointer&>& Input::PointerPressed() {
     return Dispatcher()._pressed;
 }

@@ -30,6 +30,10 @@ public:
     static bool WasPointerPressed();
     static bool WasPointerReleased();
     static bool WasKeyPressed(Key key);
+    /// Where the mouse or the first finger is, and whether it is down, as the device reports it, suspended or not: for
+    /// the debug interface, which takes the input that the game does not.
+    static Vector2 DevicePointerPosition();
+    static bool IsDevicePointerDown();
 
     /// Raised for every press, move and release, wherever it falls. A cancelled pointer is released too.
     static Event<const Pointer&>& PointerPressed();

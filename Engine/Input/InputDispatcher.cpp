@@ -20,6 +20,7 @@ void InputDispatcher::Dispatch() {
             return;
         }
         _reports.pop_front();
+        FollowOnDevice(report);
         switch (report.kind) {
             case Report::Kind::Press: Press(report.finger, report.position); return;
             case Report::Kind::Move:
@@ -41,9 +42,36 @@ void InputDispatcher::Dispatch() {
     }
 }
 
+void InputDispatcher::FollowOnDevice(const Report& report) {
+    const bool isFollowed = !_deviceFinger || *_deviceFinger == report.finger;
+    switch (report.kind) {
+        case Report::Kind::Press:
+            if (!_isDevicePointerDown) {
+                _deviceFinger = report.finger;
+                _isDevicePointerDown = true;
+                _devicePointer = report.position;
+            }
+            break;
+        case Report::Kind::Move:
+            if (isFollowed) {
+                _devicePointer = report.position;
+            }
+            break;
+        case Report::Kind::Release:
+            if (isFollowed) {
+                _isDevicePointerDown = false;
+                _deviceFinger.reset();
+            }
+            break;
+        default: break;
+    }
+}
+
 void InputDispatcher::OnFocusChanged(bool hasFocus) {
     if (!hasFocus) {
         _reports.clear();
+        _isDevicePointerDown = false;
+        _deviceFinger.reset();
         CancelAll();
     }
 }

@@ -36,6 +36,7 @@ private:
     using Callback = void (PointerHandler::*)(const Pointer&);
 
     void Dispatch();
+    void FollowOnDevice(const Report& report);
     void OnFocusChanged(bool hasFocus);
 
     void Press(int finger, Vector2 position);
@@ -62,6 +63,10 @@ private:
     std::vector<Ref<Transform>> _exclusiveTargets;
     std::vector<Key> _keysOfFrame;
     Vector2 _lastPosition;
+    /// Of the device's first finger or the mouse, whether or not the game may see it.
+    Vector2 _devicePointer;
+    std::optional<int> _deviceFinger;
+    bool _isDevicePointerDown = false;
     int _lastId = 0;
     bool _wasPressed = false;
     bool _wasReleased = false;

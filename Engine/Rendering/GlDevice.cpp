@@ -41,6 +41,31 @@ void Unpremultiply(std::vector<std::uint8_t>& bytes) {
     }
 }
 
+/// The next smaller mipmap level of premultiplied pixels: each pixel the mean of the two by two it covers, the last
+/// row or column of an odd side folded into its neighbour. Made here, since the software driver would first compile
+/// a drawing program for it, which costs more than a first frame.
+Pixels Halve(const Pixels& pixels) {
+    const Vector2Int size(std::max(1, pixels.size.x / 2), std::max(1, pixels.size.y / 2));
+    Pixels half(size);
+    const auto at = [&pixels](int x, int y, int channel) {
+        const int clampedX = std::min(x, pixels.size.x - 1);
+        const int clampedY = std::min(y, pixels.size.y - 1);
+        return static_cast<unsigned>(
+            pixels.bytes[(static_cast<std::size_t>(clampedY) * pixels.size.x + clampedX) * 4 + channel]);
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.bytes[(static_cast<std::size_t>(y) * size.x + x) * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 Pixels ReadTexturePixels(const Texture& texture) {
     if (texture.File().empty()) {
         return texture.GetPixels();
@@ -227,7 +252,11 @@ void GlDevice::Upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isAtlasPage ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (isAtlasPage) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int level = 1; level <= LastMipLevel; ++level) {
+            pixels = Halve(pixels);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels.bytes.data());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Window/Window.h"
 
+#include "Engine/DebugGui/ImGuiBackend.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Strings/Parse.h"
@@ -52,7 +53,9 @@ Window& Window::Open(const WindowSettings& settings) {
     // Services end last first, so the graphics go while their context is still there.
     const auto window = std::make_shared<Window>(settings);
     Services::Provide<Window>(window);
-    Services::Provide<Graphics>(std::make_shared<Graphics>());
+    const auto graphics = std::make_shared<Graphics>();
+    Services::Provide<Graphics>(graphics);
+    Services::Provide<GuiBackend>(std::make_shared<ImGuiBackend>(*graphics));
     Application::On(FramePhase::Draw) += {window.get(), &Window::Draw};
     return *window;
 }

@@ -114,6 +114,16 @@ TEST_F(AudioSystemTest, AStopDoesNotWaitForAFadeThatHasBeenUnloaded) {
     EXPECT_EQ(player->GetAudioSource(), second);
 }
 
+TEST_F(AudioSystemTest, AFadeOutOfNoTimeEndsSilentAndLetsTheStopThrough) {
+    player->Play(MakeFading(0));
+    RunFrames(2);
+    bool isStopped = false;
+    player->Stop([&] { isStopped = true; });
+    RunFrames(2);
+    EXPECT_TRUE(isStopped);
+    EXPECT_EQ(HeardVolume(), 0);
+}
+
 TEST_F(AudioSystemTest, AFadeInEndsAtFullVolumeEvenIfNoFrameFallsInsideIt) {
     for (const std::string seconds : {"0", "0.001"}) {
         player->Stop();

@@ -8,12 +8,14 @@
 #include "Core/Extensions/IntExtensions.h"
 #include "Core/Extensions/ListExtensions.h"
 #include "Core/Extensions/SceneObjectExtensions.h"
+#include "Core/Extensions/ScrollRectExtensions.h"
 #include "Core/Extensions/StringBuilderExtensions.h"
 #include "Core/Extensions/StringExtensions.h"
 #include "Core/Extensions/TransformExtensions.h"
 #include "Core/General/EventProvider.h"
 #include "Engine/Device/DeviceFacts.h"
-#include "Tests/Support/EngineTest.h"
+#include "Engine/Interface/ScrollRect.h"
+#include "Tests/Support/InterfaceTest.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -89,6 +91,28 @@ TEST_F(ExtensionsTest, ValuesAreComparedRoundedAndWritten) {
     std::string text;
     StringBuilderExtensions::AppendParameter(text, "Size", IntExtensions::ToSize(1536, IntExtensions::SizeUnits::KB));
     EXPECT_EQ(text, "Size: 1,50\n");
+}
+
+using ScrollSnapTest = InterfaceTest;
+
+TEST_F(ScrollSnapTest, SnappingGoesByTheSizesAndStaysPutWhenTheyAreEqual) {
+    // The second content stretches over its viewport, so its size delta matches the viewport's though it is wider.
+    SpawnCanvas(R"({"name": "V", "rect": {"size": [200, 100]},
+        "components": [{"type": "ScrollRect", "_content": "./C", "_horizontal": true, "_vertical": false}],
+        "children": [{"name": "C", "rect": {"anchor": [0, 0.5], "pivot": [0, 0.5], "size": [600, 100]}}]},
+        {"name": "W", "rect": {"size": [200, 100]},
+        "components": [{"type": "ScrollRect", "_content": "./C", "_horizontal": true, "_vertical": false}],
+        "children": [{"name": "C", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "size": [200, 0]}}]})");
+    const Ref<ScrollRect> wide = Find<ScrollRect>("V");
+    ScrollRectExtensions::SnapTo(wide, {100, 50});
+    EXPECT_NEAR(wide->NormalizedPosition().x, 0.25F, 1e-4);
+    ScrollRectExtensions::SnapTo(wide, {900, 0});
+    EXPECT_NEAR(wide->NormalizedPosition().x, 1, 1e-4);
+
+    const Ref<ScrollRect> even = Find<ScrollRect>("W");
+    ScrollRectExtensions::SnapTo(even, {50, 0});
+    ScrollRectExtensions::SnapTo(even, {0, 0});
+    EXPECT_EQ(even->Content()->AnchoredPosition().x, 0);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "Core/DataVariables/DataVariablesManager.h"
 #include "Core/KeyWords/KeyWordsReplacementSystem.h"
 #include "Core/LocalNotifications/LocalNotificationsSystemAndroid.h"
+#include "Core/Localization/LocalizationKey.h"
 #include "Core/Localization/LocalizationSystem.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Engine/Device/NotificationCenter.h"
@@ -50,6 +51,17 @@ TEST_F(TextServicesTest, TextsFollowTheLanguageWhichIsKeptUnlessItIsGone) {
     Restart();
     WriteSave("global.json", R"({"LocalizationSystem":{"CurrentLocale":"removed"}})");
     EXPECT_EQ(StartLocalization()->CurrentLocale()->LocalCode(), "en");
+}
+
+TEST_F(TextServicesTest, AKeyIsKnownByItsIdAloneWhateverItsTexts) {
+    const std::shared_ptr<LocalizationKey> loaded = Assets::Load<LocalizationKey>("Texts#Play");
+    const auto bare = std::make_shared<LocalizationKey>();
+    bare->SetIdentity("Other", "play");
+
+    EXPECT_TRUE(loaded->Equals(static_cast<const Object&>(*bare)));
+    EXPECT_EQ(loaded->GetHashCode(), bare->GetHashCode());
+    EXPECT_EQ(bare->Localize(Assets::Load<Locale>("Texts#De")), "");
+    EXPECT_EQ(TakeWarnings().size(), 1);
 }
 
 TEST_F(TextServicesTest, KeyWordsAreWholeWordsLongestFirstAndTheirValuesLiteral) {

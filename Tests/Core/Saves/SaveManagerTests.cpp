@@ -116,6 +116,11 @@ TEST_F(SaveManagerTest, AFailedWriteSparesLaterGroupsAndDoesNotBlockASuccessor) 
     EXPECT_FALSE(failing->IsLoaded());
     FileSystem::DeleteDirectory(DataFolder() / "global.json.tmp");
     EXPECT_EQ(LoadMember()->number, 5);
+
+    FileSystem::CreateDirectory(DataFolder() / "global.json.tmp");
+    EXPECT_THROW(_saves->Dispose(), IoError);
+    EXPECT_NO_THROW(_group->Dispose()) << "the manager must let go of its groups whatever its last save did";
+    FileSystem::DeleteDirectory(DataFolder() / "global.json.tmp");
 }
 
 TEST_F(SaveManagerTest, LateAndDuplicateRegistrationsAreRefusedWithoutHarm) {

@@ -121,6 +121,7 @@ TEST_F(ContentTest, ALoadEndsLaterTellsLateSubscribersAndHoldsItsAsset) {
 TEST_F(ContentTest, BadContentGivesOneErrorWithTheFileAndThePlaceAndLeavesNothingBehind) {
     WriteContent("Loop.template.json", R"({"children": [{"template": "Loop"}]})");
     WriteContent("Nameless.asset.json", R"({"type": "Recipe"})");
+    WriteContent("Blank.asset.json", R"({"type": "Recipe", "id": ""})");
     WriteContent("Twin.asset.json", R"({"type": "Recipe", "id": "twin", "uses": ["Twin2"]})");
     WriteContent("Twin2.asset.json", R"({"type": "Recipe", "id": "twin"})");
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -135,6 +136,7 @@ TEST_F(ContentTest, BadContentGivesOneErrorWithTheFileAndThePlaceAndLeavesNothin
         {R"({"type": "Cook", "recipe": {"flavour": "Salty"}})", "'Salty' is none of Sweet, Sour"},
         {R"({"type": "Cook", "recipe": "Recipes#Hen"})", "in a cycle"},
         {R"({"type": "Cook", "recipe": "Nameless"})", "Nameless.asset.json: top level: \"id\" is missing"},
+        {R"({"type": "Cook", "recipe": "Blank"})", "Blank.asset.json: id: an id cannot be empty"},
         {R"({"type": "Cook", "recipe": "Twin"})", "'Twin' has the same id"},
         {R"({"type": "Cook", "helper": "Loop"})", "'Loop' holds itself"},
         {R"({"type": "Cook", "served": [{"target": ".", "method": "Burn"}]})", "has no method 'Burn'"},
