@@ -255,7 +255,7 @@ TEST(AnalyticsPlaythrough, LeavingALevelReportsAnExitOnlyOnceAMoveWasMade) {
         Player play(data);
         play.Play(EnterTheFirstLevel);
         play.Play(exit.moves);
-        play.Play({"tap Exit", "wait popup QuitPopup", "tap Leave", "wait rooms"});
+        play.Play({"leave", "wait rooms"});
         const std::vector<Event> level = After(ReadEvents(data), 2);
         ASSERT_THAT(level, ElementsAre(Field(&Event::name, "ce_level_start"), Field(&Event::name, "ce_level_end")))
             << exit.moves.size() << " moves";
