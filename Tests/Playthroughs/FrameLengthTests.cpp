@@ -4,18 +4,20 @@
 namespace Kestrane::Tests {
 namespace {
 
-constexpr int Levels = 12;
+/// Each level on one of the hard paces in turn; the soak tool plays every level on each.
+class FrameLengthTest : public testing::TestWithParam<int> {};
 
-TEST(FrameLengthPlaythrough, EveryLevelIsWonOnLongOrShortFramesOrThroughStalls) {
-    // Each level on one of the hard paces in turn; the soak tool plays every level on each.
+TEST_P(FrameLengthTest, TheLevelIsWonOnLongOrShortFramesOrThroughStalls) {
+    const int room = GetParam();
     const auto paces = Soak::HardFramePaces();
-    for (int room = 0; room < Levels; ++room) {
-        const Soak::FramePace& pace = paces[static_cast<std::size_t>(room) % paces.size()];
-        const Soak::LevelOutcome outcome = Soak::PlayLevel(room, pace);
-        EXPECT_THAT(outcome.faults, testing::IsEmpty()) << pace.name << ", room " << room;
-        EXPECT_TRUE(outcome.isWon) << pace.name << ", room " << room << " ended " << outcome.ending;
-    }
+    const Soak::FramePace& pace = paces[static_cast<std::size_t>(room) % paces.size()];
+    const Soak::LevelOutcome outcome = Soak::PlayLevel(room, pace);
+    EXPECT_THAT(outcome.faults, testing::IsEmpty()) << pace.name;
+    EXPECT_TRUE(outcome.isWon) << pace.name << ": it ended " << outcome.ending;
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, FrameLengthTest, testing::Range(0, 12),
+                         [](const auto& room) { return fmt::format("Level{}", room.param); });
 
 }
 }
