@@ -30,14 +30,21 @@ int ReportChains(int chains, std::uint32_t seed) {
 }
 
 int ReportMonkeys(const Soak::MonkeyRunSettings& settings) {
-    const Soak::MonkeyRunResult result = Soak::RunMonkeys(settings);
-    for (const std::string& fault : result.faults) {
-        std::cout << fault << '\n';
+    // A run at a time, so that a long soak says what it finds as it goes.
+    std::size_t faults = 0;
+    for (int run = 0; run < settings.seeds; ++run) {
+        Soak::MonkeyRunSettings one = settings;
+        one.seeds = 1;
+        one.firstSeed = settings.firstSeed + static_cast<std::uint32_t>(run);
+        one.starts = {settings.starts[static_cast<std::size_t>(run) % settings.starts.size()]};
+        for (const std::string& fault : Soak::RunMonkeys(one).faults) {
+            std::cout << fault << '\n' << std::flush;
+            ++faults;
+        }
     }
-    std::cout << fmt::format("{} monkey runs of {} actions from {} starts; {} faults\n", result.runs, settings.actions,
-                             std::min<std::size_t>(settings.starts.size(), static_cast<std::size_t>(result.runs)),
-                             result.faults.size());
-    return result.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::cout << fmt::format("{} monkey runs of {} actions from {} starts; {} faults\n", settings.seeds,
+                             settings.actions, std::min<std::size_t>(settings.starts.size(), settings.seeds), faults);
+    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int ReportFramePaces(int levels) {
