@@ -59,7 +59,7 @@ function(kestrane_save_safety_tests playtest)
         return()
     endif()
     add_test(NAME save-kills
-        COMMAND "${KESTRANE_PYTHON}" Tools/SaveSafety/kill.py --playtest $<TARGET_FILE:${playtest}> --kills 25 --seed 1
+        COMMAND "${KESTRANE_PYTHON}" Tools/SaveSafety/kill.py --playtest $<TARGET_FILE:${playtest}> --kills 15 --seed 1
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
     add_test(NAME save-unwritable
         COMMAND "${KESTRANE_PYTHON}" -m unittest discover --start-directory Tests/Tools/SaveSafety

@@ -51,10 +51,11 @@ def leave_by_exit():
 
 
 def crack():
+    """A blast cracks many crates and bubbles in the same moment, so one is kept low."""
     effect = Effect().add(thump(170, 0.1), gain=0.4)
     for seed, (at, pitch, gain) in enumerate(((0, 620, 1), (0.03, 940, 0.7), (0.07, 760, 0.5), (0.125, 1250, 0.3))):
         effect.add(burst(0.06, 900, 5000, seed), at, gain).add(woodblock(pitch), at, 0.6 * gain)
-    return effect.finish(-21, reverb=0.15, room=0.5)
+    return effect.finish(-24, reverb=0.15, room=0.5)
 
 
 def board_appear():

@@ -119,7 +119,7 @@ void ImGuiBackend::BeginFrame() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     io.DeltaTime = std::max(FrameTime::UnscaledDeltaTime(), 1e-4F);
-    // Keys come as presses only: each is held for the one frame that follows it.
+    // Keys come as presses only: each is held down for the frame in which it arrived.
     std::ranges::fill(io.KeysDown, false);
     for (const Key key : std::exchange(_keysDown, {})) {
         io.KeysDown[static_cast<int>(key)] = true;
@@ -138,6 +138,8 @@ void ImGuiBackend::EndFrame() {
         return;
     }
     ImGui::SetCurrentContext(_context);
+    // A drawer that threw may have left its window open, which ImGui would not survive.
+    CloseWindow();
     ImGui::Render();
     _hasDrawData = true;
 }
@@ -187,6 +189,8 @@ void ImGuiBackend::BeginWindow(const Rect& area, std::string_view title) {
         return;
     }
     ImGui::SetCurrentContext(_context);
+    // Windows do not nest: one left open by a drawer that failed ends here.
+    CloseWindow();
     ImGui::SetNextWindowPos({area.x, area.y});
     ImGui::SetNextWindowSize({area.width, area.height});
     const std::string name = fmt::format("{}##{}", title, _windows++);
@@ -198,8 +202,17 @@ void ImGuiBackend::BeginWindow(const Rect& area, std::string_view title) {
 }
 
 void ImGuiBackend::EndWindow() {
-    if (!_isInFrame || _groups.empty()) {
+    if (_isInFrame) {
+        CloseWindow();
+    }
+}
+
+void ImGuiBackend::CloseWindow() {
+    if (_groups.empty()) {
         return;
+    }
+    while (_groups.size() > 1) {
+        PopGroup();
     }
     _groups.clear();
     ImGui::End();
@@ -256,15 +269,20 @@ void ImGuiBackend::BeginGroup(GuiGroup group, const GuiOptions& options) {
     _groups.push_back({.kind = group, .id = ImGui::GetID(name.c_str())});
 }
 
-void ImGuiBackend::EndGroup(GuiGroup group) {
-    if (!_isInFrame || _groups.size() < 2) {
-        return;
+void ImGuiBackend::EndGroup(GuiGroup /*group*/) {
+    if (_isInFrame && _groups.size() > 1) {
+        PopGroup();
     }
-    if (const Group& ended = _groups.back(); ended.trailingWidth) {
+}
+
+void ImGuiBackend::PopGroup() {
+    // The innermost group ends, whatever kind the caller names, so that ImGui's own stack always matches.
+    const Group ended = _groups.back();
+    if (ended.trailingWidth) {
         _trailingWidths[ended.id] = *ended.trailingWidth;
     }
     _groups.pop_back();
-    if (group == GuiGroup::ScrollView) {
+    if (ended.kind == GuiGroup::ScrollView) {
         ImGui::EndChild();
     } else {
         ImGui::EndGroup();

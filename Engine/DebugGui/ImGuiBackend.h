@@ -44,6 +44,9 @@ private:
 
     void BeginFrame();
     void EndFrame();
+    /// Ends the open window, and whatever groups are still open in it.
+    void CloseWindow();
+    void PopGroup();
     void AddToOverlay(DrawList& list);
     void OnKey(Key key);
     void OnText(const std::string& text);

@@ -134,7 +134,7 @@ private:
 const std::vector<std::string> EnterTheFirstLevel{"wait rooms", "enter 0"};
 constexpr auto LessonMove = "chain 2,3 3,3";
 
-TEST(AnalyticsPlaythrough, ALaunchReportsTheDeviceAndStartsAPlaySessionThatIdlingEndsAndATouchRenews) {
+TEST(AnalyticsPlaythrough, ALaunchReportsTheDeviceAndPlaySessionsEndOnIdleAndComeBackOnATouchOrTheFocus) {
     const TemporaryFolder data;
     {
         Player play(data);
@@ -166,11 +166,19 @@ TEST(AnalyticsPlaythrough, ALaunchReportsTheDeviceAndStartsAPlaySessionThatIdlin
         EXPECT_EQ(idle[0]["sessions"], "1");
         EXPECT_NEAR(idle[0].Number("duration"), 60, 1);
 
-        play.Play({"press 270 230", "release", "wait 0.2"});
-        const std::vector<Event> renewed = After(ReadEvents(data), 3);
-        ASSERT_THAT(renewed, ElementsAre(Field(&Event::name, "ce_session_start")));
-        EXPECT_EQ(renewed[0]["sessions"], "2");
-        EXPECT_NE(renewed[0]["session_unique_id"], session);
+        // Losing the focus after the end ends nothing more; regaining it starts a session at once.
+        play.Play({"focus off", "wait 1", "focus on", "wait 0.2"});
+        const std::vector<Event> refocused = After(ReadEvents(data), 3);
+        ASSERT_THAT(refocused, ElementsAre(Field(&Event::name, "ce_session_start")));
+        EXPECT_EQ(refocused[0]["sessions"], "2");
+        EXPECT_NE(refocused[0]["session_unique_id"], session);
+
+        play.Play({"wait 61", "press 270 230", "release", "wait 0.2"});
+        const std::vector<Event> touched = After(ReadEvents(data), 4);
+        ASSERT_THAT(touched,
+                    ElementsAre(Field(&Event::name, "ce_session_ends"), Field(&Event::name, "ce_session_start")));
+        EXPECT_EQ(touched[0]["session_unique_id"], refocused[0]["session_unique_id"]);
+        EXPECT_EQ(touched[1]["sessions"], "3") << "a touch after the end starts the next session";
     }
     Player play(data);
     play("wait rooms");
@@ -178,7 +186,8 @@ TEST(AnalyticsPlaythrough, ALaunchReportsTheDeviceAndStartsAPlaySessionThatIdlin
     const auto launch = std::ranges::find(restarted.begin() + 1, restarted.end(), "ce_app_launch", &Event::name);
     ASSERT_GE(std::distance(launch, restarted.end()), 2) << "a second launch should start a session";
     EXPECT_EQ(launch[1].name, "ce_session_start");
-    EXPECT_EQ(launch[1]["sessions"], "3") << "the count of sessions should survive a restart";
+    EXPECT_EQ(launch[1]["sessions"], "4") << "the count of sessions should survive a restart";
+    EXPECT_EQ((*launch)["UDID"], restarted[0]["UDID"]) << "the device's identifier is the installation's";
 }
 
 TEST(AnalyticsPlaythrough, AWonLevelReportsItsStartAndItsEndWithOneLevelIdAndTheSessionsId) {
@@ -246,7 +255,7 @@ TEST(AnalyticsPlaythrough, LeavingALevelReportsAnExitOnlyOnceAMoveWasMade) {
         Player play(data);
         play.Play(EnterTheFirstLevel);
         play.Play(exit.moves);
-        play.Play({"tap Exit", "wait popup QuitPopup", "tap Leave", "wait rooms"});
+        play.Play({"leave", "wait rooms"});
         const std::vector<Event> level = After(ReadEvents(data), 2);
         ASSERT_THAT(level, ElementsAre(Field(&Event::name, "ce_level_start"), Field(&Event::name, "ce_level_end")))
             << exit.moves.size() << " moves";

@@ -34,5 +34,24 @@ TEST(LanguagePlaythrough, TheRoomsScreenSpeaksTheChosenLanguageAtOnceAndAfterARe
     }
 }
 
+TEST(LanguagePlaythrough, ALanguageChosenInTheSettingsIsSpokenAtOnceAndKeptAfterARestart) {
+    const TemporaryFolder data;
+    const auto play = [&data](const std::vector<std::string>& script) {
+        Interpreter interpreter(SessionSettings{.dataFolder = data.Path().string()});
+        for (const std::string& line : script) {
+            EXPECT_THAT(interpreter.Execute(line), testing::StartsWith(R"({"ok":true)")) << line;
+        }
+        EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
+        const std::string shown = PlayButtonText();
+        interpreter.GetSession().Quit();
+        return shown;
+    };
+    // The language's popup goes once a language is picked, and leaves the settings open.
+    EXPECT_EQ(play({"wait rooms", "tap Settings", "wait popup SettingsPopup", "tap Language",
+                    "wait popup LocalizationSelectionPopup", "tap German", "wait 1", "tap Close", "wait rooms"}),
+              "Spielen");
+    EXPECT_EQ(play({"wait rooms"}), "Spielen") << "the language should be kept after a restart";
+}
+
 }
 }

@@ -117,6 +117,11 @@ bool Board::IsWaitingForChain() {
     return stabilization && input && stabilization->IsFieldStable() && input->IsTakingChains();
 }
 
+bool Board::IsAtRest() {
+    const Ref<FieldStabilizationSystem> stabilization = FindService<FieldStabilizationSystem>();
+    return stabilization && stabilization->IsFieldStable();
+}
+
 LevelCompletionState Board::CompletionState() {
     const Ref<ILevelCompletionRule> rule = FindService<ILevelCompletionRule>();
     return rule ? rule->GetState() : LevelCompletionState::NotCompleted;

@@ -29,6 +29,8 @@ public:
 
     /// The board takes a chain, or the level has been won or lost.
     static bool IsWaitingForChain();
+    /// Nothing on the board moves, falls or flies.
+    static bool IsAtRest();
     /// `NotCompleted` outside a level too.
     static Match3::Runtime::LevelCompletionState CompletionState();
     /// Empty outside a level, or for a level without a moves limit.

@@ -29,18 +29,29 @@ constexpr int SearchBudget = 6'000;
 constexpr std::size_t LongestChain = 16;
 
 /// What a hit on a cell is worth towards the goals still open: a chip that a goal still needs, one that holds such a
-/// chip, one under a goal chip that must fall, any other. Spending a bomb or a plus is worth a little, since what it
-/// hits is counted anyway.
+/// chip, one under a goal chip that must fall (each brings it a step nearer its exit), any other. A goal chip that
+/// must fall is all that is left to do once no other chip is wanted, and then the few cells under it are worth most.
+/// Spending a bomb or a plus is worth a little, since what it hits is counted anyway.
 constexpr int WantedWorth = 10;
 constexpr int InsideWantedWorth = 3;
-constexpr int UnderWantedWorth = 10;
+constexpr int UnderWantedWorth = 20;
+constexpr int UnderWantedAloneWorth = 30;
 constexpr int PlainWorth = 1;
 constexpr int SpecialWorth = 2;
-/// What a chain that leaves a bomb or a plus behind, or earns a star, is worth besides its hits: a little, or late in
-/// a level long chains of the wrong colour would win over short ones that the goals need.
-constexpr int BombMadeWorth = 4;
-constexpr int PlusMadeWorth = 6;
+/// What a chain that leaves a bomb or a plus behind is worth besides its hits: much while the goals need many chips,
+/// little near the end, when long chains of the wrong colour would win over the short ones that the goals need. A
+/// goal that clears every chip of a kind counts as needing `ClearingNeed`.
+constexpr int BombMadeWorthMost = 12;
+constexpr int PlusMadeWorthMost = 20;
+constexpr int BombMadeNeedPerWorth = 4;
+constexpr int PlusMadeNeedPerWorth = 3;
+constexpr int ClearingNeed = 10;
 constexpr int StarWorth = 3;
+/// A hit on a chip that a goal wants cleared from the board, or that only a blast can take: there are few, and each
+/// is worth the trouble of making a bomb or a plus first. Then for each one within reach of the bomb or plus that a
+/// chain leaves behind.
+constexpr int BlastTargetWorth = 30;
+constexpr int BlastTargetInReachWorth = 15;
 
 struct Spot {
     Ref<CellComponent> cell;
@@ -86,12 +97,16 @@ private:
                 const auto* chipGoal = dynamic_cast<const ChipRequirement::Instance*>(goal.get());
                 if (chipGoal && chipGoal->RequiredChipTag() && goal->IsEnabled() && !goal->IsReachingOrReached()) {
                     const bool isCleanup = dynamic_cast<const ChipCleanupRequirement::Instance*>(goal.get());
-                    wanted[chipGoal->RequiredChipTag()->Name()] =
-                        isCleanup ? std::numeric_limits<int>::max()
-                                  : chipGoal->RequiredCount() - chipGoal->Counter() - chipGoal->CounterChangeDiff();
+                    const int lacking = chipGoal->RequiredCount() - chipGoal->Counter() - chipGoal->CounterChangeDiff();
+                    wanted[chipGoal->RequiredChipTag()->Name()] = isCleanup ? std::numeric_limits<int>::max() : lacking;
+                    if (isCleanup) {
+                        _cleared.insert(chipGoal->RequiredChipTag()->Name());
+                    }
+                    _need += isCleanup ? ClearingNeed : lacking;
                 }
             }
         }
+        const std::shared_ptr<ImpactType> chainImpact = _matchSystem.GetImpactType(nullptr);
         for (const Ref<CellComponent>& cell : _grid.Cells()) {
             if (!cell->IsInCurrentActiveRect() || cell->IsEmpty()) {
                 continue;
@@ -112,17 +127,28 @@ private:
             spot.goal = isWanted ? goal->first : "";
             spot.worth = isWanted ? 0 : holdsWanted ? InsideWantedWorth : PlainWorth;
             spot.worth += spot.isBomb || spot.isPlus ? SpecialWorth : 0;
-            // A goal chip that cannot be chained is brought down by clearing what lies under it.
-            if (isWanted && !spot.isColor && !spot.isBomb && !spot.isPlus && !spot.isMultiplier) {
-                _carried.push_back(cell->GridPosition());
+            // A goal chip that cannot be chained is either brought down by clearing what lies under it, or, if a hit
+            // can take it, blown up by a bomb or a plus; so may be those that a goal wants cleared.
+            if (isWanted && _cleared.contains(spot.goal)) {
+                _blastTargets.push_back(cell->GridPosition());
+            } else if (isWanted && !spot.isColor && !spot.isBomb && !spot.isPlus && !spot.isMultiplier) {
+                (spot.chip->CanBeImpacted(chainImpact) ? _blastTargets : _carried).push_back(cell->GridPosition());
             }
             _spots.emplace(cell->GridPosition(), spot);
         }
+        const bool isOthersWanted = std::ranges::any_of(
+            _spots, [](const auto& entry) { return !entry.second.goal.empty() && entry.second.isColor; });
+        // The fewer cells lie under a goal chip, the sooner it leaves, and the sooner the next one can come.
         for (const Vector2Int& carried : _carried) {
+            std::vector<Spot*> under;
             for (Vector2Int below = carried - Vector2Int(0, 1); below.y >= 0; --below.y) {
                 if (const auto found = _spots.find(below); found != _spots.end()) {
-                    found->second.worth += UnderWantedWorth;
+                    under.push_back(&found->second);
                 }
+            }
+            const int worth = isOthersWanted ? UnderWantedWorth : UnderWantedAloneWorth;
+            for (Spot* spot : under) {
+                spot->worth += std::max(PlainWorth, worth / static_cast<int>(under.size()));
             }
         }
     }
@@ -196,16 +222,28 @@ private:
         for (const Vector2Int& at : hits) {
             const Spot& spot = _spots.at(at);
             score += spot.worth;
-            if (!spot.goal.empty()) {
+            if (std::ranges::find(_blastTargets, at) != _blastTargets.end()) {
+                score += BlastTargetWorth;
+            } else if (!spot.goal.empty()) {
                 const bool isNeeded = ++collected[spot.goal] <= _stillWanted.at(spot.goal);
                 score += isNeeded ? WantedWorth : PlainWorth;
             }
         }
+        // The chip that a long chain leaves behind stands in its last cell, and is worth more where it will reach the
+        // goal chips that only a blast can take.
         const std::size_t length = _path.size();
+        const Vector2Int last = _path.back();
         if (length >= PlusLength && _levelIndex >= PlusLevel) {
-            score += PlusMadeWorth;
+            score += std::min(PlusMadeWorthMost, _need / PlusMadeNeedPerWorth);
+            score += BlastTargetInReachWorth *
+                     static_cast<int>(std::ranges::count_if(
+                         _blastTargets, [&](Vector2Int at) { return at.x == last.x || at.y == last.y; }));
         } else if (length >= BombLength && _levelIndex >= 1) {
-            score += BombMadeWorth;
+            score += std::min(BombMadeWorthMost, _need / BombMadeNeedPerWorth);
+            score +=
+                BlastTargetInReachWorth * static_cast<int>(std::ranges::count_if(_blastTargets, [&](Vector2Int at) {
+                    return std::max(std::abs(at.x - last.x), std::abs(at.y - last.y)) <= 1;
+                }));
         }
         if (static_cast<int>(hits.size()) >= StarHits) {
             score += StarWorth;
@@ -223,7 +261,12 @@ private:
              decltype([](Vector2Int a, Vector2Int b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); })>
         _spots;
     std::map<std::string, int> _stillWanted;
+    /// The tags that a goal wants cleared from the board.
+    std::set<std::string> _cleared;
+    /// The chips that the open goals still need, together.
+    int _need = 0;
     std::vector<Vector2Int> _carried;
+    std::vector<Vector2Int> _blastTargets;
     std::vector<Vector2Int> _path;
     std::vector<Vector2Int> _best;
     int _bestScore = -1;

@@ -73,6 +73,50 @@ bool IsPopupShown(std::string_view name) {
     return false;
 }
 
+/// What a player presses next on the way from a level back to the rooms, named so that a press is not repeated
+/// while it takes effect: the options, the way out among them and its question while the level runs, "give up" once
+/// the moves have run out, and anywhere on the win screen once it says so.
+struct WayOut {
+    std::string step;
+    Vector2 position;
+};
+
+std::optional<WayOut> FindWayOut() {
+    const auto reachable = [](std::string_view step, std::string_view name) -> std::optional<WayOut> {
+        if (const std::optional<Vector2> position = Finger::FindReachable(name)) {
+            return WayOut{std::string(step), *position};
+        }
+        return std::nullopt;
+    };
+    if (IsPopupShown("OutOfMovesPopup")) {
+        return reachable("give up", "GiveUp");
+    }
+    if (IsPopupShown("QuitPopup")) {
+        return reachable("leave", "Leave");
+    }
+    if (IsPopupShown("MissionCompletePopup")) {
+        // The hint shows once a tap finishes the popup; the top of the screen is clear of its button.
+        const auto hints = Finger::FindObjects("Hint");
+        if (!hints.empty()) {
+            const Vector2 size(Screen::Size());
+            return WayOut{"finish", {size.x * 0.5F, size.y * 0.92F}};
+        }
+        return std::nullopt;
+    }
+    const Ref<PopupSystem> popups = SceneManager::FindFirst<PopupSystem>(Inactive::Include);
+    const Ref<InputLockSystem> inputLock = SceneManager::FindFirst<InputLockSystem>(Inactive::Include);
+    const bool isLevelRunning =
+        Board::FindGrid() && Board::CompletionState() == Match3::Runtime::LevelCompletionState::NotCompleted;
+    if (isLevelRunning && !(popups && popups->HasShowingPopup()) && !(inputLock && inputLock->IsLocked())) {
+        // The way out folds away among the options.
+        if (std::optional<WayOut> exit = reachable("exit", "Exit")) {
+            return exit;
+        }
+        return reachable("options", "Options");
+    }
+    return std::nullopt;
+}
+
 }
 
 Interpreter::Interpreter(SessionSettings settings) : _session(std::move(settings)) {}
@@ -115,6 +159,7 @@ void Interpreter::Dispatch(Arguments arguments, JsonWriter& answer) {
         {"autoplay", &Interpreter::Autoplay},
         {"monkey", &Interpreter::PlayMonkey},
         {"enter", &Interpreter::Enter},
+        {"leave", &Interpreter::Leave},
     };
     _board.Follow();
     const std::string name = arguments.Word();
@@ -226,12 +271,13 @@ void Interpreter::Autoplay(Arguments& /*arguments*/, JsonWriter& answer) {
     if (!Board::FindGrid()) {
         throw PlaytestError("Autoplay needs a level.");
     }
-    // A level is over once it is won or its loss has begun: what follows the loss waits for the player.
+    // A level is over once it is won, or lost and at rest: the last move's chips may still reach the goals while the
+    // loss is pending, and what follows the loss waits for the player.
     const auto hasEnded = [] {
         const LevelCompletionState state = Board::CompletionState();
         return !Board::FindGrid() || state == LevelCompletionState::Succeeded ||
-               state == LevelCompletionState::Failing || state == LevelCompletionState::Failed ||
-               state == LevelCompletionState::Canceled;
+               state == LevelCompletionState::Failed || state == LevelCompletionState::Canceled ||
+               (state == LevelCompletionState::Failing && Board::IsAtRest());
     };
     // Moves that the board did not count, one after another: a chain that it will never take.
     int refused = 0;
@@ -304,6 +350,28 @@ void Interpreter::Stats(Arguments& /*arguments*/, JsonWriter& answer) {
     WriteMember(answer, "drawCallsMax", stats.drawCallsMax);
     WriteMember(answer, "liveObjects", Object::LiveCount());
     WriteMember(answer, "rssMb", ToThousandths(ResidentMegabytes()));
+}
+
+void Interpreter::Leave(Arguments& /*arguments*/, JsonWriter& /*answer*/) {
+    if (!Board::FindGrid()) {
+        throw PlaytestError("There is no level to leave.");
+    }
+    // Each press waits for the next thing to press, and takes effect before the next is looked for.
+    constexpr int MostPresses = 5;
+    for (int presses = 0; !IsRoomsScreenTakingInput(); ++presses) {
+        if (presses == MostPresses) {
+            throw PlaytestError(fmt::format("{} presses have not led out of the level.", MostPresses));
+        }
+        _session.RunUntil("a way out of the level",
+                          [] { return IsRoomsScreenTakingInput() || FindWayOut().has_value(); });
+        if (const std::optional<WayOut> wayOut = FindWayOut()) {
+            _finger.Tap(wayOut->position);
+            _session.RunUntil(fmt::format("the press on '{}' to take effect", wayOut->step), [&wayOut] {
+                const std::optional<WayOut> next = FindWayOut();
+                return IsRoomsScreenTakingInput() || !next || next->step != wayOut->step;
+            });
+        }
+    }
 }
 
 }

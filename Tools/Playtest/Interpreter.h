@@ -36,6 +36,7 @@ private:
     void Stats(Arguments& arguments, JsonWriter& answer);
     void State(Arguments& arguments, JsonWriter& answer);
     void Chain(Arguments& arguments, JsonWriter& answer);
+    void Leave(Arguments& arguments, JsonWriter& answer);
     void Autoplay(Arguments& arguments, JsonWriter& answer);
     void PlayMonkey(Arguments& arguments, JsonWriter& answer);
     /// From the rooms screen: swipes to that room, plays it and waits for its board.

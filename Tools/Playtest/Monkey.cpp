@@ -1,8 +1,10 @@
 #include "Tools/Playtest/Monkey.h"
 
+#include "Core/Popups/ClosePopupTriggers.h"
 #include "Core/Popups/Popup.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Interface/Button.h"
 #include "Engine/Rendering/Screen.h"
 #include "Match3/Cell/CellComponent.h"
 #include "Match3/Grid/GridSystem.h"
@@ -11,7 +13,7 @@
 namespace Kestrane::Playtest {
 namespace {
 
-/// The popup whose button ends the game.
+/// The popup that asks whether to end the game.
 constexpr std::string_view QuitPopup = "ExitConfrimPopup";
 constexpr int LongestDrag = 6;
 
@@ -54,9 +56,18 @@ bool Monkey::WouldQuit(Vector2 position) {
     if (!popups || !hit) {
         return false;
     }
-    return std::ranges::any_of(popups->PopupsStack(), [&](const Ref<Popup>& popup) {
+    const bool isOnQuitPopup = std::ranges::any_of(popups->PopupsStack(), [&](const Ref<Popup>& popup) {
         return popup && popup->GetType().Name() == QuitPopup && hit->IsChildOf(*popup->GetTransform());
     });
+    if (!isOnQuitPopup) {
+        return false;
+    }
+    for (Ref<Transform> at = hit; at; at = at->Parent()) {
+        if (at->GetGameObject()->GetComponent<Button>()) {
+            return !at->GetGameObject()->GetComponent<ClosePopupWithButtonPressed>();
+        }
+    }
+    return false;
 }
 
 void Monkey::TapSomewhere() {

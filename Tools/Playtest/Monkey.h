@@ -8,7 +8,7 @@ namespace Kestrane::Playtest {
 
 /// Plays at random, as a child handed the phone would: taps, drags over the board and elsewhere, short pauses and the
 /// phone going to sleep and waking. Its draws come from the session's seed alone, so a run can be repeated. It never
-/// confirms quitting the game.
+/// confirms quitting the game: on the popup that asks, it presses only what closes the popup, or nothing.
 class Monkey {
 public:
     Monkey(Session& session, Finger& finger);
@@ -20,7 +20,7 @@ private:
     float Between(float min, float max);
     int Below(int count);
     Vector2 AnywhereOnScreen();
-    /// Whether a press there would land on the popup that quits the game.
+    /// Whether a press there would land on a button of the quit popup that does not just close it.
     static bool WouldQuit(Vector2 position);
 
     void TapSomewhere();

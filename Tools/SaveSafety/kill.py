@@ -26,12 +26,12 @@ SAVE_POINTS = ("focus off", "low-memory")
 def can_play_levels(playtest):
     """Whether the playtest tool can already enter and play a level."""
     with tempfile.TemporaryDirectory() as folder:
-        _, answers, _ = saves.play(playtest, folder, ["wait rooms", "enter 0", "leave"])
+        _, answers, _ = saves.play(playtest, folder, ["wait rooms", "enter 0", "autoplay"])
     return not any("There is no command" in answer.get("error", "") for answer in answers)
 
 
 def round_script(chance, is_playing, unlocked):
-    """A start, then a mix of waits, pauses, resumes, memory warnings and, once possible, play."""
+    """A start, then a mix of waits, pauses, resumes, memory warnings, random taps and, last, a level played."""
     script = ["wait rooms"]
     for _ in range(chance.randint(2, 12)):
         pick = chance.random()
@@ -41,10 +41,15 @@ def round_script(chance, is_playing, unlocked):
             script.append("low-memory")
         elif pick < 0.6:
             script.append(f"wait {chance.choice(('0.1', '0.5', '2'))}")
-        elif pick < 0.7 or not is_playing:
+        elif pick < 0.75 or not is_playing:
             script.append("state")
+        elif pick < 0.85:
+            script.append(f"monkey {chance.randint(5, 40)}")
         else:
-            script += [f"enter {chance.randrange(unlocked)}", "autoplay", "leave", "wait rooms"]
+            # A level ends away from the rooms, so the round ends with it, in a kill or the orderly quit.
+            script += [f"enter {chance.randrange(unlocked)}", "autoplay",
+                       chance.choice(("focus off", "low-memory", "wait 1", "state"))]
+            break
     return script
 
 

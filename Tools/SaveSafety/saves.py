@@ -78,6 +78,8 @@ def play(playtest, folder, script, timeout=120, **options):
 
 def start_and_check(playtest, folder, known_levels):
     """The next start: it must reach the rooms with no error, and lose no file and no won level."""
+    # A kill leaves the draft of the save it was writing; the next run reuses it only if it writes that save again.
+    left_by_kill = set(drafts(folder))
     code, answers, log = play(playtest, folder, ["wait rooms", "state"])
     if code != 0 or len(answers) != 2 or not all(answer.get("ok") for answer in answers):
         raise Broken(f"the next start failed (exit {code}): {answers}\n{log[-2000:]}")
@@ -87,7 +89,7 @@ def start_and_check(playtest, folder, known_levels):
     lost = known_levels - completed_levels(saves)
     if lost:
         raise Broken(f"won levels were lost: {sorted(lost)}")
-    left = drafts(folder)
+    left = sorted(set(drafts(folder)) - left_by_kill)
     if left:
         raise Broken(f"an orderly quit left drafts behind: {left}")
     return saves

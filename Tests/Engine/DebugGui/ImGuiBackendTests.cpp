@@ -25,6 +25,23 @@ public:
 };
 KESTRANE_TYPE(DebugWindow);
 
+/// Throws with a row and a scroll view still open in its window.
+class BrokenWindow final : public Component {
+public:
+    static void Describe(Type<BrokenWindow>& type) { type.Is<Component>(); }
+
+    void OnGUI() override {
+        Gui::BeginWindow({0, 0, 100, 100});
+        Gui::BeginRow();
+        Gui::BeginScrollView();
+        Gui::Label("Half drawn");
+        // Ends in the wrong order, as a careless drawer might, before it fails.
+        Gui::EndRow();
+        throw IoError("drawn halfway");
+    }
+};
+KESTRANE_TYPE(BrokenWindow);
+
 class ImGuiBackendTest : public DrawingTest {
 protected:
     ImGuiBackendTest() : DrawingTest({400, 400}) {}
@@ -60,6 +77,17 @@ TEST_F(ImGuiBackendTest, AWindowIsDrawnOverTheGameAndItsButtonsTakeClicksWhileTh
     window->GetGameObject()->Destroy();
     RunFrames(2);
     EXPECT_THAT(Picture().At(200, 150), LooksLike(0x3E2547FF)) << "the window should go with its last drawing";
+}
+
+TEST_F(ImGuiBackendTest, AWindowLeftOpenByAFailingDrawerIsClosedAndTheNextFramesDrawOn) {
+    Spawn(R"({"components": [{"type": "BrokenWindow"}]})");
+    const Ref<DebugWindow> window = Spawn(R"({"components": [{"type": "DebugWindow"}]})")->GetComponent<DebugWindow>();
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("drawn halfway")));
+    Click({40, 100});
+    RunFrames(4);
+    EXPECT_EQ(window->presses, 1) << "the window after the broken one should still take clicks";
+    TakeErrors();
 }
 
 }

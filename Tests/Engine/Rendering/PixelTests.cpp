@@ -192,6 +192,33 @@ TEST_F(PixelTest, ABrokenPictureIsReportedOnceByName) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken.png")));
 }
 
+TEST_F(PixelTest, AnAtlasPageDrawnSmallShowsTheMeanOfItsPixels) {
+    struct Case {
+        std::array<std::uint8_t, 4> odd;
+        std::uint32_t seen;
+    };
+    // Red checked with blue, then with a clear white that must not lighten the red.
+    const std::array cases{Case{{0, 0, 255, 255}, 0x800080FF}, Case{{255, 255, 255, 0}, 0x800000FF}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto& [odd, seen] = cases[index];
+        const std::string file = fmt::format("Checks{}.png", index);
+        Pixels checks({32, 32});
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const std::array<std::uint8_t, 4> red{255, 0, 0, 255};
+                std::ranges::copy((x + y) % 2 == 0 ? red : odd, checks.Row(y) + static_cast<std::ptrdiff_t>(x) * 4);
+            }
+        }
+        WriteContent(file, checks.EncodePng());
+        // A quarter of its size: 32 pixels over 8.
+        const Ref<GameObject> drawn = Spawn(R"({"components": [{"type": "SpriteRenderer"}]})");
+        drawn->GetComponent<SpriteRenderer>()->SetSprite(std::make_shared<Sprite>(
+            std::make_shared<Texture>(file, Vector2Int(32, 32)), Rect{0, 0, 32, 32}, Vector2(0.5F, 0.5F), 80.0F));
+
+        EXPECT_THAT(At(Picture(), 0.05F, 0.05F), LooksLike(seen));
+        drawn->Destroy();
+    }
+}
 }
 
 }

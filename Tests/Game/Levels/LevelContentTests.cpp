@@ -194,7 +194,7 @@ TEST_F(GameLevelContentTest, FromTheFifthLevelOnChainsOfTwoAloneCannotWin) {
     }
 }
 
-TEST(LevelPlaythrough, EveryLevelBuildsTheBoardThatItsLayoutDraws) {
+TEST(BoardPlaythrough, EveryLevelBuildsTheBoardThatItsLayoutDraws) {
     for (int level = 0, count = 1; level < count; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         // Every room open, and no tutorial in the way.

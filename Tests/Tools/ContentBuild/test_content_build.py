@@ -175,6 +175,26 @@ class SoundTest(BuildTestCase):
                 else:
                     self.assertEqual(samples[[0, -1]].tolist(), [[0], [0]])
 
+    def test_each_chip_of_a_chain_sounds_a_higher_note_than_the_last(self):
+        self.write("Sounds/Board.py", (ROOT / "Content/Sounds/Board.py").read_text())
+        self.build()
+        pitches = []
+        for number in itertools.count(1):
+            path = self.out / f"Sounds/Chain{number}.wav"
+            if not path.exists():
+                break
+            with wave.open(str(path)) as file:
+                samples = np.frombuffer(file.readframes(file.getnframes()), "<i2") / 32768
+                rate = file.getframerate()
+            spectrum = abs(np.fft.rfft(samples[: rate // 4] * np.hanning(rate // 4), 1 << 16))
+            frequencies = np.fft.rfftfreq(1 << 16, 1 / rate)
+            audible = frequencies > 100
+            pitches.append(frequencies[audible][spectrum[audible].argmax()])
+        self.assertGreaterEqual(len(pitches), 8)
+        steps = np.diff(12 * np.log2(pitches))
+        # Each note a step of the scale above the last: one to three semitones.
+        self.assertTrue(((steps > 0.5) & (steps < 3.5)).all(), f"semitones between the notes: {steps.round(1)}")
+
     def assert_seamless(self, samples):
         """Across the joint the wave bends no more sharply than just before it, and the music is still sounding."""
         before = samples[-400:]

@@ -16,8 +16,10 @@ import saves  # noqa: E402  pylint: disable=wrong-import-position
 
 PLAYTEST = os.environ.get("KESTRANE_PLAYTEST", "build/release/kestrane-playtest")
 
-# Every save point a player meets on the rooms screen; the end of the script is the orderly quit, which saves too.
-SCRIPT = ["wait rooms", "focus off", "focus on", "low-memory", "wait 1", "focus off", "focus on", "state"]
+# The save points of the rooms screen, then a level played to its end, which saves too, as does the orderly quit at
+# the end of the script.
+SCRIPT = ["wait rooms", "focus off", "focus on", "low-memory", "wait 1", "state", "enter 0", "autoplay", "focus off",
+          "focus on", "state"]
 
 
 def limit_file_size():
@@ -36,7 +38,9 @@ class UnwritableSavesTest(unittest.TestCase):
 
     def check_play_went_on_and_nothing_changed(self, answers, log, error):
         self.assertEqual([answer.get("ok") for answer in answers], [True] * len(SCRIPT), answers)
-        self.assertEqual(answers[-1].get("screen"), "rooms", answers[-1])
+        self.assertEqual(answers[5].get("screen"), "rooms", answers[5])
+        self.assertEqual(answers[-1].get("screen"), "level", answers[-1])
+        self.assertIn(answers[-1]["level"]["state"], ("Succeeded", "Failed"), "the level was not played to its end")
         self.assertRegex(log, rf"\[(error|exception)\] .*{error}", "no error in the log")
         after = {path.name: path.read_bytes() for path in self.folder.iterdir()}
         self.assertEqual(after, self.before, "the old files did not stay as they were")
