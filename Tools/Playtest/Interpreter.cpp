@@ -75,7 +75,7 @@ bool IsPopupShown(std::string_view name) {
 
 /// What a player presses next on the way from a level back to the rooms, named so that a press is not repeated
 /// while it takes effect: the options, the way out among them and its question while the level runs, "give up" once
-/// the moves have run out, and anywhere on the win screen once it says so.
+/// the moves have run out, anywhere on the win screen once it says so, and the close button of any other popup.
 struct WayOut {
     std::string step;
     Vector2 position;
@@ -102,6 +102,13 @@ std::optional<WayOut> FindWayOut() {
             return WayOut{"finish", {size.x * 0.5F, size.y * 0.92F}};
         }
         return std::nullopt;
+    }
+    if (IsPopupShown("MissionGoalsCompletedOverviewPopup")) {
+        return std::nullopt;
+    }
+    // Any other popup, such as the settings, is closed first.
+    if (std::optional<WayOut> close = reachable("close", "Close"); close && !ShownPopups().empty()) {
+        return close;
     }
     const Ref<PopupSystem> popups = SceneManager::FindFirst<PopupSystem>(Inactive::Include);
     const Ref<InputLockSystem> inputLock = SceneManager::FindFirst<InputLockSystem>(Inactive::Include);
