@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Kestrane::Tests {
+namespace Kestrane::Tests::LevelFlow {
 namespace {
 
 using testing::ElementsAre;
