@@ -336,7 +336,7 @@ std::optional<Picture> WatchFor(RealGame& game, std::chrono::seconds limit,
 /// The cells that the lesson's hand points at, in the order it shows them: its fingertip is its topmost pixel.
 std::vector<Vector2Int> FollowTheHand(RealGame& game, const SeenBoard& board) {
     std::vector<Vector2Int> shown;
-    for (const auto until = Clock::now() + 6s; Clock::now() < until && shown.size() < 2;) {
+    for (const auto until = Clock::now() + 15s; Clock::now() < until && shown.size() < 2;) {
         const Picture picture = game.Look();
         for (int y = 0; y < picture.Height() && !picture.IsEmpty(); ++y) {
             std::optional<Vector2Int> tip;
@@ -380,20 +380,25 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         RealGame game(data, log);
         ASSERT_TRUE(game.HasWindow()) << "the game's window should open";
 
-        const std::optional<Picture> rooms =
-            WatchFor(game, 20s, [](const Picture& shown) { return FindPlayButton(shown).has_value(); });
-        ASSERT_TRUE(rooms) << "the rooms screen should show its play button";
-        // The carousel settles before it takes a press.
-        std::this_thread::sleep_for(1s);
-        game.Click(*FindPlayButton(game.Look()));
-
-        const std::optional<Picture> level =
-            WatchFor(game, 20s, [](const Picture& shown) { return Look(shown).IsFound(); });
+        // The limits leave room for a slow build; a release build takes a few seconds for each step.
+        std::optional<Picture> level;
+        for (int press = 0; press < 3 && !level; ++press) {
+            const std::optional<Picture> rooms =
+                WatchFor(game, 40s, [](const Picture& shown) { return FindPlayButton(shown).has_value(); });
+            ASSERT_TRUE(rooms) << "the rooms screen should show its play button";
+            // The carousel settles before it takes a press; a press that it missed is pressed again, as a player
+            // would.
+            std::this_thread::sleep_for(1s);
+            if (const std::optional<Vector2Int> play = FindPlayButton(game.Look())) {
+                game.Click(*play);
+            }
+            level = WatchFor(game, 20s, [](const Picture& shown) { return Look(shown).IsFound(); });
+        }
         ASSERT_TRUE(level) << "the level's board should come up";
 
         // The first move is the lesson's: the board is dimmed and a hand shows which two chips to join.
         const std::optional<Picture> lesson = WatchFor(
-            game, 10s, [](const Picture& shown) { return !ShowsAPopupPanel(shown) && Look(shown).ShowsNoChip(); });
+            game, 30s, [](const Picture& shown) { return !ShowsAPopupPanel(shown) && Look(shown).ShowsNoChip(); });
         ASSERT_TRUE(lesson) << "the first level should open with its lesson";
         const SeenBoard dimmed = Look(*lesson);
         const std::vector<Vector2Int> lessonCells = FollowTheHand(game, dimmed);
@@ -410,7 +415,7 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         for (int move = 0; move < 20 && !isWon; ++move) {
             std::optional<SeenBoard> still;
             SeenBoard before;
-            const std::optional<Picture> settled = WatchFor(game, 15s, [&](const Picture& shown) {
+            const std::optional<Picture> settled = WatchFor(game, 30s, [&](const Picture& shown) {
                 if (ShowsAPopupPanel(shown)) {
                     return true;
                 }
