@@ -153,6 +153,7 @@ Chip ChipOf(const Colour& colour) {
 struct SeenBoard {
     int columns = 0;
     int rows = 0;
+    int cellSize = 0;
     std::vector<Vector2Int> middles;
     std::vector<Chip> chips;
 
@@ -175,8 +176,6 @@ struct SeenBoard {
         }
         return std::nullopt;
     }
-
-    int cellSize = 0;
 };
 
 SeenBoard Look(const Picture& picture) {
@@ -375,7 +374,9 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
     setenv("DISPLAY", display.Name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     const TemporaryFolder data;
-    const std::filesystem::path log = data.Path().parent_path() / (data.Path().filename().string() + ".log");
+    // Beside the saves' folder, so that the game's log is not among its files.
+    const TemporaryFolder logs;
+    const std::filesystem::path log = logs.Path() / "kestrane.log";
     {
         RealGame game(data, log);
         ASSERT_TRUE(game.HasWindow()) << "the game's window should open";
@@ -448,7 +449,6 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
     const std::string output = ReadFile(log);
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_EQ(output.find("[exception]"), std::string::npos) << output;
-    std::filesystem::remove(log);
 }
 
 }
