@@ -169,6 +169,7 @@ TEST(LevelFlowPlaythrough, FiveGoalsOpenAsThreeAndThenTheLastTwoAndAreAllCollect
     EXPECT_THAT(start, HasSubstr(R"("index":4,)"));
     EXPECT_THAT(OpenGoals(start), ElementsAre(true, true, true, false, false));
     EXPECT_THAT(play("autoplay"), HasSubstr(R"("won":true)"));
+    // A closed goal loses the chips of its colour, so the last two were open for the rest of the level.
     const std::string end = play("state");
     EXPECT_TRUE(AreAllGoalsCollected(end)) << end.substr(0, 600);
     play.Play(NextLevel);
