@@ -6,7 +6,7 @@ from synth import Effect, hertz
 
 def goal_land():
     effect = Effect().add(marimba(hertz("E6"), 0.1)).add(woodblock(hertz("A5")), gain=0.4)
-    return effect.finish(-25, reverb=0.15, room=0.5)
+    return effect.finish(-28, reverb=0.15, room=0.5)
 
 
 def goal_done():

@@ -8,14 +8,16 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 
 namespace Kestrane::Tests {
 namespace {
 
-/// Hears each frame's share of the mix as it is made, before any limiter.
+/// Hears each frame's share of the mix as it is made, before any limiter, and notes every clip that sounds in it.
 class MixRecorder final : public Component {
 public:
     std::vector<float> heard;
+    std::set<std::string> clips;
 
 private:
     void LateUpdate() override {
@@ -23,6 +25,11 @@ private:
         if (due > heard.size()) {
             const std::vector<float> samples = AudioOutput::Listen(static_cast<int>(due - heard.size()));
             heard.insert(heard.end(), samples.begin(), samples.end());
+        }
+        for (const Ref<AudioSource>& source : SceneManager::FindAll<AudioSource>(Inactive::Include)) {
+            if (source->IsPlaying() && !source->IsMuted() && source->Clip()) {
+                clips.insert(source->Clip()->Name());
+            }
         }
     }
 };
@@ -33,8 +40,13 @@ KESTRANE_TYPE(MixRecorder, Component);
 
 namespace {
 
-/// The loudest moment of the mix, pre-limiter, while level `index` is played through to its end.
-float PeakOfLevel(int index) {
+/// What the mix held while a level was played through to its end.
+struct LevelHeard {
+    float peak = 0;  ///< the loudest moment, pre-limiter
+    std::set<std::string> clips;
+};
+
+LevelHeard HearLevel(int index) {
     const TemporaryFolder data;
     std::ofstream(data.Path() / "preferences.json")
         << fmt::format(R"({{"LevelAmountDone": 99, "LastTutorialCompleted": {}}})", std::min(index, 3));
@@ -56,8 +68,10 @@ float PeakOfLevel(int index) {
         energy += sample * sample;
     }
     EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(heard.size(), 1)), 0.01) << "the level is all but silent";
+    EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error in level " << index;
+    LevelHeard result{.peak = peak, .clips = recorder->clips};
     interpreter.GetSession().Quit();
-    return peak;
+    return result;
 }
 
 /// The music clips that can be heard now.
@@ -89,8 +103,20 @@ TEST(SoundMixPlaythrough, TheRoomsAndALevelEachPlayTheirOwnMusicAlone) {
 
 TEST(SoundMixPlaythrough, LevelsOfChainsBombsPlusesAndCratesPlayedToTheirEndNeverReachFullScale) {
     for (const int index : {0, 1, 2, 8, 11}) {
-        const float peak = PeakOfLevel(index);
-        EXPECT_LT(peak, 1.0F) << "level " << index;
+        const LevelHeard heard = HearLevel(index);
+        EXPECT_LT(heard.peak, 1.0F) << "level " << index;
+    }
+}
+
+TEST(SoundMixPlaythrough, PlayedLevelsSoundTheBoardTheirMomentsAndTheirEnd) {
+    std::set<std::string> heard;
+    for (const int index : {0, 8}) {
+        const LevelHeard level = HearLevel(index);
+        EXPECT_LT(level.peak, 1.0F) << "level " << index;
+        heard.insert(level.clips.begin(), level.clips.end());
+    }
+    for (const char* clip : {"BoardAppear", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
+        EXPECT_TRUE(heard.contains(clip)) << clip << " was never heard";
     }
 }
 }
