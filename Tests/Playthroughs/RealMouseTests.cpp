@@ -371,6 +371,17 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         }
     }
     const VirtualDisplay display("600x1000x24");
+    // The tests after this one see the display that they had.
+    const char* const previousDisplay = std::getenv("DISPLAY");
+    const std::optional<std::string> previous =
+        previousDisplay ? std::optional<std::string>(previousDisplay) : std::nullopt;
+    const std::shared_ptr<void> restore(nullptr, [&previous](void*) {
+        if (previous) {
+            setenv("DISPLAY", previous->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    });
     setenv("DISPLAY", display.Name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     const TemporaryFolder data;
