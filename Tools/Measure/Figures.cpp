@@ -78,7 +78,7 @@ void MeasureLevelLoading() {
 
 void MeasureRounds(int levels) {
     constexpr double MemoryTolerance = 0.02;
-    Player player(true);
+    Player player(false);
     const int rooms = player.RoomCount();
     std::optional<double> firstObjects;
     std::optional<double> firstMegabytes;
