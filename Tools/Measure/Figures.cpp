@@ -84,7 +84,8 @@ void MeasureRounds(int levels) {
     std::optional<double> firstMegabytes;
     bool isSteady = true;
     for (int played = 0; played < levels;) {
-        for (int room = 0; room < rooms && played < levels; ++room, ++played) {
+        // Whole rounds only: the rooms screen is compared with the carousel on the same room.
+        for (int room = 0; room < rooms; ++room, ++played) {
             player.Run(fmt::format("enter {}", room));
             player.Run("autoplay");
             player.Run("leave");
