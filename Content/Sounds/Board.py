@@ -22,15 +22,16 @@ def land():
 
 
 def bomb():
+    """Its thump carries the weight, so it is mastered a little under the other big moments, leaving room for the music."""
     effect = Effect().add(thump(hertz("C2"), 0.6), gain=0.7).add(burst(0.8, 90, 700), gain=1.3)
     effect.add(burst(0.18, 600, 3500, seed=1), gain=0.7)
-    return effect.run(bubble, "G5 C5 E5 A4", 0.06, at=0.12, gain=0.15).finish(-15, reverb=0.3)
+    return effect.run(bubble, "G5 C5 E5 A4", 0.06, at=0.12, gain=0.15).finish(-17, reverb=0.3)
 
 
 def plus():
     effect = Effect().add(thump(hertz("C3"), 0.2), gain=0.6).add(whoosh(700, 5000, 0.4), gain=1.2)
     effect.add(glide(hertz("C5"), hertz("C7"), 0.25), gain=0.25)
-    return effect.run(pluck, "C5 G5 C6 E6 G6", 0.04, gain=0.45, length=0.1).finish(-16, reverb=0.3)
+    return effect.run(pluck, "C5 G5 C6 E6 G6", 0.04, gain=0.45, length=0.1).finish(-18, reverb=0.3)
 
 
 def bonus_created():

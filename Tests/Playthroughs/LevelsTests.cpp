@@ -42,8 +42,9 @@ Outcome Autoplay(int index) {
 
     std::stringstream preferences;
     preferences << std::ifstream(data.Path() / "preferences.json").rdbuf();
-    if (const auto stars =
-            ContentDocument("preferences", preferences.str()).Root().Find(fmt::format("LevelStar_{}", index))) {
+    // The values point into their document, so it must outlive them.
+    const ContentDocument saved("preferences", preferences.str());
+    if (const auto stars = saved.Root().Find(fmt::format("LevelStar_{}", index))) {
         outcome.stars = stars->AsInteger(0, 3);
     }
     return outcome;

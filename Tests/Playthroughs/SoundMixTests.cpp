@@ -1,9 +1,13 @@
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace Kestrane::Tests {
 namespace {
@@ -29,28 +33,65 @@ KESTRANE_TYPE(MixRecorder, Component);
 
 namespace {
 
-TEST(SoundMixPlaythrough, ALevelPlayedThroughToItsWinNeverReachesFullScale) {
+/// The loudest moment of the mix, pre-limiter, while level `index` is played through to its end.
+float PeakOfLevel(int index) {
     const TemporaryFolder data;
+    std::ofstream(data.Path() / "preferences.json")
+        << fmt::format(R"({{"LevelAmountDone": 99, "LastTutorialCompleted": {}}})", std::min(index, 3));
     Playtest::Interpreter interpreter(Playtest::SessionSettings{.dataFolder = data.Path().string()});
-    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    EXPECT_TRUE(AudioOutput::OpenLoopback());
     const Ref<GameObject> ears = GameObject::Create("Ears");
     SceneManager::KeepAcrossLoads(ears);
     const Ref<MixRecorder> recorder = ears->AddComponent<MixRecorder>();
-    for (const std::string command : {"wait rooms", "tap Play", "wait board", "autoplay", "wait 3"}) {
+    for (const std::string& command :
+         {fmt::format("enter {}", index), std::string("autoplay"), std::string("wait 3")}) {
         EXPECT_THAT(interpreter.Execute(command), testing::HasSubstr(R"("ok":true)")) << command;
     }
     const std::vector<float>& heard = recorder->heard;
-    ASSERT_GT(heard.size(), 10U * AudioOutput::LoopbackRate);
+    EXPECT_GT(heard.size(), 5U * AudioOutput::LoopbackRate);
     float peak = 0;
     double energy = 0;
     for (const float sample : heard) {
         peak = std::max(peak, std::abs(sample));
         energy += sample * sample;
     }
-    EXPECT_LT(peak, 1.0F);
-    EXPECT_GT(std::sqrt(energy / heard.size()), 0.01) << "the level is all but silent";
+    EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(heard.size(), 1)), 0.01) << "the level is all but silent";
+    interpreter.GetSession().Quit();
+    return peak;
+}
+
+/// The music clips that can be heard now.
+std::vector<std::string> MusicHeard() {
+    const std::shared_ptr<AudioMixerGroup> music = Assets::Load<AudioMixerGroup>("Audio/Mixer#Music");
+    std::vector<std::string> heard;
+    for (const Ref<AudioSource>& source : SceneManager::FindAll<AudioSource>(Inactive::Include)) {
+        if (source->IsPlaying() && !source->IsMuted() && source->Clip() && source->OutputGroup() == music) {
+            heard.push_back(source->Clip()->Name());
+        }
+    }
+    return heard;
+}
+
+TEST(SoundMixPlaythrough, TheRoomsAndALevelEachPlayTheirOwnMusicAlone) {
+    const TemporaryFolder data;
+    Playtest::Interpreter interpreter(Playtest::SessionSettings{.dataFolder = data.Path().string()});
+    const auto at = [&](const std::string& command) {
+        EXPECT_THAT(interpreter.Execute(command), testing::HasSubstr(R"("ok":true)")) << command;
+        interpreter.GetSession().RunFor(1);
+        return MusicHeard();
+    };
+    EXPECT_THAT(at("wait rooms"), testing::ElementsAre("MusicRooms"));
+    EXPECT_THAT(at("enter 0"), testing::ElementsAre("MusicLevel"));
+    EXPECT_THAT(at("leave"), testing::ElementsAre("MusicRooms"));
+    EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
     interpreter.GetSession().Quit();
 }
 
+TEST(SoundMixPlaythrough, LevelsOfChainsBombsPlusesAndCratesPlayedToTheirEndNeverReachFullScale) {
+    for (const int index : {0, 1, 2, 8, 11}) {
+        const float peak = PeakOfLevel(index);
+        EXPECT_LT(peak, 1.0F) << "level " << index;
+    }
+}
 }
 }

@@ -1,3 +1,4 @@
+#include "Core/Localization/LocalizationKey.h"
 #include "Core/Localization/LocalizatorText.h"
 #include "Core/Popups/Popup.h"
 #include "Core/Popups/PopupSystem.h"
@@ -6,6 +7,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Text.h"
+#include "Game/Popups/InformationPopup.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
@@ -15,10 +17,12 @@ namespace {
 using Core::Runtime::BaseTextLocalizator;
 using Core::Runtime::Locale;
 using Core::Runtime::LocaleContainer;
+using Core::Runtime::LocalizationKey;
 using Core::Runtime::LocalizationSystem;
 using Core::Runtime::Popup;
 using Core::Runtime::PopupSystem;
 using Core::Runtime::SceneReference;
+using Game::Runtime::InformationPopup;
 
 /// The texts on screen whose words, in the current language, break inside a word or run out of their place.
 std::vector<std::string> Overflowing(const Ref<Popup>& popup = nullptr) {
@@ -92,6 +96,27 @@ TEST_F(WordsFitPlaythrough, EveryWordOfTheRoomsAndTheirPopupsFitsItsPlaceInEvery
         interpreter.GetSession().RunFrame();
         EXPECT_THAT(Overflowing(), testing::IsEmpty()) << locale->LocalCode();
     }
+    EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
+    interpreter.GetSession().Quit();
+}
+
+TEST_F(WordsFitPlaythrough, ANoticeShowsTheWordsItIsGivenInThePlayersLanguage) {
+    ASSERT_EQ(interpreter.Execute("wait rooms"), R"({"ok":true})");
+    SceneManager::FindFirst<LocalizationSystem>()->ChangeLocalization(
+        Assets::Load<Locale>("Localization/Locales#German"));
+    auto args = std::make_shared<InformationPopup::Args>();
+    args->TitleKey = Assets::Load<LocalizationKey>("Localization/Popups#GiftTitle");
+    args->MessageKey = Assets::Load<LocalizationKey>("Localization/Popups#GiftMessage");
+    const Ref<PopupSystem> popups = SceneManager::FindFirst<PopupSystem>();
+    popups->Show(Assets::Load<SceneReference>("Scenes/Refs#Information"), args);
+    interpreter.GetSession().RunUntil("the notice",
+                                      [&] { return popups->CurrentPopup() && popups->CurrentPopup()->IsShown(); });
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : popups->CurrentPopup()->GetComponentsInChildren<Text>()) {
+        texts.push_back(text->GetText());
+    }
+    EXPECT_THAT(texts, testing::ElementsAre("Ein kleines Geschenk", "Knapp bei Kasse? Die hier gehen aufs Haus.",
+                                            "Alles klar"));
     EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
     interpreter.GetSession().Quit();
 }

@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::string_view Localizers[] = {"LocalizatorUIText", "LocalizatorRichText"};
 
+/// Fields whose text their component fills from the keys it is given, over whatever the scene wrote there.
+constexpr std::pair<std::string_view, std::string_view> FilledFromKeys[] = {{"InformationPopup", "_title"},
+                                                                            {"InformationPopup", "_message"}};
+
 bool HasLetter(std::string_view text) {
     return std::ranges::any_of(Utf8::Decode(text), Utf8::IsLetter);
 }
@@ -35,7 +39,14 @@ std::optional<std::string_view> TextOf(const ContentValue& value, std::string_vi
 /// The words that a content file shows without a key to put them into the player's language, one line for each.
 class UnlocalizedWords {
 public:
-    explicit UnlocalizedWords(const std::string& file) : _file(file) { Walk(ContentDocument::Open(file).Root(), ""); }
+    explicit UnlocalizedWords(const std::string& file) : _file(file) {
+        Walk(ContentDocument::Open(file).Root(), "");
+        for (const auto& [place, problem] : _problems) {
+            if (!_filledFromKeys.contains(place)) {
+                found.push_back(fmt::format("{} {}: {}", _file, place, problem));
+            }
+        }
+    }
 
     std::vector<std::string> found;
 
@@ -59,7 +70,7 @@ private:
         if (const std::optional<ContentValue> overrides = value.Find("overrides"); overrides && overrides->IsObject()) {
             for (const auto& [target, fields] : overrides->Members()) {
                 if (fields.IsObject() && HasLetter(TextOf(fields, "_text").value_or(""))) {
-                    found.push_back(fmt::format("{} {} overrides {}: words without a key", _file, here, target));
+                    _problems.emplace_back(here, fmt::format("overrides {} with words without a key", target));
                 }
             }
         }
@@ -79,21 +90,27 @@ private:
             if (type == "Text" && HasLetter(TextOf(component, "_text").value_or(""))) {
                 hasWords = true;
             }
+            for (const auto& [owner, field] : FilledFromKeys) {
+                const std::string_view target = type == owner ? TextOf(component, field).value_or("") : "";
+                if (target.starts_with("./")) {
+                    _filledFromKeys.insert(place + "/" + std::string(target.substr(2, target.find(':') - 2)));
+                }
+            }
             if (std::ranges::find(Localizers, type) != std::end(Localizers)) {
                 const std::string_view target = TextOf(component, "_textComponent").value_or("");
                 const std::string_view key = TextOf(component, "_textKey").value_or("");
                 if ((target == ":Text" || target == ".") && !key.empty()) {
                     isLocalized = true;
                     if (!IsText(key)) {
-                        found.push_back(fmt::format("{} {}: the localiser's key {} is not a text", _file, place, key));
+                        _problems.emplace_back(place, fmt::format("the localiser's key {} is not a text", key));
                     }
                 } else {
-                    found.push_back(fmt::format("{} {}: a localiser without its own text or a key", _file, place));
+                    _problems.emplace_back(place, "a localiser without its own text or a key");
                 }
             }
         }
         if (hasWords && !isLocalized) {
-            found.push_back(fmt::format("{} {}: words without a localiser", _file, place));
+            _problems.emplace_back(place, "words without a localiser");
         }
     }
 
@@ -107,6 +124,8 @@ private:
     }
 
     std::string _file;
+    std::vector<std::pair<std::string, std::string>> _problems;
+    std::set<std::string> _filledFromKeys;
 };
 
 class LocalizedContentTest : public EngineTest {};
@@ -162,13 +181,17 @@ TEST_F(LocalizedContentTest, TheCheckFindsWordsWithoutAKeyAndLocalisersThatFillN
         {"name": "Keyless", "components": [{"type": "Text"}, {"type": "LocalizatorRichText", "_textComponent": ":Text"}]},
         {"name": "Wrong", "components": [{"type": "Text"},
             {"type": "LocalizatorUIText", "_textComponent": ":Text", "_textKey": "Localization/Locales#English"}]},
-        {"template": "Words/Other", "overrides": {"Label:Text": {"_text": "Bye"}, "Number:Text": {"_text": "7"}}}]})");
+        {"template": "Words/Other", "overrides": {"Label:Text": {"_text": "Bye"}, "Number:Text": {"_text": "7"}}},
+        {"name": "Notice", "components": [{"type": "InformationPopup", "_title": "./Title:Text"}], "children": [
+            {"name": "Title", "components": [{"type": "Text", "_text": "Given"}]},
+            {"name": "Message", "components": [{"type": "Text", "_text": "Not given"}]}]}]})");
     WriteContent("Words/Other.template.json", R"({"children": [{"name": "Label"}, {"name": "Number"}]})");
     EXPECT_THAT(UnlocalizedWords("Words/Sample.template.json").found,
                 testing::ElementsAre(testing::HasSubstr("/Title: words without a localiser"),
                                      testing::HasSubstr("/Keyless: a localiser without its own text or a key"),
                                      testing::HasSubstr("/Wrong: the localiser's key Localization/Locales#English"),
-                                     testing::HasSubstr("overrides Label:Text: words without a key")));
+                                     testing::HasSubstr("overrides Label:Text with words without a key"),
+                                     testing::HasSubstr("/Notice/Message: words without a localiser")));
 }
 
 }

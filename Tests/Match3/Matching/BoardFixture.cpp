@@ -113,8 +113,7 @@ void BoardTest::Build(const std::vector<std::string>& rows, BoardOptions options
                         GridSystem, GridZoneSystem, GenerationSystem>();
 
     const std::string generation = options.withGeneration ? R"(, {"type": "GenerationSystem"})" : "";
-    const Ref<GameObject> board =
-        Instantiate(fmt::format(R"({{"name": "Board", "components": [
+    const Ref<GameObject> board = Instantiate(fmt::format(R"({{"name": "Board", "components": [
         {{"type": "GameControlsSystem"}}, {{"type": "FieldStabilizationSystem", "_gameMode": "Controls/Modes#BoardAtRest"}}, {{"type": "ImpactSystem"}},
         {{"type": "ChainDragSystem"}}{},
         {{"type": "MatchSystem", "_rules": "Test/Board#Rules", "_defaultImpactType": "Test/Board#Chain",
@@ -124,8 +123,9 @@ void BoardTest::Build(const std::vector<std::string>& rows, BoardOptions options
          "_bombChip": "Test/Chips/Bomb", "_plusChip": "Test/Chips/Plus"}}{}],
         "children": [{{"name": "Grid", "components": [
          {{"type": "GridSystem", "_width": {}, "_height": {}, "_cellWidth": 1, "_cellHeight": 1}},
-         {{"type": "GridZoneSystem"}}]}}{}]}})",
-                                generation, options.boardComponents, width, height, options.boardChildren));
+         {{"type": "GridZoneSystem"{}}}]}}{}]}})",
+                                                          generation, options.boardComponents, width, height,
+                                                          options.zoneSystemFields, options.boardChildren));
     grid = board->GetComponentInChildren<GridSystem>();
     matchSystem = board->GetComponent<MatchSystem>();
     impactSystem = board->GetComponent<ImpactSystem>();

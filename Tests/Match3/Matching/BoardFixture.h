@@ -51,6 +51,8 @@ struct BoardOptions {
     std::string boardComponents;
     /// JSON of children of that object, each with a leading comma.
     std::string boardChildren;
+    /// JSON of settings of the zone system, each with a leading comma.
+    std::string zoneSystemFields;
 };
 
 /// A board drawn as a character map, top row first, with the systems that chains go through. A letter is a chip of
