@@ -115,7 +115,7 @@ TEST(SoundMixPlaythrough, PlayedLevelsSoundTheBoardTheirMomentsAndTheirEnd) {
         EXPECT_LT(level.peak, 1.0F) << "level " << index;
         heard.insert(level.clips.begin(), level.clips.end());
     }
-    for (const char* clip : {"BoardAppear", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
+    for (const char* clip : {"BoardAppear", "Land", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
         EXPECT_TRUE(heard.contains(clip)) << clip << " was never heard";
     }
 }
