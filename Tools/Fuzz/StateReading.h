@@ -135,7 +135,7 @@ inline std::shared_ptr<DictionaryNode> ReadTree(std::string bytes) {
     return dictionary;
 }
 
-/// Reads the whole tree through a loading state, then checks that the state still reads its first key.
+/// Reads the whole tree through a loading state.
 inline void ReadThroughState(const std::shared_ptr<DictionaryNode>& root) {
     DeserializationState state(root);
     ReadEveryKey(state, *root, 0);

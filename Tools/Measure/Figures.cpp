@@ -1,62 +1,11 @@
 #include "Tools/Measure/Figures.h"
 
-#include "Engine/Json/JsonReader.h"
-#include "Game/Rooms/UIRoomSwiper.h"
-#include "Tools/Measure/Process.h"
-#include "Tools/Measure/StartUp.h"
-#include "Tools/Playtest/Interpreter.h"
+#include "Tools/Measure/Player.h"
 
 #include <iostream>
 
 namespace Kestrane::Measure {
 namespace {
-
-/// The game, played through playtest commands, each of which must succeed.
-class Player {
-public:
-    explicit Player(bool isRendering)
-        : _interpreter({.dataFolder = _saves.Path(), .isRendering = isRendering, .size = MeasuredSize}) {}
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
-    ~Player() { _interpreter.GetSession().Quit(); }
-
-    std::string Run(const std::string& command) {
-        std::string answer = _interpreter.Execute(command);
-        if (!answer.starts_with(R"({"ok":true)")) {
-            throw Error(fmt::format("'{}' answered {}", command, answer));
-        }
-        return answer;
-    }
-
-    int RoomCount() {
-        Run("wait rooms");
-        return static_cast<int>(SceneManager::FindFirst<Game::Runtime::UIRoomSwiper>()->RoomElements().size());
-    }
-
-    /// Enters each room's level in turn, hands over to `play` there, and leaves it.
-    void PlayEveryLevel(const Action<int>& play) {
-        for (int room = 0, count = RoomCount(); room < count; ++room) {
-            Run(fmt::format("enter {}", room));
-            play(room);
-            Run("leave");
-        }
-    }
-
-private:
-    ScratchFolder _saves;
-    Playtest::Interpreter _interpreter;
-};
-
-/// A number that an answer gives under that name.
-double NumberIn(const std::string& answer, std::string_view name) {
-    JsonReader reader(answer, JsonReader::Extent::WholeText);
-    for (const JsonToken* token = &reader.Next(); token->kind != JsonToken::Kind::End; token = &reader.Next()) {
-        if (token->kind == JsonToken::Kind::Name && token->text == name) {
-            return std::stod(reader.Next().text);
-        }
-    }
-    throw FormatError(fmt::format("The answer {} has no '{}'.", answer, name));
-}
 
 /// Frames summed over the levels. A 99th percentile over all of them is at most the largest of the levels' own.
 struct FrameFigures {

@@ -1,5 +1,6 @@
 // Measures the game against its speed and memory targets, each figure in processes of its own.
 
+#include "Tools/Measure/BoardGrowth.h"
 #include "Tools/Measure/Figures.h"
 #include "Tools/Measure/StartUp.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) try {
     int levels = 100;
     CLI::App* rounds = options.add_subcommand("rounds", "Levels in a row: objects and memory at the rooms screen");
     rounds->add_option("--levels", levels, "How many levels (default: 100)")->check(CLI::Range(1, 10000));
+    std::vector<int> sizes{9, 18, 27, 36};
+    CLI::App* boardGrowth = options.add_subcommand("board-growth", "The cost of a move as the board grows");
+    boardGrowth->add_option("--sizes", sizes, "The boards' sides (default: 9 18 27 36)")->check(CLI::Range(3, 64));
     CLI11_PARSE(options, argc, argv);
 
     // The software driver, without a display, unless the caller chose one.
@@ -50,6 +54,8 @@ int main(int argc, char** argv) try {
         Measure::MeasureLevelLoading();
     } else if (*rounds) {
         Measure::MeasureRounds(levels);
+    } else if (*boardGrowth) {
+        Measure::MeasureBoardGrowth(sizes);
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

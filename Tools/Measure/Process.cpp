@@ -32,7 +32,10 @@ double PeakMegabytes() {
 }
 
 std::string RunBeside(const std::string& program, const std::vector<std::string>& arguments) {
-    const std::string path = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
+    return RunProgram((std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string(), arguments);
+}
+
+std::string RunProgram(const std::string& path, const std::vector<std::string>& arguments) {
     std::vector<std::string> words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -51,7 +54,7 @@ std::string RunBeside(const std::string& program, const std::vector<std::string>
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     posix_spawn_file_actions_addclose(&actions, pipe[1]);
     pid_t child = 0;
-    const int failure = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failure = posix_spawnp(&child, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipe[1]);
     if (failure != 0) {
@@ -73,7 +76,7 @@ std::string RunBeside(const std::string& program, const std::vector<std::string>
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
-        throw IoError(fmt::format("'{} {}' failed.", program, fmt::join(arguments, " ")));
+        throw IoError(fmt::format("'{} {}' failed.", path, fmt::join(arguments, " ")));
     }
     return output;
 }

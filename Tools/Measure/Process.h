@@ -15,6 +15,9 @@ double PeakMegabytes();
 /// Its standard error passes through. Throws `IoError` when it cannot start, or ends other than with success.
 std::string RunBeside(const std::string& program, const std::vector<std::string>& arguments);
 
+/// Runs a program at that path with the arguments, as `RunBeside` does.
+std::string RunProgram(const std::string& path, const std::vector<std::string>& arguments);
+
 /// A fresh folder for one run's saves, removed with this.
 class ScratchFolder {
 public:

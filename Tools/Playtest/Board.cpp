@@ -4,6 +4,7 @@
 #include "Core/InputLock/InputLockSystem.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Input/Input.h"
+#include "Game/ChainStars/StarsCountForWin.h"
 #include "Match3/BoardInput/DragChainInput.h"
 #include "Match3/Cell/CellComponent.h"
 #include "Match3/Chain/ChainDragSystem.h"
@@ -179,6 +180,15 @@ void Board::WriteLevel(JsonWriter& answer) {
     answer.Name("movesLeft");
     if (const std::optional<int> moves = MovesLeft()) {
         answer.Value(*moves);
+    } else {
+        answer.Null();
+    }
+
+    // The stars that the level has earned so far, as the game keeps them for it.
+    answer.Name("stars");
+    if (const Ref<Game::Runtime::StarsCountForWin> stars =
+            SceneManager::FindFirst<Game::Runtime::StarsCountForWin>(Inactive::Include)) {
+        answer.Value(stars->StarsCount());
     } else {
         answer.Null();
     }

@@ -335,6 +335,8 @@ void Interpreter::Enter(Arguments& arguments, JsonWriter& /*answer*/) {
     const Vector2 size(Screen::Size());
     const Vector2 right(size.x * 0.8F, size.y * 0.5F);
     const Vector2 left(size.x * 0.2F, size.y * 0.5F);
+    // The rooms may still be sliding from an earlier swipe, and would let the first one go unnoticed.
+    _session.RunUntil("the rooms to slide", [&swiper] { return !swiper()->IsMoving(); });
     while (swiper()->CurrentRoomId() != room) {
         const bool isAhead = swiper()->CurrentRoomId() < room;
         const int before = swiper()->CurrentRoomId();

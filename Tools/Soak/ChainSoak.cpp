@@ -2,6 +2,7 @@
 
 #include "Engine/Json/JsonReader.h"
 #include "Tools/Playtest/Interpreter.h"
+#include "Tools/Soak/Answers.h"
 #include "Tools/Soak/BoardCheck.h"
 #include "Tools/Soak/DataFolder.h"
 
@@ -133,10 +134,6 @@ std::vector<std::pair<int, int>> RandomChain(const Cells& cells, std::mt19937& d
     return {};
 }
 
-bool Succeeded(const std::string& answer) {
-    return answer.starts_with(R"({"ok":true)");
-}
-
 }
 
 std::vector<int> RoomsWithEveryBoardFeature() {
@@ -151,7 +148,7 @@ ChainSoakResult SoakWithChains(const ChainSoakSettings& settings) {
     int dragged = 0;
     for (std::size_t turn = 0; dragged < settings.chains && !settings.rooms.empty(); ++turn) {
         const int room = settings.rooms[turn % settings.rooms.size()];
-        const DataFolder data(room);
+        const DataFolder data(room, room);
         Playtest::Interpreter player(
             {.dataFolder = data.Path(), .seed = settings.seed + static_cast<std::uint32_t>(turn)});
         ++result.levelsPlayed;
@@ -169,7 +166,8 @@ ChainSoakResult SoakWithChains(const ChainSoakSettings& settings) {
             player.GetSession().Quit();
             break;
         }
-        while (dragged < settings.chains) {
+        for (int visit = 0;
+             dragged < settings.chains && (settings.chainsPerVisit == 0 || visit < settings.chainsPerVisit); ++visit) {
             const LevelState before = ReadLevel(run("state"));
             if (before.state != "NotCompleted") {
                 break;

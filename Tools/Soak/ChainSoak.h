@@ -11,6 +11,8 @@ struct ChainSoakSettings {
     std::uint32_t seed = 1;
     /// The rooms whose levels are played.
     std::vector<int> rooms;
+    /// Chains on one visit to a level before the next is played; 0 plays each until it ends.
+    int chainsPerVisit = 0;
 };
 
 struct ChainSoakResult {

@@ -7,16 +7,15 @@
 
 namespace Kestrane::Soak {
 
-DataFolder::DataFolder(int levelsDone) {
+DataFolder::DataFolder(int levelsDone, int lessonsDone) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrane-soak-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw IoError(fmt::format("Cannot make a folder like '{}'.", pattern));
     }
     _path = pattern;
-    // A lesson number beyond every lesson: none of them holds the board back.
     std::ofstream(std::filesystem::path(_path) / "preferences.json")
-        << fmt::format(R"({{"{}": {}, "LastTutorialCompleted": 1000}})",
-                       Game::Runtime::RoomManagerNew::LevelAmountDoneKey, levelsDone);
+        << fmt::format(R"({{"{}": {}, "LastTutorialCompleted": {}}})",
+                       Game::Runtime::RoomManagerNew::LevelAmountDoneKey, levelsDone, lessonsDone);
 }
 
 DataFolder::~DataFolder() {

@@ -4,11 +4,11 @@
 
 namespace Kestrane::Soak {
 
-/// A fresh folder of saves in which the first levels have been won and every lesson taken, so that a room can be
-/// entered at once. It is removed with this.
+/// A fresh folder of saves as a player leaves it who has won the first levels and taken the first lessons, so that
+/// the next room can be entered at once. It is removed with this.
 class DataFolder {
 public:
-    explicit DataFolder(int levelsDone);
+    DataFolder(int levelsDone, int lessonsDone);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

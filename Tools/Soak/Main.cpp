@@ -1,6 +1,8 @@
 // Plays the game for a long time in ways that might leave it stuck, and says what went wrong.
 
 #include "Tools/Soak/ChainSoak.h"
+#include "Tools/Soak/FramePaces.h"
+#include "Tools/Soak/MonkeyRuns.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,7 +13,7 @@ using namespace Kestrane;
 
 namespace {
 
-int SoakWithChains(int chains, std::uint32_t seed) {
+int ReportChains(int chains, std::uint32_t seed) {
     const Soak::ChainSoakSettings settings{.chains = chains, .seed = seed, .rooms = Soak::RoomsWithEveryBoardFeature()};
     const Soak::ChainSoakResult first = Soak::SoakWithChains(settings);
     const Soak::ChainSoakResult second = Soak::SoakWithChains(settings);
@@ -27,6 +29,45 @@ int SoakWithChains(int chains, std::uint32_t seed) {
     return first.faults.empty() && isRepeated && std::ssize(first.boards) == chains ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int ReportMonkeys(const Soak::MonkeyRunSettings& settings) {
+    // A run at a time, so that a long soak says what it finds as it goes.
+    std::size_t faults = 0;
+    for (int run = 0; run < settings.seeds; ++run) {
+        Soak::MonkeyRunSettings one = settings;
+        one.seeds = 1;
+        one.firstSeed = settings.firstSeed + static_cast<std::uint32_t>(run);
+        one.starts = {settings.starts[static_cast<std::size_t>(run) % settings.starts.size()]};
+        for (const std::string& fault : Soak::RunMonkeys(one).faults) {
+            std::cout << fault << '\n' << std::flush;
+            ++faults;
+        }
+    }
+    std::cout << fmt::format("{} monkey runs of {} actions from {} starts; {} faults\n", settings.seeds,
+                             settings.actions, std::min<std::size_t>(settings.starts.size(), settings.seeds), faults);
+    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int ReportFramePaces(int levels) {
+    int lost = 0;
+    int faults = 0;
+    for (const Soak::FramePace& pace : Soak::HardFramePaces()) {
+        for (int room = 0; room < levels; ++room) {
+            const Soak::LevelOutcome outcome = Soak::PlayLevel(room, pace);
+            for (const std::string& fault : outcome.faults) {
+                std::cout << fmt::format("{}, room {}: {}\n", pace.name, room, fault);
+            }
+            if (!outcome.isWon) {
+                std::cout << fmt::format("{}, room {}: not won, it ended {}\n", pace.name, room, outcome.ending);
+            }
+            lost += outcome.isWon ? 0 : 1;
+            faults += static_cast<int>(outcome.faults.size());
+        }
+    }
+    std::cout << fmt::format("{} levels on each of {} paces: {} not won; {} faults\n", levels,
+                             Soak::HardFramePaces().size(), lost, faults);
+    return lost == 0 && faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }
 
 int main(int argc, char** argv) try {
@@ -39,12 +80,31 @@ int main(int argc, char** argv) try {
         "chains", "Random legal chains over the levels with every board feature, twice, checking the board after each");
     chainsCommand->add_option("--chains", chains, "How many (default: 1000)")->check(CLI::Range(1, 1'000'000));
     chainsCommand->add_option("--seed", seed, "Decides the chains (default: 1)");
+
+    Soak::MonkeyRunSettings monkeys{.starts = Soak::EveryStart()};
+    CLI::App* monkeysCommand = options.add_subcommand(
+        "monkeys", "Random play from the rooms and from each level in turn, a run per seed, then back to the rooms");
+    monkeysCommand->add_option("--seeds", monkeys.seeds, "How many runs (default: 200)")->check(CLI::Range(1, 100'000));
+    monkeysCommand->add_option("--first-seed", monkeys.firstSeed, "The first run's seed (default: 1)");
+    monkeysCommand->add_option("--actions", monkeys.actions, "Actions in each run (default: 5000)")
+        ->check(CLI::Range(1, 10'000'000));
+
+    int levels = 12;
+    CLI::App* framesCommand = options.add_subcommand(
+        "frames", "Every level played as autoplay does, on frames of 1/20 s, of 1/144 s and with half-second stalls");
+    framesCommand->add_option("--levels", levels, "The first how many levels (default: 12)")->check(CLI::Range(1, 12));
     CLI11_PARSE(options, argc, argv);
 
     // No display is needed, unless the caller chose one.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (*chainsCommand) {
-        return SoakWithChains(chains, seed);
+        return ReportChains(chains, seed);
+    }
+    if (*framesCommand) {
+        return ReportFramePaces(levels);
+    }
+    if (*monkeysCommand) {
+        return ReportMonkeys(monkeys);
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -2,74 +2,10 @@
 #include "Engine/Window/MainLoop.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Support/InterfaceTest.h"
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "Tests/Support/VirtualDisplay.h"
 
 namespace Kestrane::Tests {
 namespace {
-
-/// A program started in the background, ended with this object.
-class ChildProcess {
-public:
-    explicit ChildProcess(std::vector<std::string> arguments) : _pid(fork()) {
-        if (_pid == 0) {
-            std::vector<char*> argv;
-            for (std::string& argument : arguments) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~ChildProcess() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            waitpid(_pid, nullptr, 0);
-        }
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-private:
-    pid_t _pid;
-};
-
-bool IsInstalled(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-/// An X server of its own, on the first free display, which it reports through a pipe.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) {
-            throw IoError("Cannot make a pipe.");
-        }
-        _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
-                                                 "800x800x24", "-nolisten", "tcp"});
-        close(ends[1]);
-        std::string number;
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
-            number += digit;
-        }
-        close(ends[0]);
-        if (number.empty()) {
-            throw IoError("Xvfb did not start.");
-        }
-        _name = ":" + number;
-    }
-
-    const std::string& Name() const { return _name; }
-
-private:
-    std::optional<ChildProcess> _server;
-    std::string _name;
-};
 
 class RealWindowTest : public InterfaceTest {};
 

@@ -45,6 +45,11 @@ class UnwritableSavesTest(unittest.TestCase):
         after = {path.name: path.read_bytes() for path in self.folder.iterdir()}
         self.assertEqual(after, self.before, "the old files did not stay as they were")
 
+    def make_writable(self, is_writable):
+        for path in self.folder.iterdir():
+            path.chmod(0o644 if is_writable else 0o444)
+        self.folder.chmod(0o755 if is_writable else 0o555)
+
     def check_next_start(self):
         """With room to write again, the next start finds every save whole and every won level."""
         saves.start_and_check(PLAYTEST, self.folder, self.won)
@@ -57,8 +62,8 @@ class UnwritableSavesTest(unittest.TestCase):
 
     def test_a_read_only_data_folder(self):
         if os.geteuid() != 0:
-            self.folder.chmod(0o555)
-            self.addCleanup(self.folder.chmod, 0o755)
+            self.make_writable(False)
+            self.addCleanup(self.make_writable, True)
             command = [PLAYTEST, "--data-dir", str(self.folder)]
         else:
             # Permissions do not stop root, so the folder is mounted read-only over itself, in a mount namespace of
@@ -73,7 +78,7 @@ class UnwritableSavesTest(unittest.TestCase):
                                  timeout=120, check=False)
         answers = [json.loads(line) for line in process.stdout.splitlines() if line.strip()]
         self.check_play_went_on_and_nothing_changed(answers, process.stderr, "Can't write to the data folder")
-        self.folder.chmod(0o755)
+        self.make_writable(True)
         self.check_next_start()
 
 
