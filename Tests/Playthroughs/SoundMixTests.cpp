@@ -110,12 +110,12 @@ TEST(SoundMixPlaythrough, LevelsOfChainsBombsPlusesAndCratesPlayedToTheirEndNeve
 
 TEST(SoundMixPlaythrough, PlayedLevelsSoundTheBoardTheirMomentsAndTheirEnd) {
     std::set<std::string> heard;
-    for (const int index : {0, 8}) {
+    for (const int index : {0, 6, 8}) {
         const LevelHeard level = HearLevel(index);
         EXPECT_LT(level.peak, 1.0F) << "level " << index;
         heard.insert(level.clips.begin(), level.clips.end());
     }
-    for (const char* clip : {"BoardAppear", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
+    for (const char* clip : {"BoardAppear", "Land", "Teleport", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
         EXPECT_TRUE(heard.contains(clip)) << clip << " was never heard";
     }
 }
