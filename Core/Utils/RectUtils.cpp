@@ -1,5 +1,9 @@
 #include "Core/Utils/RectUtils.h"
 
+#include "Engine/Interface/Canvas.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/RectTransform.h"
+
 namespace Kestrane::Core::Runtime::inline Utils {
 
 Rect RectUtils::CreateBoundingRect(std::span<const Vector2> points) {
@@ -83,6 +87,43 @@ float RectUtils::GetDisplacementDistance(const Rect& rect, const Rect& other, Ve
         crossed = Rect::FromCorners(glm::max(rect.Min(), other.Min()), glm::min(rect.Max(), other.Max()));
     }
     return 2 * glm::distance(crossed.Center(), ClosestPointInDirection(crossed, direction));
+}
+
+Rect RectUtils::GetWorldViewportRect(const Camera& camera, float cameraToRectDistance) {
+    const Vector3 min = camera.ViewportToWorldPoint({0, 0, cameraToRectDistance});
+    const Vector3 max = camera.ViewportToWorldPoint({1, 1, cameraToRectDistance});
+    return Rect::FromCorners(Vector2(min), Vector2(max));
+}
+
+void RectUtils::TransformWorldToScreen(std::span<Vector2> worldPoints, const Camera& camera) {
+    for (Vector2& point : worldPoints) {
+        point = Vector2(camera.WorldToScreenPoint({point, 0}));
+    }
+}
+
+void RectUtils::TransformScreenToWorld(std::span<Vector2> screenPoints, const Camera& camera) {
+    for (Vector2& point : screenPoints) {
+        point = Vector2(camera.ScreenToWorldPoint({point, 0}));
+    }
+}
+
+Rect RectUtils::WorldToScreen(const Rect& worldBounds, const Camera& camera) {
+    std::array<Vector2, 4> corners = GetCorners(worldBounds);
+    TransformWorldToScreen(corners, camera);
+    return CreateBoundingRect(corners);
+}
+
+Rect RectUtils::ScreenToWorld(const Rect& screenBounds, const Camera& camera) {
+    std::array<Vector2, 4> corners = GetCorners(screenBounds);
+    TransformScreenToWorld(corners, camera);
+    return CreateBoundingRect(corners);
+}
+
+Rect RectUtils::GetScreenBoundingRect(const RectTransform& transform, const Canvas& rootCanvas) {
+    std::array<Vector2, 4> corners;
+    std::ranges::transform(transform.WorldCorners(), corners.begin(),
+                           [&](Vector3 corner) { return rootCanvas.WorldToScreenPoint(corner); });
+    return CreateBoundingRect(corners);
 }
 
 }

@@ -115,13 +115,14 @@ std::vector<double> LineMiddles(const std::vector<int>& counts, int least) {
     return middles;
 }
 
-/// The longest run of lines at one spacing, within a few pixels: the board's, among the other dark lines on the screen.
+/// The longest run of lines at one spacing, give or take an eighth: the board's, among the other dark lines on the
+/// screen. A lesson's dimming blurs the lines, which moves their middles by a few pixels.
 std::vector<double> EvenlySpaced(const std::vector<double>& lines, double spacing) {
     std::vector<double> best;
     for (std::size_t first = 0; first < lines.size(); ++first) {
         std::vector<double> run{lines[first]};
         for (std::size_t next = first + 1; next < lines.size(); ++next) {
-            if (std::abs(lines[next] - run.back() - spacing) <= 4) {
+            if (std::abs(lines[next] - run.back() - spacing) <= spacing / 8) {
                 run.push_back(lines[next]);
             }
         }
@@ -371,6 +372,17 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         }
     }
     const VirtualDisplay display("600x1000x24");
+    // The tests after this one see the display that they had.
+    const char* const previousDisplay = std::getenv("DISPLAY");
+    const std::optional<std::string> previous =
+        previousDisplay ? std::optional<std::string>(previousDisplay) : std::nullopt;
+    const std::shared_ptr<void> restore(nullptr, [&previous](void*) {
+        if (previous) {
+            setenv("DISPLAY", previous->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    });
     setenv("DISPLAY", display.Name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     const TemporaryFolder data;
@@ -397,13 +409,21 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         }
         ASSERT_TRUE(level) << "the level's board should come up";
 
-        // The first move is the lesson's: the board is dimmed and a hand shows which two chips to join.
-        const std::optional<Picture> lesson = WatchFor(
-            game, 30s, [](const Picture& shown) { return !ShowsAPopupPanel(shown) && Look(shown).ShowsNoChip(); });
+        // The first move is the lesson's: the board is dimmed and a hand shows which two chips to join. The board has
+        // settled in its place once two looks find its cells in the same places.
+        SeenBoard earlier;
+        const std::optional<Picture> lesson = WatchFor(game, 30s, [&earlier](const Picture& shown) {
+            SeenBoard seen = Look(shown);
+            const bool isSettled = !ShowsAPopupPanel(shown) && seen.ShowsNoChip() && seen.middles == earlier.middles;
+            earlier = std::move(seen);
+            return isSettled;
+        });
         ASSERT_TRUE(lesson) << "the first level should open with its lesson";
         const SeenBoard dimmed = Look(*lesson);
         const std::vector<Vector2Int> lessonCells = FollowTheHand(game, dimmed);
         ASSERT_EQ(lessonCells.size(), 2U) << "the hand should point at two chips";
+        SCOPED_TRACE(fmt::format("the hand pointed at ({},{}) and ({},{}) of {}x{} cells", lessonCells[0].x,
+                                 lessonCells[0].y, lessonCells[1].x, lessonCells[1].y, dimmed.columns, dimmed.rows));
         std::vector<Vector2Int> lessonPath;
         for (const Vector2Int& cell : lessonCells) {
             lessonPath.push_back(dimmed.MiddleOf(cell));

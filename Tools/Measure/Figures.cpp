@@ -78,13 +78,14 @@ void MeasureLevelLoading() {
 
 void MeasureRounds(int levels) {
     constexpr double MemoryTolerance = 0.02;
-    Player player(true);
+    Player player(false);
     const int rooms = player.RoomCount();
     std::optional<double> firstObjects;
     std::optional<double> firstMegabytes;
     bool isSteady = true;
     for (int played = 0; played < levels;) {
-        for (int room = 0; room < rooms && played < levels; ++room, ++played) {
+        // Whole rounds only: the rooms screen is compared with the carousel on the same room.
+        for (int room = 0; room < rooms; ++room, ++played) {
             player.Run(fmt::format("enter {}", room));
             player.Run("autoplay");
             player.Run("leave");

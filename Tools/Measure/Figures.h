@@ -10,7 +10,8 @@ void MeasureIdleFrames();
 void MeasureDrawnFrames();
 /// The longest drawn frame from the rooms screen to each level's board.
 void MeasureLevelLoading();
-/// `levels` levels in a row, round after round of the rooms: objects alive and memory at the rooms screen.
+/// At least `levels` levels in a row, in whole rounds of the rooms, undrawn: objects alive and memory at the rooms
+/// screen.
 void MeasureRounds(int levels);
 
 }

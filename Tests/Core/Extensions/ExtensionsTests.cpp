@@ -110,9 +110,10 @@ TEST_F(ScrollSnapTest, SnappingGoesByTheSizesAndStaysPutWhenTheyAreEqual) {
     EXPECT_NEAR(wide->NormalizedPosition().x, 1, 1e-4);
 
     const Ref<ScrollRect> even = Find<ScrollRect>("W");
-    ScrollRectExtensions::SnapTo(even, {50, 0});
-    ScrollRectExtensions::SnapTo(even, {0, 0});
-    EXPECT_EQ(even->Content()->AnchoredPosition().x, 0);
+    for (const Vector2& target : {Vector2(50, 0), Vector2(0, 0)}) {
+        ScrollRectExtensions::SnapTo(even, target);
+        EXPECT_EQ(even->Content()->AnchoredPosition().x, 0) << target.x;
+    }
 }
 
 }

@@ -3,12 +3,12 @@
 #include "Core/Synchronization/SerializationState.h"
 #include "Core/Time/TimeSystem.h"
 #include "Engine/Time/SystemClock.h"
-#include "Tests/Support/ContextTest.h"
+#include "Tests/Core/Saves/SavingTest.h"
 
 namespace Kestrane::Tests {
 namespace {
 
-using ExitGameTimeTrackerTest = ContextTest;
+using ExitGameTimeTrackerTest = SavingTest;
 
 /// Saves the tracker at the pause, as the save manager does.
 class PauseSaver final : public BaseBehaviour {
@@ -40,6 +40,27 @@ TEST_F(ExitGameTimeTrackerTest, TheSaveOfAPauseHoldsThatPauseWhoeverHearsOfItFir
     next->GetGameObject()->SetActive(true);
 
     EXPECT_EQ(next->ExitTimeInterval().TotalMinutes(), 5);
+}
+
+TEST_F(ExitGameTimeTrackerTest, QuittingWithoutLeavingFirstSavesTheInstantOfQuitting) {
+    const auto launch = [&](std::shared_ptr<SimulatedClock> clock) {
+        Services::Provide<SystemClock>(std::move(clock));
+        BindNewComponent<TimeSystem>();
+        StartSaves();
+        const Ref<SaveGroup> group = AddGroup();
+        const auto tracker = Instantiate<ExitGameTimeTracker>(R"({"components": [{"type": "ExitGameTimeTracker"}]})");
+        group->SetEnabled(true);
+        RunFrames();
+        return tracker;
+    };
+    const auto clock = std::make_shared<SimulatedClock>();
+    launch(clock);
+    clock->Advance(TimeSpan::FromMinutes(30));
+    RunFrames();
+    Restart();
+
+    clock->Advance(TimeSpan::FromMinutes(5));
+    EXPECT_EQ(launch(clock)->ExitTimeInterval().TotalMinutes(), 5);
 }
 
 }

@@ -95,7 +95,9 @@ TEST_F(MovementTest, ChainedPathsJoinSplitAndGiveTheirHighestPoint) {
 
     const auto isHigher = [](Vector3 a, Vector3 b) { return a.y > b.y; };
     EXPECT_EQ(Helper::CalculateZeroPointRatio({parts[0]}, 10, isHigher), 0.5F);
-    EXPECT_EQ(Helper::CalculateZeroPointRatio(parts, -1, isHigher), 0);
+    for (const float precision : {0.0F, -1.0F}) {
+        EXPECT_EQ(Helper::CalculateZeroPointRatio(parts, precision, isHigher), 0) << precision;
+    }
     EXPECT_EQ(Helper::GetPointType(5), StartHandlePoint);
     EXPECT_THAT([] { Helper::GetPointType(-1); },
                 testing::ThrowsMessage<InvalidCastError>("Can't cast -1 to PointType enum"));

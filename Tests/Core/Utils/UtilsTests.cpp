@@ -10,7 +10,10 @@
 #include "Core/Utils/SceneUtils.h"
 #include "Core/Utils/StackTraceUtils.h"
 #include "Engine/Device/StudioPlugin.h"
+#include "Engine/Interface/Canvas.h"
+#include "Engine/Rendering/Camera.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/InterfaceTest.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -98,6 +101,30 @@ TEST_F(CoreUtilsTest, RectanglesAreFittedScaledAndMovedApart) {
     EXPECT_NEAR(RectUtils::GetDisplacementDistance(box, {2, 2, 2, 2}, {-1, 0}), 8, 1e-4);
     EXPECT_EQ(RectUtils::GetDisplacementDistance(box, {20, 20, 1, 1}, {1, 0}), 0);
     EXPECT_EQ(RectUtils::ClosestPointInDirection({-1, -1, 2, 2}, {}), Vector2());
+}
+
+using ScreenRectTest = InterfaceTest;
+
+TEST_F(ScreenRectTest, RectanglesGoBetweenTheWorldAndTheScreen) {
+    // The camera shows the world from (-3, -4) to (7, 6) on a screen of 400 by 400 pixels.
+    const Ref<Camera> camera =
+        Spawn(R"({"position": [2, 1, -10], "components": [{"type": "Camera", "_orthographicSize": 5}]})")
+            ->GetComponent<Camera>();
+    EXPECT_EQ(RectUtils::GetWorldViewportRect(*camera, 4), (Rect{-3, -4, 10, 10}));
+    EXPECT_EQ(RectUtils::WorldToScreen({-3, -4, 5, 2.5F}, *camera), (Rect{0, 0, 200, 100}));
+    EXPECT_EQ(RectUtils::ScreenToWorld({200, 200, 100, 100}, *camera), (Rect{2, 1, 2.5F, 2.5F}));
+    std::array points{Vector2(7, 6), Vector2(-3, 1)};
+    RectUtils::TransformWorldToScreen(points, *camera);
+    EXPECT_THAT(points, ElementsAre(Vector2(400, 400), Vector2(0, 200)));
+    RectUtils::TransformScreenToWorld(points, *camera);
+    EXPECT_THAT(points, ElementsAre(Vector2(7, 6), Vector2(-3, 1)));
+
+    SpawnCanvas(R"({"name": "Tile", "rotation": 45, "rect": {"size": [100, 100]}})");
+    const Ref<RectTransform> tile = Find<RectTransform>("Tile");
+    const Rect onScreen = RectUtils::GetScreenBoundingRect(*tile, *tile->GetComponentInParent<Canvas>());
+    EXPECT_NEAR(onScreen.width, 100 * std::sqrt(2.0F), 1e-3);
+    EXPECT_NEAR(onScreen.height, onScreen.width, 1e-3);
+    EXPECT_NEAR(glm::distance(onScreen.Center(), Vector2(tile->Position())), 0, 1e-3);
 }
 
 TEST_F(CoreUtilsTest, SwitchesAnglesAndNetworkNamesAreNormalised) {
