@@ -8,9 +8,27 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace Kestrane::Engine {
 namespace {
+
+/// The software OpenGL driver is loaded and unloaded with every window. Kept loaded, a second window opens sooner,
+/// and what the driver holds for itself is not taken for a leak by the leak checker once the library is gone (which
+/// can also make the checker itself crash).
+void KeepGraphicsDriverLoaded() {
+    static const bool isKept = [] {
+        void* const egl = dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+        Dl_info info{};
+        if (egl == nullptr || dladdr(dlsym(egl, "__egl_Main"), &info) == 0 || info.dli_fname == nullptr) {
+            return false;
+        }
+        const std::filesystem::path driver =
+            std::filesystem::path(info.dli_fname).parent_path() / "dri" / "swrast_dri.so";
+        return dlopen(driver.c_str(), RTLD_NOW | RTLD_NODELETE) != nullptr;
+    }();
+    static_cast<void>(isKept);
+}
 
 constexpr int LongestWindowSide = 8192;
 constexpr int UsualRefreshRate = 60;
@@ -71,6 +89,7 @@ Vector2Int Window::ParseSize(std::string_view text) {
 }
 
 Window::Window(const WindowSettings& settings) : _isOffscreen(settings.isOffscreen), _video(StartVideo(_isOffscreen)) {
+    KeepGraphicsDriverLoaded();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
