@@ -254,14 +254,18 @@ std::vector<Vector2Int> LongestChain(const SeenBoard& board, std::span<const Chi
     return best.size() >= 2 ? best : std::vector<Vector2Int>{};
 }
 
-/// The panel of a popup fills the middle of the screen, where the board was.
+/// The panel of a popup covers much of the band of the screen where the board lies; nothing on the board is as pale.
 bool ShowsAPopupPanel(const Picture& picture) {
-    const auto isPanel = [&picture](double x, double y) {
-        const Colour colour =
-            picture.MeanAround({static_cast<int>(picture.Width() * x), static_cast<int>(picture.Height() * y)}, 3);
-        return colour.r > 240 && colour.g > 225 && colour.b > 195 && colour.b < 240;
-    };
-    return isPanel(0.5, 0.625) && isPanel(0.2, 0.45) && isPanel(0.8, 0.45);
+    int samples = 0;
+    int pale = 0;
+    for (int y = picture.Height() * 45 / 100; y < picture.Height() * 65 / 100; y += 4) {
+        for (int x = 0; x < picture.Width(); x += 4) {
+            const Colour colour = picture.At(x, y);
+            ++samples;
+            pale += colour.r > 235 && colour.g > 220 && colour.b > 190 ? 1 : 0;
+        }
+    }
+    return pale * 5 > samples;
 }
 
 /// The middle of the play button: the patch of its own green, a shade apart from the hills behind it.
