@@ -26,17 +26,25 @@ function(kestrane_test_support folder)
 endfunction()
 
 # A GoogleTest program of the sources in FOLDERS, which CTest runs as SHARDS parallel processes.
+#   ALONE  a test filter for those that play in real time on a display of their own: they run in one more process,
+#          while nothing else does, so that a busy machine cannot make them miss what they wait for
 function(kestrane_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "FOLDERS;ON")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;ALONE" "FOLDERS;ON")
     kestrane_test_objects(${name}-objects FOLDERS ${arg_FOLDERS})
     kestrane_program(${name} OBJECTS ${name}-objects ON ${arg_ON} TestSupport)
     if(NOT TARGET ${name})
         return()
     endif()
 
+    set(filter "")
+    if(arg_ALONE)
+        set(filter "--gtest_filter=-${arg_ALONE}")
+        add_test(NAME ${name}.alone COMMAND ${name} --gtest_brief=1 "--gtest_filter=${arg_ALONE}")
+        set_property(TEST ${name}.alone PROPERTY RUN_SERIAL TRUE)
+    endif()
     math(EXPR last "${arg_SHARDS} - 1")
     foreach(shard RANGE ${last})
-        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1 ${filter})
         set_property(TEST ${name}.${shard} PROPERTY ENVIRONMENT
             GTEST_TOTAL_SHARDS=${arg_SHARDS} GTEST_SHARD_INDEX=${shard})
     endforeach()
