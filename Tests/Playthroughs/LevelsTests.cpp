@@ -73,5 +73,23 @@ TEST(LevelsPlaythrough, EachLevelIsWonWithMovesToSpareAndThreeStarsCanBeEarnedFr
     }
 }
 
+TEST(LevelsPlaythrough, AllTheLevelsAreWonInARowFromANewDataFolder) {
+    const int count = LevelCount();
+    const TemporaryFolder data;
+    Interpreter interpreter(SessionSettings{.dataFolder = data.Path().string()});
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(fmt::format("level {}", index));
+        ASSERT_EQ(interpreter.Execute(fmt::format("enter {}", index)), R"({"ok":true})");
+        const std::string answer = interpreter.Execute("autoplay");
+        const ContentDocument played("autoplay", answer);
+        ASSERT_TRUE(played.Root()["ok"].AsBool()) << answer;
+        EXPECT_TRUE(played.Root()["won"].AsBool()) << answer;
+        ASSERT_EQ(interpreter.Execute("leave"), R"({"ok":true})");
+        ASSERT_EQ(interpreter.Execute("wait rooms"), R"({"ok":true})");
+    }
+    EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
+    interpreter.GetSession().Quit();
+}
+
 }
 }
