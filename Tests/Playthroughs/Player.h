@@ -24,7 +24,8 @@ public:
         EXPECT_THAT(answer, testing::StartsWith(R"({"ok":true)")) << line;
         if (!_hasFailed && !_interpreter.HasSucceeded()) {
             _hasFailed = true;
-            ADD_FAILURE() << "the game logged an error by: " << line;
+            ADD_FAILURE() << "the game logged an error by: " << line << "\n"
+                          << fmt::format("{}", fmt::join(_interpreter.GetSession().LoggedErrors(), "\n"));
         }
         return answer;
     }

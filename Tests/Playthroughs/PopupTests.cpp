@@ -3,6 +3,7 @@
 #include "Core/SceneLoading/SceneReference.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Interface/Toggle.h"
+#include "Tests/Playthroughs/Player.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Finger.h"
 #include "Tools/Playtest/Interpreter.h"
@@ -15,82 +16,6 @@ namespace {
 using Playtest::Finger;
 using Playtest::Interpreter;
 using Playtest::SessionSettings;
-
-/// Plays one line at a time, and checks that every line and the run as a whole succeeded.
-class Player {
-public:
-    explicit Player(const TemporaryFolder& data) : _interpreter(SessionSettings{.dataFolder = data.Path().string()}) {}
-    ~Player() { _interpreter.GetSession().Quit(); }
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
-
-    std::string operator()(const std::string& line) {
-        std::string answer = _interpreter.Execute(line);
-        EXPECT_THAT(answer, testing::StartsWith(R"({"ok":true)")) << line;
-        if (!_hasFailed && !_interpreter.HasSucceeded()) {
-            _hasFailed = true;
-            ADD_FAILURE() << "the game logged an error by: " << line << "\n"
-                          << fmt::format("{}", fmt::join(_interpreter.GetSession().LoggedErrors(), "\n"));
-        }
-        return answer;
-    }
-
-    void Play(const std::vector<std::string>& script) {
-        for (const std::string& line : script) {
-            (*this)(line);
-        }
-    }
-
-    /// Chains three chips of a colour that no goal wants until the level is lost.
-    void LoseTheLevel() {
-        static const std::regex cell(R"re("x":(\d+),"y":(\d+),"inZone":true,"color":"(\w+)")re");
-        for (int move = 0; move < 100; ++move) {
-            const std::string state = (*this)("state");
-            if (state.find(R"("state":"NotCompleted")") == std::string::npos) {
-                return;
-            }
-            std::map<std::pair<int, int>, std::string> colours;
-            for (auto next = std::sregex_iterator(state.begin(), state.end(), cell); next != std::sregex_iterator();
-                 ++next) {
-                colours[{std::stoi((*next)[1]), std::stoi((*next)[2])}] = (*next)[3];
-            }
-            const std::string chain = FindChain(colours);
-            ASSERT_FALSE(chain.empty()) << "no chain of three left on the board";
-            Play({"chain " + chain, "wait board"});
-        }
-        FAIL() << "the level was not lost in 100 moves";
-    }
-
-    Playtest::Session& GetSession() { return _interpreter.GetSession(); }
-
-private:
-    /// Three neighbouring cells of one colour, preferring one that no goal of the first level counts.
-    static std::string FindChain(const std::map<std::pair<int, int>, std::string>& colours) {
-        std::string fallback;
-        for (const auto& [position, colour] : colours) {
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
-                const std::pair second{position.first + dx, position.second + dy};
-                const std::pair third{position.first + 2 * dx, position.second + 2 * dy};
-                const auto at = [&](std::pair<int, int> cell) {
-                    const auto found = colours.find(cell);
-                    return found != colours.end() ? found->second : std::string();
-                };
-                if (at(second) == colour && at(third) == colour) {
-                    std::string chain = fmt::format("{},{} {},{} {},{}", position.first, position.second, second.first,
-                                                    second.second, third.first, third.second);
-                    if (colour != "Red" && colour != "Yellow") {
-                        return chain;
-                    }
-                    fallback = chain;
-                }
-            }
-        }
-        return fallback;
-    }
-
-    Interpreter _interpreter;
-    bool _hasFailed = false;
-};
 
 Ref<GameObject> FindOne(std::string_view name) {
     const std::vector<Ref<GameObject>> objects = Finger::FindObjects(name);
@@ -136,7 +61,7 @@ TEST(PopupPlaythrough, LeavingGoesBackToTheRoomsFromALevelThatRunsAsksHasItsSett
         play.Play(EnterTheFirstLevel);
         play.Play(level.before);
         if (level.isLost) {
-            play.LoseTheLevel();
+            play.LoseTheLevel({"Red", "Yellow"});
         }
         play("leave");
         EXPECT_THAT(play("state"), testing::HasSubstr(R"("screen":"rooms","popups":[],"level":null)")) << level.name;
