@@ -15,6 +15,8 @@ public:
 
     void Init() override;
     void Localize();
+    /// For a text that code reuses: fills it from this key now and at each change of language.
+    void SetTextKey(std::shared_ptr<LocalizationKey> key);
 
 private:
     void Awake() override;
