@@ -1,4 +1,5 @@
 #include "Core/Behaviours/RandomSpawnerInRect.h"
+#include "Core/Canvases/ScreenController.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Tests/Support/ContextTest.h"
@@ -84,6 +85,17 @@ TEST_F(SmallBehaviourTest, AMeshKeepsTheSpritesTextureAfterTheSpriteIsLetGo) {
         {"type": "MaterialTextureSetter", "_sprite": "Art/Interface/White"}]})");
     const auto sprite = Assets::Load<Sprite>("Art/Interface/White");
     EXPECT_EQ(mesh->GetPropertyBlock().GetTexture("_MainTex"), sprite->GetTexture());
+}
+
+TEST_F(SmallBehaviourTest, AScreenWithoutANotchShowsItsOwnLayoutWithTheContentInIt) {
+    Bind(std::make_shared<ScreenController>());
+    const Ref<GameObject> root = Instantiate(R"({"children": [{"name": "Plain"}, {"name": "Notched"},
+        {"name": "Content"}], "components": [{"type": "SwitcherBySafeArea", "_content": "/Content",
+        "_switchableObjects": [["NoSafeArea", "/Plain"], ["SafeAreaExists", "/Notched"]]}]})");
+    const Ref<Transform> plain = root->GetTransform()->Find("Plain");
+    EXPECT_TRUE(plain->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(root->GetTransform()->Find("Notched")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(root->GetTransform()->Find("Plain/Content"), plain->GetChild(0));
 }
 
 }
