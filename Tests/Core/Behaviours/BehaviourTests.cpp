@@ -98,5 +98,28 @@ TEST_F(SmallBehaviourTest, AScreenWithoutANotchShowsItsOwnLayoutWithTheContentIn
     EXPECT_EQ(root->GetTransform()->Find("Plain/Content"), plain->GetChild(0));
 }
 
+TEST_F(SmallBehaviourTest, AnAnimatedEffectGoesOnceItsClipsOrSkeletonsHaveFinished) {
+    const Ref<GameObject> flash = Instantiate(R"({"components": [{"type": "ClipPlayer", "_playOnEnable": true,
+        "_clip": {"length": 0.5}}, {"type": "AnimationStopDestroyer"}]})");
+    RunSeconds(0.3);
+    EXPECT_TRUE(flash);
+    RunSeconds(0.4);
+    EXPECT_FALSE(flash);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    const Ref<GameObject> glow = Instantiate(R"({"name": "Glow", "components": [{"type": "ClipPlayer",
+        "_playOnEnable": true, "_clip": {"length": 0.5, "loop": true}}, {"type": "AnimationStopDestroyer"}]})");
+    RunFrames(2);
+    EXPECT_FALSE(glow);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "There are no suitable animation in hierarchy of Glow, AnimationStopDestroyer is useless.")));
+
+    const Ref<GameObject> still = Instantiate(R"({"components": [{"type": "SkeletonAnimationsFinishNotifier"},
+        {"type": "DestroyerBySkeletonAnimationsFinish"}]})");
+    RunFrames(2);
+    EXPECT_FALSE(still) << "with no skeleton playing, it should go at once";
+}
+
 }
 }
