@@ -269,9 +269,10 @@ void BoardTest::Build(const std::vector<std::string>& rows, BoardOptions options
     impactSystem = board->GetComponent<ImpactSystem>();
     chainDragSystem = board->GetComponent<ChainDragSystem>();
     stabilizationSystem = board->GetComponent<FieldStabilizationSystem>();
+    AddBeforeCells();
 
     ForEachCell({rows.begin(), rows.end()}, 1, _hole, [&](Vector2Int position, std::string_view token) {
-        const Ref<CellComponent> cell = PlaceCell("Test/Cell", position);
+        const Ref<CellComponent> cell = PlaceCell(options.cellTemplate, position);
         if (token != ".") {
             cell->InsertChip(MakeChip(token.front()), GenerationSource::PredefinedFieldInitialization);
         }
@@ -334,6 +335,7 @@ void BoardTest::BuildRows(const std::vector<std::string_view>& rows, bool enable
         R"({{"components": [{{"type": "GravitySystem", "_enableSideFalling": {}}}]}})", enableSideFalling)));
     // As in the game, it waits to be switched on.
     gravity->SetEnabled(false);
+    AddBeforeCells();
 
     std::vector<std::pair<Ref<CellComponent>, char>> contents;
     ForEachCell(rows, 2, _hole, [&](Vector2Int position, std::string_view token) {
@@ -360,7 +362,7 @@ Direction BoardTest::GravityOf(char arrow) {
 }
 
 Ref<CellComponent> BoardTest::MakeCell(Vector2Int position, Direction gravity) {
-    return PlaceCell("Test/FallingCell", position, fmt::format(R"(, "gravityDir": {})", static_cast<int>(gravity)));
+    return PlaceCell(fallingCellTemplate, position, fmt::format(R"(, "gravityDir": {})", static_cast<int>(gravity)));
 }
 
 Ref<ChipComponent> BoardTest::AddChip(Ref<CellComponent> cell, char name) {

@@ -73,6 +73,8 @@ struct BoardOptions {
     std::string boardChildren;
     /// JSON of settings of the zone system, each with a leading comma.
     std::string zoneSystemFields;
+    /// What every cell is made from.
+    std::string cellTemplate = "Test/Cell";
 };
 
 /// A board drawn as a character map, top row first, and laid out cell by cell as a level's layout would: each cell
@@ -106,6 +108,9 @@ protected:
     void BuildGenerated(const std::vector<std::string>& map, std::string_view layout = "{}");
 
     // What every drawing shares.
+
+    /// Once the board's systems are there, before the first cell is: a test may add what the cells look for.
+    virtual void AddBeforeCells() {}
 
     /// Calls `place` for every cell of the map, with its grid position and its token of `width` characters; tokens
     /// stand one character apart when they are wider than one. `hole` marks where there is no cell.
@@ -205,6 +210,8 @@ protected:
     std::shared_ptr<MatchingRulesChain> rules;
 
     std::shared_ptr<CustomRandom> random = std::make_shared<CustomRandom>(7);
+    /// What every cell of a board drawn for falls is made from.
+    std::string fallingCellTemplate = "Test/FallingCell";
     Ref<GravitySystem> gravity;
     std::vector<InvocationHandle> heldMoves;
 
