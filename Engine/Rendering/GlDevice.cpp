@@ -228,17 +228,26 @@ unsigned GlDevice::Program(Shading shading) {
     return program;
 }
 
+void GlDevice::Prepare(const Texture& texture) {
+    Resident(texture);
+}
+
 void GlDevice::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, Resident(texture).name);
+}
+
+GlDevice::DeviceTexture& GlDevice::Resident(const Texture& texture) {
     DeviceTexture& entry = _textures[texture.InstanceID()];
     if (entry.name == 0) {
         entry.source = &texture;
         glGenTextures(1, &entry.name);
     }
-    glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.lastUse = FrameTime::UnscaledTime();
     if (std::exchange(entry.version, texture.Version()) != texture.Version()) {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
         Upload(texture);
     }
+    return entry;
 }
 
 void GlDevice::Upload(const Texture& texture) {
