@@ -7,6 +7,7 @@
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
 #include "Match3/LevelDuration/LevelDurationGoalInstance.h"
 #include "Match3/LevelDuration/LevelDurationTimer.h"
+#include "Match3/LevelDuration/ReminderPresenter.h"
 #include "Match3/LevelDuration/TimerRemindInvoker.h"
 #include "Tests/Playthroughs/Player.h"
 
@@ -93,8 +94,18 @@ TEST(SceneVariantPlaythrough, ALevelAgainstTheClockRemindsOfTheTimePausesAndIsWo
                         {"type": "LevelDurationTimer"}, {"type": "LevelDurationGoalInstanceContainer"},
                         {"type": "DurationRequirementSystem"},
                         {"type": "TimeReminderIntervalsContainer", "_remindingIntervals": [1, 9, 3]},
-                        {"type": "TimerRemindInvoker"}, )"}});
-    std::vector<std::pair<int, int>> reminders;
+                        {"type": "TimerRemindInvoker"}, )"},
+                    // A reminder shown for half a second, and a pause such as a popup would hold.
+                    {R"({"type": "Match3SessionIdCheatPanel", "_category": "Debug/Categories#Session"}]},)",
+                     R"({"type": "Match3SessionIdCheatPanel", "_category": "Debug/Categories#Session"}],
+                      "children": [
+                        {"name": "Reminder", "components": [
+                          {"type": "TimerRemindHandler", "RemindHandled": [{"target": "/Main/Flow/Reminder", "method": "Show"}]},
+                          {"type": "ReminderPresenter", "_duration": 0.5, "_activeContent": "./Shown"}],
+                         "children": [{"name": "Shown"}]},
+                        {"name": "Pause", "active": false, "components": [{"type": "TimerPauseAgent"}]}]},)"}});
+    // Each reminder's seconds, the seconds left then, and whether it was on screen.
+    std::vector<std::tuple<int, int, bool>> reminders;
     Player play(content.Settings(NoLessons));
     play("enter 0");
     EXPECT_THAT(play("state"), HasSubstr(R"("goals":[{"tag":null,"count":0,"required":0,"open":true}])"));
@@ -103,18 +114,24 @@ TEST(SceneVariantPlaythrough, ALevelAgainstTheClockRemindsOfTheTimePausesAndIsWo
     const auto goal = SceneManager::FindFirst<LevelDurationGoalInstanceContainer>()->GetLevelDurationGoalInstance();
     ASSERT_TRUE(timer && goal);
     EXPECT_EQ(timer->RestSeconds(), 5) << "before it starts";
+    const Ref<GameObject> reminder =
+        SceneManager::FindFirst<ReminderPresenter>()->GetTransform()->Find("Shown")->GetGameObject();
+    EXPECT_FALSE(reminder->IsActiveSelf());
     SceneManager::FindFirst<TimerRemindInvoker>()->RemindInvoked +=
-        [&](int seconds) { reminders.emplace_back(seconds, timer->RestSeconds()); };
+        [&](int seconds) { reminders.emplace_back(seconds, timer->RestSeconds(), reminder->IsActiveSelf()); };
     timer->StartTimer();
     play("wait 1.5");
     EXPECT_TRUE(goal->IsReaching());
     EXPECT_FALSE(goal->IsReached());
 
-    ASSERT_TRUE(timer->TryPause());
+    const Ref<GameObject> pause = SceneManager::FindFirst<TimerPauseAgent>(Inactive::Include)->GetGameObject();
+    pause->SetActive(true);
+    ASSERT_TRUE(timer->IsPaused());
     const int pausedAt = timer->RestSeconds();
     play("wait 10");
     EXPECT_THAT(play("state"), HasSubstr(R"("state":"NotCompleted")")) << "the clock stood still";
-    ASSERT_TRUE(timer->TryContinue());
+    pause->SetActive(false);
+    ASSERT_FALSE(timer->IsPaused());
     EXPECT_EQ(timer->RestSeconds(), pausedAt);
 
     play("wait popup MissionCompletePopup");
@@ -122,10 +139,13 @@ TEST(SceneVariantPlaythrough, ALevelAgainstTheClockRemindsOfTheTimePausesAndIsWo
     EXPECT_EQ(goal->NormalizedProgress(), 0);
     EXPECT_THAT(play("state"), HasSubstr(R"("state":"Succeeded")"));
     ASSERT_EQ(reminders.size(), 2U);
-    EXPECT_EQ(reminders[0].first, 3);
-    EXPECT_LE(reminders[0].second, 3);
-    EXPECT_EQ(reminders[1].first, 1);
-    EXPECT_LE(reminders[1].second, 1);
+    for (std::size_t index = 0; index < reminders.size(); ++index) {
+        const auto [seconds, secondsLeft, isShown] = reminders[index];
+        EXPECT_EQ(seconds, index == 0 ? 3 : 1);
+        EXPECT_LE(secondsLeft, seconds);
+        EXPECT_TRUE(isShown) << "the reminder at " << seconds << " s is on screen";
+    }
+    EXPECT_FALSE(reminder->IsActiveSelf()) << "each reminder goes after half a second";
 }
 
 TEST(SceneVariantPlaythrough, WithNothingToShowTheEndOfALevelAWinAndALossStillLeadBackToTheRooms) {
