@@ -13,8 +13,10 @@ class BaseTextLocalizator : public LocalizatorBase {
 public:
     static void Describe(Type<BaseTextLocalizator>& type);
 
-    void Init() override;
     void Localize();
+
+protected:
+    void InitInternal() override;
 
 private:
     void Awake() override;

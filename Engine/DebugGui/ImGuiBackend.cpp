@@ -1,5 +1,6 @@
 #include "Engine/DebugGui/ImGuiBackend.h"
 
+#include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Graphics.h"
@@ -52,6 +53,21 @@ std::string WithoutTags(std::string_view text) {
         plain.push_back(text[index]);
     }
     return plain;
+}
+
+/// The skin's scroll-bar size, and for a top window its padding, are read as the window begins.
+int PushWindowStyle(bool isTopWindow) {
+    const GuiSkin& skin = Services::Get<GuiSkin>();
+    int pushed = 0;
+    if (skin.scrollbarSize > 0) {
+        ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, skin.scrollbarSize);
+        ++pushed;
+    }
+    if (isTopWindow && skin.windowPadding >= 0) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {skin.windowPadding, skin.windowPadding});
+        ++pushed;
+    }
+    return pushed;
 }
 
 ImU32 ToImGui(const Color& color) {
@@ -194,9 +210,11 @@ void ImGuiBackend::BeginWindow(const Rect& area, std::string_view title) {
     ImGui::SetNextWindowPos({area.x, area.y});
     ImGui::SetNextWindowSize({area.width, area.height});
     const std::string name = fmt::format("{}##{}", title, _windows++);
+    const int pushed = PushWindowStyle(true);
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                      ImGuiWindowFlags_NoSavedSettings | (title.empty() ? ImGuiWindowFlags_NoTitleBar : 0));
+    ImGui::PopStyleVar(pushed);
     _groups.push_back({GuiGroup::Column});
     _nextId = 0;
 }
@@ -261,7 +279,13 @@ void ImGuiBackend::BeginGroup(GuiGroup group, const GuiOptions& options) {
         const float width = options.width > 0 ? options.width : (options.expandWidth ? FillWidth() : 0);
         const float height = options.height > 0 ? options.height : 0;
         const std::string name = fmt::format("scroll{}", _nextId++);
+        const int pushed = PushWindowStyle(false);
         ImGui::BeginChild(ImGui::GetID(name.c_str()), {width, height}, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+        ImGui::PopStyleVar(pushed);
+        if (options.isScrolledToStart) {
+            ImGui::SetScrollX(0);
+            ImGui::SetScrollY(0);
+        }
     } else {
         ImGui::BeginGroup();
     }
@@ -299,10 +323,14 @@ Vector2 ImGuiBackend::TextSize(std::string_view text, float fontSize) const {
     return {size.x, size.y};
 }
 
-Vector2 ImGuiBackend::Measure(std::string_view text, const GuiStyle& style) {
+Vector2 ImGuiBackend::FramePadding(const GuiStyle& style) const {
     const float fontSize = FontSize(style);
-    // The padding of a button of that size.
-    return TextSize(text, fontSize) + Vector2(fontSize * 0.5F, fontSize * 0.3F) * 2.0F;
+    return style.padding > 0 ? Vector2(style.padding) : Vector2(fontSize * 0.5F, fontSize * 0.3F);
+}
+
+Vector2 ImGuiBackend::Measure(std::string_view text, const GuiStyle& style) {
+    // The size of a button of that style.
+    return TextSize(text, FontSize(style)) + FramePadding(style) * 2.0F;
 }
 
 void ImGuiBackend::DrawLabel(const std::string& text, const GuiOptions& options, float fontSize) {
@@ -344,7 +372,8 @@ bool ImGuiBackend::Draw(GuiControl control, std::string& text, const GuiOptions&
     ImGui::PushID(_nextId++);
     ImGui::PushFont(_font);
     ImGui::SetWindowFontScale(fontSize / AtlasFontSize);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {fontSize * 0.5F, fontSize * 0.3F});
+    const Vector2 padding = FramePadding(style);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padding.x, padding.y});
     if (!options.isEnabled) {
         ImGui::BeginDisabled();
     }

@@ -1,4 +1,6 @@
 #include "Core/Behaviours/RandomSpawnerInRect.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
@@ -50,6 +52,38 @@ TEST_F(SmallBehaviourTest, SmallRootMotionMovesTheObjectButAJumpIsOnlyCancelled)
         EXPECT_FLOAT_EQ(root->Find("Offset")->Position().x, -std::stof(step));
         root->GetGameObject()->SetActive(false);
     }
+}
+
+TEST_F(SmallBehaviourTest, AnEffectGoesThroughItsContextOnceItsParticlesOrItsTrailHaveFinished) {
+    const Ref<GameObject> sparks = Instantiate(R"({"components": [{"type": "ParticleSystem", "_burst": 1,
+        "_lifetime": [0.5, 0.5]}, {"type": "ParticleSystemDisposer"}]})");
+    const Ref<GameObject> trail = Instantiate(R"({"children": [{"name": "Trail", "components": [
+        {"type": "TrailRenderer", "_time": 0.5}, {"type": "TrailRendererController"}]}]})")
+                                      ->GetTransform()
+                                      ->Find("Trail")
+                                      ->GetGameObject();
+    // Carried over to another parent, the trail still belongs to something.
+    trail->GetTransform()->SetParent(GetContext().GetTransform(), Keep::World);
+    RunSeconds(0.3);
+    trail->GetTransform()->SetParent(nullptr, Keep::World);
+    RunSeconds(0.3);
+    EXPECT_FALSE(sparks);
+    EXPECT_TRUE(trail);
+    RunSeconds(0.3);
+    EXPECT_FALSE(trail);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Instantiate(R"({"name": "Smoke", "components": [{"type": "ParticleSystem", "_stopAction": "Destroy"},
+        {"type": "ParticleSystemDisposer"}]})");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Smoke"),
+                                                                  testing::HasSubstr("stop action to None"))));
+}
+
+TEST_F(SmallBehaviourTest, AMeshKeepsTheSpritesTextureAfterTheSpriteIsLetGo) {
+    const Ref<MeshRenderer> mesh = Instantiate<MeshRenderer>(R"({"components": [{"type": "MeshRenderer"},
+        {"type": "MaterialTextureSetter", "_sprite": "Art/Interface/White"}]})");
+    const auto sprite = Assets::Load<Sprite>("Art/Interface/White");
+    EXPECT_EQ(mesh->GetPropertyBlock().GetTexture("_MainTex"), sprite->GetTexture());
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Core/SceneLoading/LoadingPrioritySystem.h"
 #include "Core/SceneLoading/LoadingSystem.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
+#include "Match3/Chip/BlockReason.h"
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Levels/LevelResourcesPreloader.h"
@@ -78,6 +79,25 @@ TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFai
     EXPECT_NO_THROW(impactSystem->ScheduleImpact(cell, chainImpact)->Perform());
     EXPECT_EQ(cell->Chip(), stubborn);
     EXPECT_TRUE(cell->IsStable());
+}
+
+TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKindBackFromIt) {
+    Build({"R"});
+    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<ChipComponent> blocked = cell->Chip();
+    const auto exit = LoadImpactType("Exit");
+    ASSERT_FALSE(blocked->CanBeImpacted(exit));
+    blocked->StatusController()->HandleBlock(true, Assets::Load<BlockReason>("Test/Board#BlockedFromFalling"));
+
+    EXPECT_THROW(cell->ForceReplaceChip(MakeChip('G'), exit), InvalidOperationError);
+    EXPECT_FALSE(cell->IsInReplacement());
+    EXPECT_FALSE(blocked->CanBeImpacted(exit)) << "the kind was lent for the replacement only";
+
+    // Once free again, the chip still turns that kind away.
+    blocked->StatusController()->HandleBlock(false, Assets::Load<BlockReason>("Test/Board#BlockedFromFalling"));
+    impactSystem->ScheduleImpact(cell, exit)->Perform();
+    RunFrames();
+    EXPECT_EQ(cell->Chip(), blocked);
 }
 
 TEST_F(ChipLifetimeTest, AChipDisposedInTheMiddleOfItsImpactFreesItsCell) {
