@@ -8,7 +8,7 @@
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Levels/LevelResourcesPreloader.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/Throws.h"
 
 namespace Kestrane::Tests {
@@ -67,7 +67,7 @@ TEST_F(ChipLifetimeTest, AChipWhoseViewWasNeverPreloadedFailsToAppear) {
 
 TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFails) {
     Build({"k"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> stubborn = cell->Chip();
     const Ref<ChipComponent> newcomer = MakeChip('R');
     EXPECT_THROW(cell->ReplaceChip(newcomer, chainImpact), InvalidOperationError);
@@ -83,7 +83,7 @@ TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFai
 
 TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKindBackFromIt) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> blocked = cell->Chip();
     const auto exit = LoadImpactType("Exit");
     ASSERT_FALSE(blocked->CanBeImpacted(exit));
@@ -102,7 +102,7 @@ TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKind
 
 TEST_F(ChipLifetimeTest, AChipDisposedInTheMiddleOfItsImpactFreesItsCell) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> chip = cell->Chip();
     const auto priority = MakeAsset<ImpactPriority>(
         "Test/Priority", R"({"type": "ImpactPriority", "id": "test.priority.holding", "_value": 5})");

@@ -3,7 +3,7 @@
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Hud/RequirementViewProvider.h"
 #include "Match3/Requirements/ChipConsumption/RequirementProjectile.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(RequirementProjectileTest, AProjectileForAChipWhoseViewIsGoneLandsAtOnceA
     Bind(Spawn(R"({"active": false, "components": [{"type": "RequirementViewProvider"}]})")
              ->GetComponent<RequirementViewProvider>());
     Build({"R"});
-    const Ref<ChipComponent> chip = At(0, 0)->Chip();
+    const Ref<ChipComponent> chip = CellAt(0, 0)->Chip();
     ASSERT_FALSE(chip->Presenter()) << "as when another goal's projectile took the view first";
     const Ref<ConsumptionRequirementDetachViewPresenter> projectile =
         Instantiate<ConsumptionRequirementDetachViewPresenter>(R"({"components": [{"type": "MovementSequence"},
