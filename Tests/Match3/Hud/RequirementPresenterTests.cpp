@@ -6,7 +6,7 @@
 #include "Match3/Hud/Presenters/RequirementGauges.h"
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
 #include "Match3/Requirements/IRoomLogic.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {

@@ -2,18 +2,10 @@
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
 #include "Match3/Requirements/IRoomLogic.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
-
-/// The goals that the test gives the level.
-class ProtectedGoals final : public BaseBehaviour, public IGoalsSystem {
-public:
-    const RequirementInstances& Goals() const override { return goals; }
-
-    RequirementInstances goals;
-};
 
 /// A level whose goals have no room to repair.
 class ProtectedGoalsRoom final : public BaseBehaviour, public IRoomLogic {
@@ -24,7 +16,6 @@ public:
     void ActivateNextGoals() override {}
 };
 
-KESTRANE_TYPE(ProtectedGoals, BaseBehaviour, IGoalsSystem);
 KESTRANE_TYPE(ProtectedGoalsRoom, BaseBehaviour, IRoomLogic);
 
 class ChipImpactTypesSystemTest : public BoardTest {
@@ -55,8 +46,6 @@ protected:
 
     /// A board that protects the chips of the goals from replacement, all but those of multiplier goals.
     void BuildWithGoals(std::initializer_list<const char*> goalNames) {
-        const Ref<ProtectedGoals> goals = BindNewComponent<ProtectedGoals>();
-        Bind<IGoalsSystem>(Ref<IGoalsSystem>(goals));
         Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<ProtectedGoalsRoom>()));
         Bind(GameObject::Create("Helpers"), "RequirementHelpersContainer");
         replace = Assets::Load<ImpactType>("Test/Protect#Replace");
@@ -68,7 +57,6 @@ protected:
             goals->goals.push_back(
                 Assets::Load<Requirement>(std::string("Test/Protect#") + name)->CreateInstance(GetInstantiator()));
         }
-        this->goals = goals;
     }
 
     /// Whether a new chip of that tag could still be replaced by a bonus chip.
@@ -80,7 +68,6 @@ protected:
     }
 
     std::shared_ptr<ImpactType> replace;
-    Ref<ProtectedGoals> goals;
 };
 
 TEST_F(ChipImpactTypesSystemTest, ChipsThatAnOpenGoalStillWantsCannotBeReplaced) {
