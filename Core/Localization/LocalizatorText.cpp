@@ -14,8 +14,8 @@ void BaseTextLocalizator::Describe(Type<BaseTextLocalizator>& type) {
         .Method("Localize", &BaseTextLocalizator::Localize);
 }
 
-void BaseTextLocalizator::Init() {
-    LocalizatorBase::Init();
+void BaseTextLocalizator::InitInternal() {
+    LocalizatorBase::InitInternal();
     // Its scene was kept for another use, and heard of no change of language meanwhile.
     if (_hasWoken) {
         Localize();

@@ -4,10 +4,11 @@
 #include "Core/SceneLoading/LoadingPrioritySystem.h"
 #include "Core/SceneLoading/LoadingSystem.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
+#include "Match3/Chip/BlockReason.h"
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Levels/LevelResourcesPreloader.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/Throws.h"
 
 namespace Kestrane::Tests {
@@ -66,7 +67,7 @@ TEST_F(ChipLifetimeTest, AChipWhoseViewWasNeverPreloadedFailsToAppear) {
 
 TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFails) {
     Build({"k"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> stubborn = cell->Chip();
     const Ref<ChipComponent> newcomer = MakeChip('R');
     EXPECT_THROW(cell->ReplaceChip(newcomer, chainImpact), InvalidOperationError);
@@ -80,9 +81,28 @@ TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFai
     EXPECT_TRUE(cell->IsStable());
 }
 
+TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKindBackFromIt) {
+    Build({"R"});
+    const Ref<CellComponent> cell = CellAt(0, 0);
+    const Ref<ChipComponent> blocked = cell->Chip();
+    const auto exit = LoadImpactType("Exit");
+    ASSERT_FALSE(blocked->CanBeImpacted(exit));
+    blocked->StatusController()->HandleBlock(true, Assets::Load<BlockReason>("Test/Board#BlockedFromFalling"));
+
+    EXPECT_THROW(cell->ForceReplaceChip(MakeChip('G'), exit), InvalidOperationError);
+    EXPECT_FALSE(cell->IsInReplacement());
+    EXPECT_FALSE(blocked->CanBeImpacted(exit)) << "the kind was lent for the replacement only";
+
+    // Once free again, the chip still turns that kind away.
+    blocked->StatusController()->HandleBlock(false, Assets::Load<BlockReason>("Test/Board#BlockedFromFalling"));
+    impactSystem->ScheduleImpact(cell, exit)->Perform();
+    RunFrames();
+    EXPECT_EQ(cell->Chip(), blocked);
+}
+
 TEST_F(ChipLifetimeTest, AChipDisposedInTheMiddleOfItsImpactFreesItsCell) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> chip = cell->Chip();
     const auto priority = MakeAsset<ImpactPriority>(
         "Test/Priority", R"({"type": "ImpactPriority", "id": "test.priority.holding", "_value": 5})");

@@ -10,7 +10,7 @@
 #include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -95,7 +95,7 @@ protected:
     }
 
     void DropChip(int x, int y) {
-        ASSERT_TRUE(At(x, y)->InsertChip(MakeChip('R'), GenerationSource::PredefinedFieldInitialization));
+        ASSERT_TRUE(CellAt(x, y)->InsertChip(MakeChip('R'), GenerationSource::PredefinedFieldInitialization));
         RunFrames(3);
     }
 
