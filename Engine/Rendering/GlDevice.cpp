@@ -47,19 +47,20 @@ void Unpremultiply(std::vector<std::uint8_t>& bytes) {
 Pixels Halve(const Pixels& pixels) {
     const Vector2Int size(std::max(1, pixels.size.x / 2), std::max(1, pixels.size.y / 2));
     Pixels half(size);
-    const auto at = [&pixels](int x, int y, int channel) {
-        const int clampedX = std::min(x, pixels.size.x - 1);
-        const int clampedY = std::min(y, pixels.size.y - 1);
-        return static_cast<unsigned>(
-            pixels.bytes[(static_cast<std::size_t>(clampedY) * pixels.size.x + clampedX) * 4 + channel]);
-    };
+    // Rows and columns are found once each rather than for every channel: a level's pages are millions of pixels.
+    const auto clamped = [](int index, int side) { return static_cast<std::size_t>(std::min(index, side - 1)); };
+    const std::size_t stride = static_cast<std::size_t>(pixels.size.x) * 4;
+    std::uint8_t* out = half.bytes.data();
     for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* top = pixels.bytes.data() + clamped(2 * y, pixels.size.y) * stride;
+        const std::uint8_t* bottom = pixels.bytes.data() + clamped(2 * y + 1, pixels.size.y) * stride;
         for (int x = 0; x < size.x; ++x) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                half.bytes[(static_cast<std::size_t>(y) * size.x + x) * 4 + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+            const std::size_t left = clamped(2 * x, pixels.size.x) * 4;
+            const std::size_t right = clamped(2 * x + 1, pixels.size.x) * 4;
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
@@ -78,10 +79,10 @@ Pixels ReadTexturePixels(const Texture& texture) {
     }
 }
 
-void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels) {
+void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels, Vector2Int origin) {
     const Vector2Int min(Math::RoundToInt(pixels.x), Math::RoundToInt(pixels.y));
     const Vector2Int max(Math::RoundToInt(pixels.Max().x), Math::RoundToInt(pixels.Max().y));
-    set(min.x, min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+    set(origin.x + min.x, origin.y + min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
 }
 
 }
@@ -126,7 +127,7 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::Clear(Rect pixels, Color color) {
-    SetPixelRect(&glScissor, pixels);
+    SetPixelRect(&glScissor, pixels, _origin);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -135,10 +136,10 @@ void GlDevice::Draw(const DrawList& list, Rect shown, Rect pixels) {
     if (list.Batches().empty()) {
         return;
     }
-    SetPixelRect(&glViewport, pixels);
+    SetPixelRect(&glViewport, pixels, _origin);
     if (std::ranges::any_of(list.Batches(),
                             [](const DrawList::Batch& batch) { return batch.state.mask != MaskInteraction::None; })) {
-        SetPixelRect(&glScissor, pixels);
+        SetPixelRect(&glScissor, pixels, _origin);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.Vertices()).size_bytes()),
@@ -157,7 +158,8 @@ void GlDevice::Draw(const DrawList& list, Rect shown, Rect pixels) {
         Bind(state.texture ? *state.texture : _white);
         SetBlendAndStencil(state);
         SetPixelRect(&glScissor,
-                     state.clip ? Rect::FromCorners(toPixels(state.clip->Min()), toPixels(state.clip->Max())) : pixels);
+                     state.clip ? Rect::FromCorners(toPixels(state.clip->Min()), toPixels(state.clip->Max())) : pixels,
+                     _origin);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     }
     SetBlendAndStencil({});
@@ -182,7 +184,10 @@ Pixels GlDevice::DrawToPixels(Vector2Int size, const Action<>& draw) {
     attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 
+    // A picture starts at its own corner, wherever the window's screen lies.
+    const Vector2Int origin = std::exchange(_origin, {});
     Log::Guard(nullptr, draw);
+    _origin = origin;
     Pixels pixels(size);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
 
@@ -228,17 +233,26 @@ unsigned GlDevice::Program(Shading shading) {
     return program;
 }
 
+void GlDevice::Prepare(const Texture& texture) {
+    Resident(texture);
+}
+
 void GlDevice::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, Resident(texture).name);
+}
+
+GlDevice::DeviceTexture& GlDevice::Resident(const Texture& texture) {
     DeviceTexture& entry = _textures[texture.InstanceID()];
     if (entry.name == 0) {
         entry.source = &texture;
         glGenTextures(1, &entry.name);
     }
-    glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.lastUse = FrameTime::UnscaledTime();
     if (std::exchange(entry.version, texture.Version()) != texture.Version()) {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
         Upload(texture);
     }
+    return entry;
 }
 
 void GlDevice::Upload(const Texture& texture) {
