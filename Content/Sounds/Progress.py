@@ -11,7 +11,8 @@ def goal_land():
 
 def goal_done():
     effect = Effect().run(marimba, "E5 G5 C6", 0.085)
-    return effect.run(music_box, "C6 E6", 0.01, at=0.17, gain=0.45).finish(-17, reverb=0.3)
+    # The part that the goal repairs sounds with it, so the two share the moment.
+    return effect.run(music_box, "C6 E6", 0.01, at=0.17, gain=0.45).finish(-19, reverb=0.3)
 
 
 def repair():
@@ -22,7 +23,7 @@ def repair():
     effect.add(whoosh(1500, 6000, 0.5), at=0.25, gain=0.25)
     effect.run(pluck, "C4 G4 E5", 0.015, at=0.34, gain=0.5)
     # It lands together with the goal's own note, so it stays a little under it.
-    return effect.run(music_box, "C5 E5 G5 C6 E6 G6", 0.05, at=0.34, gain=0.45).finish(-21, reverb=0.35)
+    return effect.run(music_box, "C5 E5 G5 C6 E6 G6", 0.05, at=0.34, gain=0.45).finish(-22, reverb=0.35)
 
 
 def star():

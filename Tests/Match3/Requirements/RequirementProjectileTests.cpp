@@ -34,7 +34,7 @@ protected:
             {"type": "ChipTagsComponent", "_tags": ["Board/Tags#Red"]},
             {"type": "ChipStatusController", "_canFallBlockReason": "Test/Board#BlockedFromFalling"},
             {"type": "ChipContainerComponent"}, {"type": "ViewParentController"}, {"type": "DisposeNotifier"}]})");
-        EXPECT_TRUE(At(x, 0)->InsertChip(chip, GenerationSource::PredefinedFieldInitialization));
+        EXPECT_TRUE(CellAt(x, 0)->InsertChip(chip, GenerationSource::PredefinedFieldInitialization));
         const Ref<ChipPresenter> view = Instantiate<ChipPresenter>(R"({"components": [
             {"type": "Animator", "_graph": {"parameters": {"Trigger": ["Fly"]}, "layers": {"Body": {
              "behaviours": ["AnimatorStateEnterNotifier"], "any": {"Fly": "Flying"},
@@ -84,7 +84,7 @@ TEST_F(RequirementProjectileTest, AViewThatRefusesTheFlightTriggerLetsTheProject
         isImpactEnded = false;
         landings = 0;
         GiveChipWithView(x)->SetAnimatorEnabled(false);
-        const Ref<ChipComponent> chip = At(x, 0)->Chip();
+        const Ref<ChipComponent> chip = CellAt(x, 0)->Chip();
         const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(projectileTemplate);
 
         Activate(projectile, chip);
@@ -104,7 +104,7 @@ TEST_F(RequirementProjectileTest, ADisposedProjectileNoLongerWaitsForItsViewsFli
         isImpactEnded = false;
         landings = 0;
         GiveChipWithView(x);
-        const Ref<ChipComponent> chip = At(x, 0)->Chip();
+        const Ref<ChipComponent> chip = CellAt(x, 0)->Chip();
         const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(projectileTemplate);
 
         Activate(projectile, chip);
