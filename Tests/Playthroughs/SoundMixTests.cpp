@@ -17,6 +17,8 @@ class MixRecorder final : public Component {
 public:
     std::vector<float> heard;
     std::set<std::string> clips;
+    /// Clips that one object sounded twice over at once, as when a sound is played both directly and by its player.
+    std::set<std::string> doubled;
 
 private:
     void LateUpdate() override {
@@ -25,9 +27,13 @@ private:
             const std::vector<float> samples = AudioOutput::Listen(static_cast<int>(due - heard.size()));
             heard.insert(heard.end(), samples.begin(), samples.end());
         }
+        std::set<std::pair<const GameObject*, std::string>> sounding;
         for (const Ref<AudioSource>& source : SceneManager::FindAll<AudioSource>(Inactive::Include)) {
             if (source->IsPlaying() && !source->IsMuted() && source->Clip()) {
                 clips.insert(source->Clip()->Name());
+                if (!sounding.emplace(source->GetGameObject().Get(), source->Clip()->Name()).second) {
+                    doubled.insert(source->Clip()->Name());
+                }
             }
         }
     }
@@ -79,6 +85,7 @@ LevelHeard HearLevel(int index) {
     }
     EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(heard.size(), 1)), 0.01) << "the level is all but silent";
     EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error in level " << index;
+    EXPECT_THAT(recorder->doubled, testing::IsEmpty()) << "sounded twice over at once in level " << index;
     LevelHeard result{.peak = peak, .clips = recorder->clips};
     interpreter.GetSession().Quit();
     return result;
