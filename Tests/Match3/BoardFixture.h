@@ -109,7 +109,8 @@ protected:
 
     // What every drawing shares.
 
-    /// Once the board's systems are there, before the first cell is: a test may add what the cells look for.
+    /// For chains and falls: once the board's systems are there, before the first cell is, a test may add what the
+    /// cells look for.
     virtual void AddBeforeCells() {}
 
     /// Calls `place` for every cell of the map, with its grid position and its token of `width` characters; tokens

@@ -100,6 +100,34 @@ TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKind
     EXPECT_EQ(cell->Chip(), blocked);
 }
 
+TEST_F(ChipLifetimeTest, OnlyAKindOfChipWithAnImpactingProcessKeepsItsCellBusyWhileItsHitIsHeld) {
+    Build({".."});
+    WriteContent("Test/Chips/Unprocessed.template.json", R"({"name": "Unprocessed", "components": [
+        {"type": "ChipComponent", "_settings": "Test/Board#Poppable"},
+        {"type": "ChipTagsComponent", "_tags": ["Board/Tags#Red"]},
+        {"type": "ChipStatusController", "_canFallBlockReason": "Test/Board#BlockedFromFalling"}]})");
+    const auto priority = MakeAsset<ImpactPriority>(
+        "Test/Priority", R"({"type": "ImpactPriority", "id": "test.priority.holding", "_value": 5})");
+    const std::array chips{MakeChip('R'), GetInstantiator()
+                                              .Instantiate(Assets::Load<GameObject>("Test/Chips/Unprocessed"))
+                                              ->GetComponent<ChipComponent>()};
+    for (int x = 0; x < 2; ++x) {
+        SCOPED_TRACE(chips[x]->Name());
+        const Ref<CellComponent> cell = CellAt(x, 0);
+        cell->InsertChip(chips[x], GenerationSource::Instantiation);
+        auto controller = std::make_shared<HoldingController>(priority);
+        chips[x]->AddImpactController(controller);
+
+        impactSystem->ScheduleImpact(cell, chainImpact)->Perform();
+        ASSERT_TRUE(controller->held);
+        EXPECT_EQ(cell->IsStable(), x == 1) << "busy only with a process to hold it by";
+        controller->held->Unlock();
+        RunFrames();
+        EXPECT_TRUE(cell->IsStable());
+        EXPECT_FALSE(cell->Chip());
+    }
+}
+
 TEST_F(ChipLifetimeTest, AChipDisposedInTheMiddleOfItsImpactFreesItsCell) {
     Build({"R"});
     const Ref<CellComponent> cell = CellAt(0, 0);
