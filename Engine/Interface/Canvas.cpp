@@ -55,6 +55,18 @@ std::tuple<std::ptrdiff_t, int, int, float> DrawingPlace(const Ref<Canvas>& canv
             canvas->SortingOrder(), -canvas->GetTransform()->Position().z};
 }
 
+/// Where a walk of every scene meets it: its root's place among all roots, then each sibling index down to it.
+std::vector<std::ptrdiff_t> HierarchyPlace(const Transform& transform, const std::vector<Ref<GameObject>>& roots) {
+    std::vector<std::ptrdiff_t> place;
+    const Transform* at = &transform;
+    for (; at->Parent(); at = &*at->Parent()) {
+        place.push_back(at->SiblingIndex());
+    }
+    place.push_back(std::ranges::find(roots, at->GetGameObject()) - roots.begin());
+    std::ranges::reverse(place);
+    return place;
+}
+
 }
 
 KESTRANE_TYPE(Canvas);
@@ -81,11 +93,14 @@ void Canvas::SetRenderMode(RenderMode mode) {
 }
 
 Ref<Camera> Canvas::WorldCamera() const {
-    const Ref<Canvas> root = RootCanvas();
-    if (root->_renderMode == RenderMode::Overlay) {
+    return RootCanvas()->OwnCamera();
+}
+
+Ref<Camera> Canvas::OwnCamera() const {
+    if (_renderMode == RenderMode::Overlay) {
         return nullptr;
     }
-    return root->_camera ? root->_camera : Camera::Main();
+    return _camera ? _camera : Camera::Main();
 }
 
 void Canvas::SetWorldCamera(Ref<Camera> camera) {
@@ -99,9 +114,18 @@ Ref<Canvas> Canvas::RootCanvas() const {
     return above ? above->RootCanvas() : Ref(const_cast<Canvas*>(this));
 }
 
+bool Canvas::IsRootCanvas() const {
+    const Ref<Transform> parent = GetTransform()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
 float Canvas::ScaleFactor() const {
-    const Ref<CanvasScaler> scaler = RootCanvas()->GetComponent<CanvasScaler>();
-    const Ref<Camera> camera = WorldCamera();
+    return RootCanvas()->OwnScaleFactor();
+}
+
+float Canvas::OwnScaleFactor() const {
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const Ref<Camera> camera = OwnCamera();
     return scaler ? scaler->ScaleFor(camera ? camera->PixelRect().Size() : Vector2(Screen::Size())) : 1;
 }
 
@@ -121,14 +145,26 @@ Vector2 Canvas::ScreenToLocalPoint(const Transform& transform, Vector2 screen) {
 }
 
 std::vector<Ref<Transform>> Canvas::HitsAt(Vector2 screen) {
-    std::vector<Ref<Canvas>> canvases = SceneManager::FindAll<Canvas>();
+    // The enabled canvases keep their own list, so that a press need not walk every object of every scene.
+    std::vector<Ref<Canvas>> canvases = CanvasSystem::Instance().Canvases();
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
+        if (!canvas || !canvas->IsActiveAndEnabled()) {
+            return true;
+        }
         const Ref<Camera> camera = canvas->WorldCamera();
-        return !canvas->IsActiveAndEnabled() || !canvas->IsSeenBy(camera.Get()) ||
-               (camera && !camera->IsActiveAndEnabled()) ||
+        return !canvas->IsSeenBy(camera.Get()) || (camera && !camera->IsActiveAndEnabled()) ||
                std::ranges::any_of(canvas->GetComponentsInParent<CanvasGroup>(), LetsPressesThrough);
     });
-    std::ranges::stable_sort(canvases, {}, DrawingPlace);
+    // That list is in the order they were enabled; those in the same drawing place go as in the hierarchy.
+    const std::vector<Ref<GameObject>> roots = SceneManager::AllRoots(Inactive::Skip);
+    using Place = std::pair<std::tuple<std::ptrdiff_t, int, int, float>, std::vector<std::ptrdiff_t>>;
+    std::vector<std::pair<Place, Ref<Canvas>>> placed;
+    for (const Ref<Canvas>& canvas : canvases) {
+        placed.push_back({{DrawingPlace(canvas), HierarchyPlace(*canvas->GetTransform(), roots)}, canvas});
+    }
+    std::ranges::sort(placed, {}, [](const auto& entry) -> const Place& { return entry.first; });
+    canvases.clear();
+    std::ranges::transform(placed, std::back_inserter(canvases), [](const auto& entry) { return entry.second; });
     std::vector<Ref<Transform>> hits;
     for (const Ref<Canvas>& canvas : canvases) {
         CollectHits(*canvas->GetTransform(), canvas->ScreenToWorldPoint(screen), hits);
@@ -177,10 +213,11 @@ void Canvas::Fit() {
     if (!rect || !IsActiveAndEnabled() || _renderMode == RenderMode::World || !IsRootCanvas()) {
         return;
     }
-    const Ref<Camera> camera = WorldCamera();
+    // It is the root, so its own camera and scale are the ones that count; each frame fits every canvas.
+    const Ref<Camera> camera = OwnCamera();
     const Rect pixels = camera ? camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
     const Rect shown = camera ? camera->WorldRect() : pixels;
-    const Vector2 size = pixels.Size() / ScaleFactor();
+    const Vector2 size = pixels.Size() / OwnScaleFactor();
 
     const Ref<Transform> parent = rect->Parent();
     const Vector3 center(shown.Center(), camera ? camera->GetTransform()->Position().z + _planeDistance : 0);
