@@ -4,6 +4,7 @@
 
 namespace Kestrane::Engine {
 class Sprite;
+class Texture;
 }
 
 namespace Kestrane::Core::Runtime::inline Behaviours {
@@ -16,7 +17,11 @@ public:
     void Init() override;
 
 private:
+    /// Taken from the sprite on first need, and kept once the sprite has been let go.
+    std::shared_ptr<Texture> TextureInstance();
+
     std::shared_ptr<Sprite> _sprite;
+    std::shared_ptr<Texture> _textureInstance;
 };
 
 }

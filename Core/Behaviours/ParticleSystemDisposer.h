@@ -6,9 +6,6 @@ namespace Kestrane::Core::Runtime::inline Behaviours {
 
 /// Disposes its object when its particle system has stopped, which the system must be set to report.
 class ParticleSystemDisposer final : public SelfDisposingBehaviour {
-public:
-    void OnAfterDeserialize() override;
-
 private:
     void Awake() override;
 };

@@ -98,6 +98,9 @@ void CheatPanel::OnGUI() {
     for (GuiStyle* style : {&skin.label, &skin.button, &skin.textField, &skin.textArea, &skin.toggle}) {
         style->fontSize = static_cast<int>(scale * 40);
     }
+    skin.button.padding = std::trunc(scale * 20);
+    skin.scrollbarSize = barSize;
+    skin.windowPadding = 0;
 
     const Rect safeArea = _screen->SafeArea();
     const Rect window{safeArea.x + 10, safeArea.y + 10, safeArea.width - 20, safeArea.height - 20};
@@ -111,7 +114,7 @@ void CheatPanel::OnGUI() {
 
     Gui::BeginRow();
     const float tabsWidth = DrawTabs(barSize + 10);
-    Gui::BeginScrollView({.expandWidth = true});
+    Gui::BeginScrollView({.expandWidth = true, .isScrolledToStart = std::exchange(_isContentScrolledToStart, false)});
     const Rect content{window.x + tabsWidth, window.y, window.width - tabsWidth - barSize, window.height};
     if (const std::vector<Drawer>* drawers = _drawers.Find(_activeCategory)) {
         // A copy, since a drawer may add or remove drawers.
@@ -137,8 +140,10 @@ float CheatPanel::DrawTabs(float margin) {
     }
     Gui::BeginScrollView({.width = width});
     for (const auto& [category, drawers] : _drawers) {
-        if (!drawers.empty() && Gui::Toggle(category == _activeCategory, category->Name(), {.style = style})) {
+        if (!drawers.empty() && Gui::Toggle(category == _activeCategory, category->Name(), {.style = style}) &&
+            category != _activeCategory) {
             _activeCategory = category;
+            _isContentScrolledToStart = true;
         }
     }
     Gui::EndScrollView();

@@ -60,6 +60,7 @@ private:
     std::shared_ptr<ScreenController> _screen;
     OrderedMap<std::shared_ptr<CheatPanelCategory>, std::vector<Drawer>> _drawers;
     std::shared_ptr<CheatPanelCategory> _activeCategory;
+    bool _isContentScrolledToStart = false;
     RoutineHandle _longTapRoutine;
 };
 

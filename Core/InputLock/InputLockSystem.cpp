@@ -64,11 +64,15 @@ void InputLockSystem::UpdateLockState() {
         Input::ClearExclusiveTargets();
         return;
     }
-    _allowedTargetSet = _allowedInputTargets.begin()->second;
-    for (const auto& lock : _allowedInputTargets) {
-        std::erase_if(_allowedTargetSet, [&](const Ref<Component>& target) {
-            return !target || std::ranges::find(lock.second, target) == lock.second.end();
+    // In the first lock's order, each allowed target once.
+    _allowedTargetSet.clear();
+    for (const Ref<Component>& target : _allowedInputTargets.begin()->second) {
+        const bool isAllowedByAll = std::ranges::all_of(_allowedInputTargets, [&](const auto& lock) {
+            return std::ranges::find(lock.second, target) != lock.second.end();
         });
+        if (target && isAllowedByAll && std::ranges::find(_allowedTargetSet, target) == _allowedTargetSet.end()) {
+            _allowedTargetSet.push_back(target);
+        }
     }
     std::vector<Ref<Transform>> exclusive;
     for (const Ref<Component>& target : _allowedTargetSet) {

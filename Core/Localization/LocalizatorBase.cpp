@@ -6,15 +6,15 @@ void LocalizatorBase::Describe(Type<LocalizatorBase>& type) {
     type.Is<BaseBehaviour, IInjectable, IInitable, IDisposable>();
 }
 
-void LocalizatorBase::InjectDependencies(DependencyContainer& container) {
+void LocalizatorBase::InjectDependenciesInternal(DependencyContainer& container) {
     _localizationSystem = container.Resolve<LocalizationSystem>();
 }
 
-void LocalizatorBase::Init() {
+void LocalizatorBase::InitInternal() {
     _localizationSystem->LocalizationChanged += {this, &LocalizatorBase::OnLocalizationChanged};
 }
 
-void LocalizatorBase::Dispose() {
+void LocalizatorBase::DisposeInternal() {
     _localizationSystem->LocalizationChanged -= {this, &LocalizatorBase::OnLocalizationChanged};
 }
 

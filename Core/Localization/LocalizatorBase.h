@@ -12,11 +12,16 @@ class LocalizatorBase : public BaseBehaviour,
 public:
     static void Describe(Type<LocalizatorBase>& type);
 
-    void InjectDependencies(DependencyContainer& container) override;
-    void Init() override;
-    void Dispose() override;
+    void InjectDependencies(DependencyContainer& container) final { InjectDependenciesInternal(container); }
+    void Init() final { InitInternal(); }
+    void Dispose() final { DisposeInternal(); }
 
 protected:
+    // A kind of localizer extends these and calls them first.
+    virtual void InjectDependenciesInternal(DependencyContainer& container);
+    virtual void InitInternal();
+    virtual void DisposeInternal();
+
     LocalizationSystem& GetLocalizationSystem() const { return *_localizationSystem; }
     virtual void OnLocalizationChanged() = 0;
 

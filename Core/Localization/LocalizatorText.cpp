@@ -14,8 +14,8 @@ void BaseTextLocalizator::Describe(Type<BaseTextLocalizator>& type) {
         .Method("Localize", &BaseTextLocalizator::Localize);
 }
 
-void BaseTextLocalizator::Init() {
-    LocalizatorBase::Init();
+void BaseTextLocalizator::InitInternal() {
+    LocalizatorBase::InitInternal();
     // Its scene was kept for another use, and heard of no change of language meanwhile.
     if (_hasWoken) {
         Localize();
@@ -24,6 +24,11 @@ void BaseTextLocalizator::Init() {
 
 void BaseTextLocalizator::Awake() {
     _hasWoken = true;
+    Localize();
+}
+
+void BaseTextLocalizator::SetTextKey(std::shared_ptr<LocalizationKey> key) {
+    _textKey = std::move(key);
     Localize();
 }
 

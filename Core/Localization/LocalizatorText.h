@@ -13,8 +13,12 @@ class BaseTextLocalizator : public LocalizatorBase {
 public:
     static void Describe(Type<BaseTextLocalizator>& type);
 
-    void Init() override;
     void Localize();
+    /// For a text that code reuses: fills it from this key now and at each change of language.
+    void SetTextKey(std::shared_ptr<LocalizationKey> key);
+
+protected:
+    void InitInternal() override;
 
 private:
     void Awake() override;

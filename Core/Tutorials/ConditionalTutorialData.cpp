@@ -9,7 +9,7 @@ void ConditionalTutorialData::Describe(Type<ConditionalTutorialData>& type) {
     type.Is<BaseScriptableObject>().Field("_tutorialTemplate", &ConditionalTutorialData::_tutorialTemplate);
 }
 
-void ConditionalTutorialDataInstance::InjectDependencies(DependencyContainer& container) {
+void ConditionalTutorialDataInstance::InjectDependenciesInternal(DependencyContainer& container) {
     _conditionalTutorialDataSynchronizer = container.Resolve<ConditionalTutorialDataSynchronizer>();
 }
 

@@ -32,7 +32,7 @@ public:
     explicit ConditionalTutorialDataInstance(std::shared_ptr<ConditionalTutorialData> baseData)
         : _baseData(std::move(baseData)) {}
 
-    void InjectDependencies(DependencyContainer& container) override;
+    void InjectDependencies(DependencyContainer& container) final { InjectDependenciesInternal(container); }
 
     const AssetReference<GameObject>& TutorialTemplate() const { return _baseData->TutorialTemplate(); }
     /// It has not been completed, and its condition holds.
@@ -40,6 +40,8 @@ public:
     void Complete();
 
 protected:
+    /// A kind that needs more services resolves them here, after calling this one.
+    virtual void InjectDependenciesInternal(DependencyContainer& container);
     virtual bool IsActualInternal() const = 0;
 
 private:

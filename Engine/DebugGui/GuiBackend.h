@@ -22,6 +22,8 @@ struct GuiOptions {
     bool isEnabled = true;
     /// A plain white image stands before the text.
     bool hasImage = false;
+    /// A scroll view that begins with this shows its content from the top again.
+    bool isScrolledToStart = false;
 };
 
 enum class GuiGroup { Row, Column, ScrollView };

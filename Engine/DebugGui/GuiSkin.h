@@ -9,6 +9,8 @@ struct GuiStyle {
     int fontSize = 0;
     float fixedHeight = 0;
     bool isRichText = false;
+    /// Between a control's edge and its text, on all four sides.
+    float padding = 0;
 };
 
 /// The styles that the cheat panel hands its drawers. A drawer may change a copy.
@@ -19,6 +21,10 @@ public:
     GuiStyle toggle;
     GuiStyle textField;
     GuiStyle textArea;
+    /// The width of a vertical scroll bar and of its thumb, and the height of a horizontal one.
+    float scrollbarSize = 0;
+    /// Between a window's edge and its content; below 0 leaves it to the backend.
+    float windowPadding = -1;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Engine/DebugGui/ImGuiBackend.h"
 
+#include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Graphics.h"
@@ -52,6 +53,21 @@ std::string WithoutTags(std::string_view text) {
         plain.push_back(text[index]);
     }
     return plain;
+}
+
+/// The skin's scroll-bar size, and for a top window its padding, are read as the window begins.
+int PushWindowStyle(bool isTopWindow) {
+    const GuiSkin& skin = Services::Get<GuiSkin>();
+    int pushed = 0;
+    if (skin.scrollbarSize > 0) {
+        ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, skin.scrollbarSize);
+        ++pushed;
+    }
+    if (isTopWindow && skin.windowPadding >= 0) {
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {skin.windowPadding, skin.windowPadding});
+        ++pushed;
+    }
+    return pushed;
 }
 
 ImU32 ToImGui(const Color& color) {
@@ -194,9 +210,11 @@ void ImGuiBackend::BeginWindow(const Rect& area, std::string_view title) {
     ImGui::SetNextWindowPos({area.x, area.y});
     ImGui::SetNextWindowSize({area.width, area.height});
     const std::string name = fmt::format("{}##{}", title, _windows++);
+    const int pushed = PushWindowStyle(true);
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                      ImGuiWindowFlags_NoSavedSettings | (title.empty() ? ImGuiWindowFlags_NoTitleBar : 0));
+    ImGui::PopStyleVar(pushed);
     _groups.push_back({GuiGroup::Column});
     _nextId = 0;
 }
@@ -261,7 +279,13 @@ void ImGuiBackend::BeginGroup(GuiGroup group, const GuiOptions& options) {
         const float width = options.width > 0 ? options.width : (options.expandWidth ? FillWidth() : 0);
         const float height = options.height > 0 ? options.height : 0;
         const std::string name = fmt::format("scroll{}", _nextId++);
+        const int pushed = PushWindowStyle(false);
         ImGui::BeginChild(ImGui::GetID(name.c_str()), {width, height}, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+        ImGui::PopStyleVar(pushed);
+        if (options.isScrolledToStart) {
+            ImGui::SetScrollX(0);
+            ImGui::SetScrollY(0);
+        }
     } else {
         ImGui::BeginGroup();
     }
@@ -299,26 +323,36 @@ Vector2 ImGuiBackend::TextSize(std::string_view text, float fontSize) const {
     return {size.x, size.y};
 }
 
-Vector2 ImGuiBackend::Measure(std::string_view text, const GuiStyle& style) {
+Vector2 ImGuiBackend::FramePadding(const GuiStyle& style) const {
     const float fontSize = FontSize(style);
-    // The padding of a button of that size.
-    return TextSize(text, fontSize) + Vector2(fontSize * 0.5F, fontSize * 0.3F) * 2.0F;
+    return style.padding > 0 ? Vector2(style.padding) : Vector2(fontSize * 0.5F, fontSize * 0.3F);
+}
+
+Vector2 ImGuiBackend::Measure(std::string_view text, const GuiStyle& style) {
+    // The size of a button of that style.
+    return TextSize(text, FontSize(style)) + FramePadding(style) * 2.0F;
 }
 
 void ImGuiBackend::DrawLabel(const std::string& text, const GuiOptions& options, float fontSize) {
     const float available = options.expandWidth ? FillWidth() : ImGui::GetContentRegionAvail().x;
+    // The image is a square as tall as a line, and the text follows it.
+    const float imageSide = options.hasImage ? TextSize(" ", fontSize).y : 0;
     // A label with a set height shows its text in the middle, as a heading does; any other wraps.
     const bool isCentred = options.height > 0;
-    const float wrapWidth = isCentred ? 0 : std::max(1.0F, options.width > 0 ? options.width : available);
+    const float wrapWidth = isCentred ? 0 : std::max(1.0F, (options.width > 0 ? options.width : available) - imageSide);
     const ImVec2 wrapped = _font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());
-    const Vector2 textSize{wrapped.x, wrapped.y};
-    const ImVec2 size{options.width > 0 ? options.width : (options.expandWidth ? available : textSize.x),
-                      std::max(options.height, textSize.y)};
+    const Vector2 contentSize{imageSide + wrapped.x, std::max(imageSide, wrapped.y)};
+    const ImVec2 size{options.width > 0 ? options.width : (options.expandWidth ? available : contentSize.x),
+                      std::max(options.height, contentSize.y)};
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     ImGui::Dummy(size);
+    const float left = isCentred ? corner.x + std::max(0.0F, (size.x - contentSize.x) / 2) : corner.x;
+    if (imageSide > 0) {
+        const float top = corner.y + (size.y - imageSide) / 2;
+        ImGui::GetWindowDrawList()->AddRectFilled({left, top}, {left + imageSide, top + imageSide}, IM_COL32_WHITE);
+    }
     const ImU32 color = options.color ? ToImGui(*options.color) : ImGui::GetColorU32(ImGuiCol_Text);
-    const ImVec2 at{isCentred ? corner.x + std::max(0.0F, (size.x - textSize.x) / 2) : corner.x,
-                    corner.y + (size.y - textSize.y) / 2};
+    const ImVec2 at{left + imageSide, corner.y + (size.y - wrapped.y) / 2};
     ImGui::GetWindowDrawList()->AddText(_font, fontSize, at, color, text.c_str(), text.c_str() + text.size(),
                                         wrapWidth);
 }
@@ -344,7 +378,8 @@ bool ImGuiBackend::Draw(GuiControl control, std::string& text, const GuiOptions&
     ImGui::PushID(_nextId++);
     ImGui::PushFont(_font);
     ImGui::SetWindowFontScale(fontSize / AtlasFontSize);
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {fontSize * 0.5F, fontSize * 0.3F});
+    const Vector2 padding = FramePadding(style);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {padding.x, padding.y});
     if (!options.isEnabled) {
         ImGui::BeginDisabled();
     }

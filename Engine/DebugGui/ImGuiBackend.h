@@ -58,6 +58,7 @@ private:
     /// What an item that fills the width of its row may take: what the row had after it in the last frame is left.
     float FillWidth();
     float FontSize(const GuiStyle& style) const;
+    Vector2 FramePadding(const GuiStyle& style) const;
     Vector2 TextSize(std::string_view text, float fontSize) const;
     void DrawLabel(const std::string& text, const GuiOptions& options, float fontSize);
 

@@ -26,6 +26,8 @@ public:
     void Stop();
 
     bool IsPlaying() const { return _isPlaying; }
+    /// What it does to its object, once it has raised `Stopped`.
+    StopAction GetStopAction() const { return _stopAction; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     float StartDelay() const { return _startDelay; }
     void SetStartDelay(float seconds) { _startDelay = seconds; }

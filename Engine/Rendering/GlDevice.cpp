@@ -82,10 +82,10 @@ Pixels ReadTexturePixels(const Texture& texture) {
     }
 }
 
-void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels) {
+void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels, Vector2Int origin) {
     const Vector2Int min(Math::RoundToInt(pixels.x), Math::RoundToInt(pixels.y));
     const Vector2Int max(Math::RoundToInt(pixels.Max().x), Math::RoundToInt(pixels.Max().y));
-    set(min.x, min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+    set(origin.x + min.x, origin.y + min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
 }
 
 }
@@ -134,7 +134,7 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::Clear(Rect pixels, Color color) {
-    SetPixelRect(&glScissor, pixels);
+    SetPixelRect(&glScissor, pixels, _origin);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -143,10 +143,10 @@ void GlDevice::Draw(const DrawList& list, Rect shown, Rect pixels) {
     if (list.Batches().empty()) {
         return;
     }
-    SetPixelRect(&glViewport, pixels);
+    SetPixelRect(&glViewport, pixels, _origin);
     if (std::ranges::any_of(list.Batches(),
                             [](const DrawList::Batch& batch) { return batch.state.mask != MaskInteraction::None; })) {
-        SetPixelRect(&glScissor, pixels);
+        SetPixelRect(&glScissor, pixels, _origin);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.Vertices()).size_bytes()),
@@ -165,7 +165,8 @@ void GlDevice::Draw(const DrawList& list, Rect shown, Rect pixels) {
         Bind(state.texture ? *state.texture : _white);
         SetBlendAndStencil(state);
         SetPixelRect(&glScissor,
-                     state.clip ? Rect::FromCorners(toPixels(state.clip->Min()), toPixels(state.clip->Max())) : pixels);
+                     state.clip ? Rect::FromCorners(toPixels(state.clip->Min()), toPixels(state.clip->Max())) : pixels,
+                     _origin);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     }
     SetBlendAndStencil({});
@@ -190,7 +191,10 @@ Pixels GlDevice::DrawToPixels(Vector2Int size, const Action<>& draw) {
     attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 
+    // A picture starts at its own corner, wherever the window's screen lies.
+    const Vector2Int origin = std::exchange(_origin, {});
     Log::Guard(nullptr, draw);
+    _origin = origin;
     Pixels pixels(size);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
 

@@ -14,6 +14,8 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
+    /// Where the target's pixel (0, 0) of what follows lies in the window, since the screen can be a part of it.
+    void SetOrigin(Vector2Int origin) { _origin = origin; }
     void Clear(Rect pixels, Color color);
     /// Shows the list's rectangle `shown` in `pixels` of the target.
     void Draw(const DrawList& list, Rect shown, Rect pixels);
@@ -46,6 +48,7 @@ private:
     unsigned _vertexBuffer = 0;
     Texture _white;
     std::unordered_map<int, DeviceTexture> _textures;
+    Vector2Int _origin{};
 };
 
 }

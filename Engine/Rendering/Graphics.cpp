@@ -33,7 +33,13 @@ Graphics::~Graphics() = default;
 
 void Graphics::DrawScreen() {
     _drawCalls = 0;
+    const RectInt column = Screen::Column();
+    if (column.Size() != Screen::WindowSize()) {
+        _device->Clear(Rect::FromCorners({}, Screen::WindowSize()), EmptyScreenColor);
+    }
+    _device->SetOrigin(column.Min());
     DrawAllPasses();
+    _device->SetOrigin({});
     _device->ReleaseIdleTextures();
 }
 

@@ -16,7 +16,7 @@ public:
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
-    /// Every camera, and then the overlay, into the window.
+    /// Every camera, and then the overlay, into the screen's column of the window; the rest of the window is cleared.
     void DrawScreen();
     /// What one camera sees, or with none the whole screen, as a picture.
     Pixels Capture(Vector2Int size, const Camera* camera = nullptr);

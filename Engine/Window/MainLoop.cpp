@@ -40,16 +40,25 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
-void ReportTouch(const SDL_TouchFingerEvent& touch) {
-    const int finger = static_cast<int>(touch.fingerId & std::numeric_limits<int>::max());
-    const Vector2 position = Vector2(touch.x, 1 - touch.y) * Vector2(Screen::Size());
-    if (touch.type == SDL_FINGERDOWN) {
-        Input::ReportPress(position, finger);
-    } else if (touch.type == SDL_FINGERMOTION) {
-        Input::ReportMove(position, finger);
+/// Beside the screen's column the window shows nothing of the game: a press there is not the game's, and a finger
+/// that slides out of the column stays at its edge, as it would at the edge of a phone's screen.
+void ReportPointer(Uint32 type, Vector2 position, int finger) {
+    const Rect screen = Screen::SafeArea();
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) {
+        if (screen.Contains(position)) {
+            Input::ReportPress(position, finger);
+        }
+    } else if (type == SDL_MOUSEMOTION || type == SDL_FINGERMOTION) {
+        Input::ReportMove(glm::clamp(position, screen.Min(), screen.Max() - 1.0F), finger);
     } else {
         Input::ReportRelease(finger);
     }
+}
+
+void ReportTouch(const SDL_TouchFingerEvent& touch) {
+    const int finger = static_cast<int>(touch.fingerId & std::numeric_limits<int>::max());
+    const Vector2 window = Vector2(touch.x, 1 - touch.y) * Vector2(Screen::WindowSize());
+    ReportPointer(touch.type, window - Vector2(Screen::Column().Min()), finger);
 }
 
 }
@@ -113,11 +122,9 @@ void MainLoop::Handle(const SDL_Event& event) {
 
 void MainLoop::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        Input::ReportMove(_window.ToScreen({event.motion.x, event.motion.y}));
-    } else if (event.button.button == SDL_BUTTON_LEFT && event.type == SDL_MOUSEBUTTONDOWN) {
-        Input::ReportPress(_window.ToScreen({event.button.x, event.button.y}));
+        ReportPointer(event.type, _window.ToScreen({event.motion.x, event.motion.y}), Input::MouseFinger);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
-        Input::ReportRelease();
+        ReportPointer(event.type, _window.ToScreen({event.button.x, event.button.y}), Input::MouseFinger);
     }
 }
 

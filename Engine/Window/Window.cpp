@@ -127,16 +127,18 @@ int Window::RefreshRate() const {
 Vector2 Window::ToScreen(Vector2 point) const {
     Vector2Int points;
     SDL_GetWindowSize(_window.get(), &points.x, &points.y);
-    const Vector2 pixel = point * Vector2(Screen::Size()) / Vector2(glm::max(points, 1));
-    return {pixel.x, static_cast<float>(Screen::Height()) - pixel.y};
+    const Vector2 pixel = point * Vector2(Screen::WindowSize()) / Vector2(glm::max(points, 1));
+    return Vector2(pixel.x, static_cast<float>(Screen::WindowSize().y) - pixel.y) - Vector2(Screen::Column().Min());
 }
 
 void Window::Measure() const {
     Vector2Int pixels;
+    Vector2Int points;
     SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
     if (pixels.x > 0 && pixels.y > 0) {
-        Screen::SetSize(pixels);
-        Screen::SetDpi(PointsPerInch * ToScreen({1, 0}).x);
+        Screen::SetWindowSize(pixels);
+        Screen::SetDpi(PointsPerInch * static_cast<float>(pixels.x) / static_cast<float>(std::max(points.x, 1)));
     }
 }
 

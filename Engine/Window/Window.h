@@ -29,9 +29,10 @@ public:
     bool IsVisible() const;
     /// Frames a second of the display that it is on.
     int RefreshRate() const;
-    /// From the desktop's points, measured from the top left, to the screen's pixels.
+    /// From the desktop's points, measured from the top left, to the screen's pixels, which lie outside the screen
+    /// beside its column.
     Vector2 ToScreen(Vector2 point) const;
-    /// Tells `Screen` the present size and density.
+    /// Tells `Screen` the present size of the window, and so of its column, and the density.
     void Measure() const;
 
 private:

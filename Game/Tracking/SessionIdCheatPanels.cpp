@@ -9,54 +9,50 @@
 
 namespace Kestrane::Game::Runtime::inline Tracking {
 
-KESTRANE_TYPE(LocationSessionIdCheatPanel);
+KESTRANE_TYPE(SessionIdCheatPanel);
 
-void LocationSessionIdCheatPanel::Describe(Type<LocationSessionIdCheatPanel>& type) {
-    type.Is<BaseBehaviour, IInjectable>().Field("_category", &LocationSessionIdCheatPanel::_category);
+void SessionIdCheatPanel::Describe(Type<SessionIdCheatPanel>& type) {
+    type.Is<BaseBehaviour, IInjectable>().Field("_category", &SessionIdCheatPanel::_category);
 }
 
-void LocationSessionIdCheatPanel::InjectDependencies(DependencyContainer& container) {
+void SessionIdCheatPanel::InjectDependencies(DependencyContainer& container) {
     _cheatPanel = container.Resolve<CheatPanel>();
+}
+
+void SessionIdCheatPanel::OnEnable() {
+    _cheatPanel->AddDrawer(_category, {this, &SessionIdCheatPanel::Draw});
+}
+
+void SessionIdCheatPanel::OnDisable() {
+    if (_cheatPanel) {
+        _cheatPanel->RemoveDrawer(_category, {this, &SessionIdCheatPanel::Draw});
+    }
+}
+
+void SessionIdCheatPanel::Draw(const Rect& /*area*/, const GuiSkin& /*skin*/) {
+    Gui::Label(Line());
+}
+
+KESTRANE_TYPE(LocationSessionIdCheatPanel, SessionIdCheatPanel);
+
+void LocationSessionIdCheatPanel::InjectDependencies(DependencyContainer& container) {
+    SessionIdCheatPanel::InjectDependencies(container);
     _localSessionManager = container.Resolve<LocalSessionManager>();
 }
 
-void LocationSessionIdCheatPanel::OnEnable() {
-    _cheatPanel->AddDrawer(_category, {this, &LocationSessionIdCheatPanel::Draw});
+std::string LocationSessionIdCheatPanel::Line() const {
+    return fmt::format("Location Session Id: {0}", _localSessionManager->GUID());
 }
 
-void LocationSessionIdCheatPanel::OnDisable() {
-    if (_cheatPanel) {
-        _cheatPanel->RemoveDrawer(_category, {this, &LocationSessionIdCheatPanel::Draw});
-    }
-}
-
-void LocationSessionIdCheatPanel::Draw(const Rect& /*area*/, const GuiSkin& /*skin*/) {
-    Gui::Label(fmt::format("Location Session Id: {0}", _localSessionManager->GUID()));
-}
-
-KESTRANE_TYPE(Match3SessionIdCheatPanel);
-
-void Match3SessionIdCheatPanel::Describe(Type<Match3SessionIdCheatPanel>& type) {
-    type.Is<BaseBehaviour, IInjectable>().Field("_category", &Match3SessionIdCheatPanel::_category);
-}
+KESTRANE_TYPE(Match3SessionIdCheatPanel, SessionIdCheatPanel);
 
 void Match3SessionIdCheatPanel::InjectDependencies(DependencyContainer& container) {
-    _cheatPanel = container.Resolve<CheatPanel>();
+    SessionIdCheatPanel::InjectDependencies(container);
     _match3SessionIdProvider = container.Resolve<Match3SessionIdProvider>();
 }
 
-void Match3SessionIdCheatPanel::OnEnable() {
-    _cheatPanel->AddDrawer(_category, {this, &Match3SessionIdCheatPanel::Draw});
-}
-
-void Match3SessionIdCheatPanel::OnDisable() {
-    if (_cheatPanel) {
-        _cheatPanel->RemoveDrawer(_category, {this, &Match3SessionIdCheatPanel::Draw});
-    }
-}
-
-void Match3SessionIdCheatPanel::Draw(const Rect& /*area*/, const GuiSkin& /*skin*/) {
-    Gui::Label(fmt::format("Match-3 Session Id: {0}", _match3SessionIdProvider->GUID()));
+std::string Match3SessionIdCheatPanel::Line() const {
+    return fmt::format("Match-3 Session Id: {0}", _match3SessionIdProvider->GUID());
 }
 
 }

@@ -16,12 +16,16 @@ class Match3SessionIdProvider;
 
 namespace Kestrane::Game::Runtime::inline Tracking {
 
-/// Shows the play session's id on the cheat panel, so that a tester can find their events.
-class LocationSessionIdCheatPanel final : public BaseBehaviour, public virtual IInjectable {
+/// Shows a session's id on the cheat panel, so that a tester can find their events.
+class SessionIdCheatPanel : public BaseBehaviour, public virtual IInjectable {
 public:
-    static void Describe(Type<LocationSessionIdCheatPanel>& type);
+    static void Describe(Type<SessionIdCheatPanel>& type);
 
     void InjectDependencies(DependencyContainer& container) override;
+
+protected:
+    /// The line to show, as "Name: id".
+    virtual std::string Line() const = 0;
 
 private:
     void OnEnable() override;
@@ -30,23 +34,27 @@ private:
 
     std::shared_ptr<CheatPanelCategory> _category;
     Ref<CheatPanel> _cheatPanel;
+};
+
+/// The play session's id.
+class LocationSessionIdCheatPanel final : public SessionIdCheatPanel {
+public:
+    void InjectDependencies(DependencyContainer& container) override;
+
+private:
+    std::string Line() const override;
+
     Ref<LocalSessionManager> _localSessionManager;
 };
 
-/// Shows the level scene's id on the cheat panel.
-class Match3SessionIdCheatPanel final : public BaseBehaviour, public virtual IInjectable {
+/// The level scene's id.
+class Match3SessionIdCheatPanel final : public SessionIdCheatPanel {
 public:
-    static void Describe(Type<Match3SessionIdCheatPanel>& type);
-
     void InjectDependencies(DependencyContainer& container) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Draw(const Rect& area, const GuiSkin& skin);
+    std::string Line() const override;
 
-    std::shared_ptr<CheatPanelCategory> _category;
-    Ref<CheatPanel> _cheatPanel;
     Ref<Match3SessionIdProvider> _match3SessionIdProvider;
 };
 

@@ -25,8 +25,8 @@ Ref<ChipComponent> RandomChipGenerationRule::ApplyRuleChild(Ref<CellComponent> c
     }
     ChipWeights candidates;
     for (const auto& [chip, weight] : _chipWeights) {
-        const bool isBanned =
-            std::ranges::any_of(bannedTags, [&](const ChipTagPtr& tag) { return chip->Tags()->Has(tag); });
+        const bool isBanned = std::ranges::any_of(
+            bannedTags, [&candidate = chip](const ChipTagPtr& tag) { return candidate->Tags()->Has(tag); });
         if (!isBanned) {
             candidates.Add(chip, weight);
         }

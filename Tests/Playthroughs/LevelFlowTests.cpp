@@ -2,6 +2,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Rooms/UIRoomSwiper.h"
 #include "Tests/Playthroughs/Player.h"
+#include "Tools/Playtest/ChainChoice.h"
 
 #include <fstream>
 #include <sstream>
@@ -35,17 +36,29 @@ std::vector<bool> OpenGoals(const std::string& state) {
     return goals;
 }
 
+/// Each goal of the level in a state answer, by whether it has been collected in full.
+std::vector<bool> CollectedGoals(const std::string& state) {
+    static const std::regex goal(R"re("count":(\d+),"required":(\d+))re");
+    std::vector<bool> goals;
+    for (auto next = std::sregex_iterator(state.begin(), state.end(), goal); next != std::sregex_iterator(); ++next) {
+        goals.push_back(std::stoi((*next)[1]) >= std::stoi((*next)[2]));
+    }
+    return goals;
+}
+
 /// Each goal of the level in a state answer has been collected in full.
 bool AreAllGoalsCollected(const std::string& state) {
-    static const std::regex goal(R"re("count":(\d+),"required":(\d+))re");
-    int goals = 0;
-    for (auto next = std::sregex_iterator(state.begin(), state.end(), goal); next != std::sregex_iterator(); ++next) {
-        ++goals;
-        if (std::stoi((*next)[1]) < std::stoi((*next)[2])) {
-            return false;
-        }
+    const std::vector<bool> goals = CollectedGoals(state);
+    return !goals.empty() && std::ranges::all_of(goals, std::identity());
+}
+
+/// The next move that the autoplay would make, as a chain command.
+std::string ChosenChain() {
+    std::string command = "chain";
+    for (const Vector2Int& cell : Playtest::ChainChoice::Choose()) {
+        command += fmt::format(" {},{}", cell.x, cell.y);
     }
-    return goals > 0;
+    return command;
 }
 
 void WritePreferences(const TemporaryFolder& data, std::string_view json) {
@@ -160,6 +173,36 @@ TEST(LevelFlowPlaythrough, LeavingInTheMiddleOfALevelKeepsNoneOfItAndTheLevelSta
     EXPECT_THAT(play(LessonMove), HasSubstr(R"("ok":true)")) << "the lesson comes again";
 }
 
+TEST(LevelFlowPlaythrough, ALevelLeftByQuittingTheGameCountsAsLostOnceAtTheNextStart) {
+    const TemporaryFolder data;
+    WritePreferences(data, R"({"LastTutorialCompleted": 3})");
+    // A value of the global save as text, or "none".
+    const auto saved = [&data](std::string_view record, std::string_view key) -> std::string {
+        const ContentDocument global("global", ReadFile(data.Path() / "global.json"));
+        const auto value = global.Root().Find(record);
+        const auto field = value ? value->Find(key) : std::nullopt;
+        if (!field) {
+            return "none";
+        }
+        return field->IsString() ? std::string(field->AsText()) : std::to_string(field->AsInteger(-1, 1'000'000));
+    };
+    constexpr std::string_view NoLevel = "01/01/0001 00:00:00";
+    {
+        Player play(data);
+        play("enter 0");
+        play.SpendMoves(FirstLevelColours, 1);
+    }
+    EXPECT_NE(saved("LevelFailureSystem", "startLevelTime"), NoLevel) << "the level was running when the game quit";
+    EXPECT_EQ(saved("LevelAttemptsCounter", "CurrentAttempt"), "none");
+    for (int start = 0; start < 2; ++start) {
+        Player play(data);
+        play("wait rooms");
+    }
+    EXPECT_EQ(saved("LevelFailureSystem", "startLevelTime"), NoLevel);
+    EXPECT_EQ(saved("LevelAttemptsCounter", "CurrentAttempt"), "1")
+        << "one failure, and none for the quiet start after";
+}
+
 TEST(LevelFlowPlaythrough, FiveGoalsOpenAsThreeAndThenTheLastTwoAndAreAllCollectedForTheWin) {
     const TemporaryFolder data;
     WritePreferences(data, R"({"LevelAmountDone": 4, "LastTutorialCompleted": 3})");
@@ -168,6 +211,25 @@ TEST(LevelFlowPlaythrough, FiveGoalsOpenAsThreeAndThenTheLastTwoAndAreAllCollect
     const std::string start = play("state");
     EXPECT_THAT(start, HasSubstr(R"("index":4,)"));
     EXPECT_THAT(OpenGoals(start), ElementsAre(true, true, true, false, false));
+    // Move by move until the first three are collected: they close and the last two open then, with the level still to
+    // win.
+    std::string state = start;
+    for (int move = 0; move < 20; ++move) {
+        const std::vector<bool> collected = CollectedGoals(state);
+        ASSERT_EQ(collected.size(), 5U) << state.substr(0, 600);
+        if (collected[0] && collected[1] && collected[2]) {
+            break;
+        }
+        EXPECT_THAT(OpenGoals(state), ElementsAre(true, true, true, false, false)) << "after " << move << " moves";
+        play(ChosenChain());
+        play("wait board");
+        state = play("state");
+    }
+    const std::vector<bool> collected = CollectedGoals(state);
+    ASSERT_THAT(collected, ElementsAre(true, true, true, false, false)) << state.substr(0, 600);
+    EXPECT_THAT(OpenGoals(state), ElementsAre(false, false, false, true, true));
+    EXPECT_THAT(state, HasSubstr(R"("state":"NotCompleted")"));
+    EXPECT_THAT(state, testing::Not(HasSubstr(R"("movesLeft":0,)")));
     EXPECT_THAT(play("autoplay"), HasSubstr(R"("won":true)"));
     // A closed goal loses the chips of its colour, so the last two were open for the rest of the level.
     const std::string end = play("state");

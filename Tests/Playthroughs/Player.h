@@ -14,7 +14,8 @@ using Playtest::SessionSettings;
 /// Plays on, one line at a time, and checks that every line and the run as a whole succeeded.
 class Player {
 public:
-    explicit Player(const TemporaryFolder& data) : _interpreter(SessionSettings{.dataFolder = data.Path().string()}) {}
+    explicit Player(const TemporaryFolder& data) : Player(SessionSettings{.dataFolder = data.Path().string()}) {}
+    explicit Player(SessionSettings settings) : _interpreter(std::move(settings)) {}
     ~Player() { _interpreter.GetSession().Quit(); }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;

@@ -13,7 +13,11 @@ namespace Kestrane::Tests {
 /// there.
 class DrawingTest : public EngineTest {
 protected:
-    explicit DrawingTest(Vector2Int size) { Window::Open({.size = size, .isOffscreen = true}); }
+    /// The screen is the whole of that size, not the portrait column that a window gives the game.
+    explicit DrawingTest(Vector2Int size) {
+        Window::Open({.size = size, .isOffscreen = true});
+        Screen::SetSize(size);
+    }
 
     /// Runs a frame, and captures the screen.
     Pixels Picture() {

@@ -17,7 +17,7 @@ Session::Session(SessionSettings settings)
                     .areCheatsAllowed = _settings.areCheatsAllowed}) {
     Services::Provide<SystemClock>(std::make_shared<SimulatedClock>());
     Random::Seed(_settings.seed);
-    Screen::SetSize(_settings.size);
+    Screen::SetWindowSize(_settings.size);
     if (_settings.isRendering) {
         Window::Open({.size = _settings.size, .isOffscreen = true});
     }

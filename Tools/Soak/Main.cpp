@@ -33,18 +33,33 @@ int ReportMonkeys(const Soak::MonkeyRunSettings& settings) {
     // A run at a time, so that a long soak says what it finds as it goes.
     std::size_t faults = 0;
     for (int run = 0; run < settings.seeds; ++run) {
-        Soak::MonkeyRunSettings one = settings;
-        one.seeds = 1;
-        one.firstSeed = settings.firstSeed + static_cast<std::uint32_t>(run);
-        one.starts = {settings.starts[static_cast<std::size_t>(run) % settings.starts.size()]};
-        for (const std::string& fault : Soak::RunMonkeys(one).faults) {
-            std::cout << fault << '\n' << std::flush;
-            ++faults;
+        for (const int start : settings.starts) {
+            const Soak::MonkeyRunSettings one{.seeds = 1,
+                                              .firstSeed = settings.firstSeed + static_cast<std::uint32_t>(run),
+                                              .actions = settings.actions,
+                                              .starts = {start}};
+            for (const std::string& fault : Soak::RunMonkeys(one).faults) {
+                std::cout << fault << '\n' << std::flush;
+                ++faults;
+            }
         }
     }
-    std::cout << fmt::format("{} monkey runs of {} actions from {} starts; {} faults\n", settings.seeds,
-                             settings.actions, std::min<std::size_t>(settings.starts.size(), settings.seeds), faults);
+    std::cout << fmt::format("{} monkey runs of {} actions: {} seeds from each of {} starts; {} faults\n",
+                             static_cast<std::size_t>(settings.seeds) * settings.starts.size(), settings.actions,
+                             settings.seeds, settings.starts.size(), faults);
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// `rooms` for the rooms screen, else a level's number.
+std::vector<int> StartsNamed(const std::vector<std::string>& names) {
+    if (names.empty()) {
+        return Soak::EveryStart();
+    }
+    std::vector<int> starts;
+    for (const std::string& name : names) {
+        starts.push_back(name == "rooms" ? Soak::RoomsScreen : std::stoi(name));
+    }
+    return starts;
 }
 
 int ReportFramePaces(int levels) {
@@ -81,13 +96,26 @@ int main(int argc, char** argv) try {
     chainsCommand->add_option("--chains", chains, "How many (default: 1000)")->check(CLI::Range(1, 1'000'000));
     chainsCommand->add_option("--seed", seed, "Decides the chains (default: 1)");
 
-    Soak::MonkeyRunSettings monkeys{.starts = Soak::EveryStart()};
+    Soak::MonkeyRunSettings monkeys;
+    std::vector<std::string> startNames;
     CLI::App* monkeysCommand = options.add_subcommand(
-        "monkeys", "Random play from the rooms and from each level in turn, a run per seed, then back to the rooms");
-    monkeysCommand->add_option("--seeds", monkeys.seeds, "How many runs (default: 200)")->check(CLI::Range(1, 100'000));
+        "monkeys", "Random play from the rooms and from each level, a run per seed and start, then back to the rooms");
+    monkeysCommand->add_option("--seeds", monkeys.seeds, "How many seeds from each start (default: 200)")
+        ->check(CLI::Range(1, 100'000));
     monkeysCommand->add_option("--first-seed", monkeys.firstSeed, "The first run's seed (default: 1)");
     monkeysCommand->add_option("--actions", monkeys.actions, "Actions in each run (default: 5000)")
         ->check(CLI::Range(1, 10'000'000));
+    std::vector<std::string> levelNames{"rooms"};
+    for (const int level : Soak::EveryStart()) {
+        if (level != Soak::RoomsScreen) {
+            levelNames.push_back(std::to_string(level));
+        }
+    }
+    monkeysCommand
+        ->add_option("--start", startNames,
+                     "Start only here: 'rooms' or a level's number, and again for more (default: the rooms and every "
+                     "level)")
+        ->check(CLI::IsMember(levelNames));
 
     int levels = 12;
     CLI::App* framesCommand = options.add_subcommand(
@@ -104,6 +132,7 @@ int main(int argc, char** argv) try {
         return ReportFramePaces(levels);
     }
     if (*monkeysCommand) {
+        monkeys.starts = StartsNamed(startNames);
         return ReportMonkeys(monkeys);
     }
     return EXIT_SUCCESS;

@@ -65,6 +65,41 @@ std::optional<std::string> BringBackToRooms(Playtest::Interpreter& player) {
     }
     return fmt::format("{}; the last refusal: {}", Screen(player.Execute("state")), refusal);
 }
+
+/// One run: the monkey from one start, then back to the rooms and the first level played to its end.
+void RunMonkey(std::uint32_t seed, int start, int actions, MonkeyRunResult& result) {
+    const auto fail = [&](const std::string& what) {
+        result.faults.push_back(fmt::format("seed {} from {}: {}", seed, StartName(start), what));
+    };
+    const DataFolder data(std::max(start, 0), start == RoomsScreen ? 0 : start);
+    Playtest::Interpreter player({.dataFolder = data.Path(), .seed = seed});
+    ++result.runs;
+    // The monkey's own part: every command of it must succeed.
+    const auto play = [&](const std::string& command) {
+        std::string answer = player.Execute(command);
+        if (!Succeeded(answer)) {
+            fail(fmt::format("'{}' answered {}", command, answer));
+        }
+        return Succeeded(answer);
+    };
+    if (play("wait rooms") && (start == RoomsScreen || play(fmt::format("enter {}", start))) &&
+        play(fmt::format("monkey {}", actions))) {
+        result.endStates.push_back(player.Execute("state"));
+        // Then back to the rooms, and a level played to its end.
+        if (const std::optional<std::string> obstacle = BringBackToRooms(player)) {
+            fail(fmt::format("the game did not come back to the rooms: it shows {}", *obstacle));
+        } else if (const std::string played = player.Execute("enter 0"); !Succeeded(played)) {
+            fail(fmt::format("back in the rooms, 'enter 0' answered {}", played));
+        } else if (const std::string ended = player.Execute("autoplay"); !Succeeded(ended)) {
+            fail(fmt::format("back in the rooms, the first level's 'autoplay' answered {}", ended));
+        }
+    }
+    player.GetSession().Quit();
+    for (const std::string& error : player.GetSession().LoggedErrors()) {
+        fail(fmt::format("the game logged: {}", error));
+    }
+}
+
 }
 
 std::vector<int> EveryStart() {
@@ -77,38 +112,9 @@ std::vector<int> EveryStart() {
 
 MonkeyRunResult RunMonkeys(const MonkeyRunSettings& settings) {
     MonkeyRunResult result;
-    for (int run = 0; run < settings.seeds && !settings.starts.empty(); ++run) {
-        const std::uint32_t seed = settings.firstSeed + static_cast<std::uint32_t>(run);
-        const int start = settings.starts[static_cast<std::size_t>(run) % settings.starts.size()];
-        const auto fail = [&](const std::string& what) {
-            result.faults.push_back(fmt::format("seed {} from {}: {}", seed, StartName(start), what));
-        };
-        const DataFolder data(std::max(start, 0), start == RoomsScreen ? 0 : start);
-        Playtest::Interpreter player({.dataFolder = data.Path(), .seed = seed});
-        ++result.runs;
-        // The monkey's own part: every command of it must succeed.
-        const auto play = [&](const std::string& command) {
-            std::string answer = player.Execute(command);
-            if (!Succeeded(answer)) {
-                fail(fmt::format("'{}' answered {}", command, answer));
-            }
-            return Succeeded(answer);
-        };
-        if (play("wait rooms") && (start == RoomsScreen || play(fmt::format("enter {}", start))) &&
-            play(fmt::format("monkey {}", settings.actions))) {
-            result.endStates.push_back(player.Execute("state"));
-            // Then back to the rooms, and a level played to its end.
-            if (const std::optional<std::string> obstacle = BringBackToRooms(player)) {
-                fail(fmt::format("the game did not come back to the rooms: it shows {}", *obstacle));
-            } else if (const std::string played = player.Execute("enter 0"); !Succeeded(played)) {
-                fail(fmt::format("back in the rooms, 'enter 0' answered {}", played));
-            } else if (const std::string ended = player.Execute("autoplay"); !Succeeded(ended)) {
-                fail(fmt::format("back in the rooms, the first level's 'autoplay' answered {}", ended));
-            }
-        }
-        player.GetSession().Quit();
-        for (const std::string& error : player.GetSession().LoggedErrors()) {
-            fail(fmt::format("the game logged: {}", error));
+    for (int run = 0; run < settings.seeds; ++run) {
+        for (const int start : settings.starts) {
+            RunMonkey(settings.firstSeed + static_cast<std::uint32_t>(run), start, settings.actions, result);
         }
     }
     return result;

@@ -8,7 +8,7 @@ namespace Kestrane::Soak {
 constexpr int RoomsScreen = -1;
 
 struct MonkeyRunSettings {
-    /// One run per seed, in turn from each start.
+    /// Every seed is run from every start.
     int seeds = 200;
     std::uint32_t firstSeed = 1;
     int actions = 5'000;
@@ -25,8 +25,8 @@ struct MonkeyRunResult {
     std::vector<std::string> endStates;
 };
 
-/// Lets the monkey loose for each seed, then brings the game back to the rooms screen as a player would and plays the
-/// first level to its end.
+/// Lets the monkey loose for each seed from each start, then brings the game back to the rooms screen as a player would
+/// and plays the first level to its end.
 MonkeyRunResult RunMonkeys(const MonkeyRunSettings& settings);
 
 /// The rooms screen and every level.

@@ -44,8 +44,9 @@ protected:
 TEST_F(HeadlessTest, AnimationLayoutAndHitTestsComeOutTheSameWithAndWithoutDrawing) {
     const std::vector<std::string> headless = Play();
     Restart();
-    Screen::SetSize({400, 400});
     Window::Open({.size = Vector2Int(400, 400), .isOffscreen = true});
+    // The same screen as without the window, which would show a column of it.
+    Screen::SetSize({400, 400});
     const std::vector<std::string> drawn = Play();
     ASSERT_EQ(headless.size(), drawn.size());
     for (std::size_t frame = 0; frame < headless.size(); ++frame) {

@@ -8,7 +8,7 @@
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
 #include "Match3/Levels/BaseLoadingSequenceM3.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
-#include "Tests/Support/EngineTest.h"
+#include "Tests/Scenes/SceneGameTest.h"
 
 namespace Kestrane::Tests {
 
@@ -76,9 +76,9 @@ public:
     int nextLevelLoads = 0;
 };
 
-/// The popups of a level, all from data: a project, a core scene with the popup system, a level scene with the
-/// services that the popups and the level's answers need, and popup scenes that depend on the level.
-class PopupScenesTest : public EngineTest {
+/// The popups of a level, all from data: a level scene with the services that the popups and the level's answers need,
+/// and popup scenes that depend on the level.
+class PopupScenesTest : public SceneGameTest {
 protected:
     PopupScenesTest();
 

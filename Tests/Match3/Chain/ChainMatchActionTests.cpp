@@ -6,7 +6,7 @@
 #include "Match3/Impacting/Impact.h"
 #include "Match3/PlayerActions/ImpactWeights.h"
 #include "Match3/PlayerActions/PlayerActionCollector.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(ChainMatchActionTest, TheBoardsMatchesAreOfferedAsMovesThatWeighNothingAn
     // A chip that a hit has reached counts while it is still in its cell.
     std::vector<float> weights;
     for (const Vector2Int& position : {Vector2Int(0, 1), Vector2Int(1, 1)}) {
-        At(position.x, position.y)->Chip()->Impacting +=
+        CellAt(position.x, position.y)->Chip()->Impacting +=
             [&](Ref<ChipComponent> /*chip*/, const std::shared_ptr<ImpactType>& /*type*/) {
                 weights.push_back(Resolve<ImpactWeightSystem>()->CalculateWeight());
             };
@@ -155,8 +155,8 @@ TEST_F(ChainMatchActionTest, TheDragStaysOpenWhileAListenerHoldsTheAcceptedChain
     InvocationHandle held;
     chainDragSystem->ChainDragSucceedReaching +=
         [&](const CellChain& /*chain*/, const InvocationHandle& handle) { held = handle->Lock(); };
-    input->StartCellSwipe(At(0, 1)->Presenter());
-    input->ContinueCellSwipe(At(1, 1)->Presenter());
+    input->StartCellSwipe(CellAt(0, 1)->Presenter());
+    input->ContinueCellSwipe(CellAt(1, 1)->Presenter());
     input->CompleteCellSwipe();
     RunSeconds(0.5);
     EXPECT_TRUE(input->IsInDrag());

@@ -172,6 +172,8 @@ class ExplosionDrawingTest : public ExplosionEffectTest {
 protected:
     ExplosionDrawingTest() {
         Window::Open({.size = Vector2Int(200, 200), .isOffscreen = true});
+        // The whole square, not the column that a window gives the game.
+        Screen::SetSize({200, 200});
         Spawn(R"({"components": [{"type": "Camera", "_background": "#000000"}]})");
     }
 

@@ -1,11 +1,16 @@
+#include "Engine/Interface/Image.h"
 #include "Match3/ChipGeneration/ChipGenerationHandlerOrder.h"
 #include "Match3/ChipGeneration/GenerationSource.h"
 #include "Match3/ChipGeneration/GenerationSystem.h"
+#include "Match3/Grid/GridAnimator.h"
+#include "Match3/Hud/Presenters/RequirementGauges.h"
 #include "Match3/Impacting/ImpactPriority.h"
+#include "Match3/Moves/MovesSystem.h"
 #include "Match3/Requirements/ChipCleanupRequirement.h"
 #include "Match3/Requirements/ChipConsumption/ChipTagToGameObjectFactory.h"
 #include "Match3/Requirements/IRoomLogic.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Match3/StartSequence/LevelStartNotifier.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -50,11 +55,24 @@ protected:
         const auto chipTemplate = Assets::Load<GameObject>(std::string("Test/Chips/") + (kind == 'R' ? "Red" : "Blue"));
         const Ref<ChipComponent> generated =
             generation->InstantiateChip(chipTemplate->GetComponent<ChipComponent>(), {});
-        ASSERT_TRUE(At(x, y)->InsertChip(generated, GenerationSource::Instantiation));
+        ASSERT_TRUE(CellAt(x, y)->InsertChip(generated, GenerationSource::Instantiation));
+    }
+
+    /// Makes the first move of the level, after which new chips no longer count as present at the start.
+    void StartLevel() {
+        const Ref<GameObject> board = Spawn(R"({"active": false, "components": [{"type": "MovesSystem"},
+            {"type": "GridAnimator"}]})");
+        Bind(board->GetComponent<MovesSystem>());
+        Bind(board->GetComponent<GridAnimator>());
+        const Ref<LevelStartNotifier> notifier = Resolve<LevelStartNotifier>();
+        notifier->InjectDependencies(Container());
+        notifier->Init();
+        board->GetComponent<MovesSystem>()->MoveSucceed.Raise();
+        ASSERT_TRUE(notifier->IsLevelStarted());
     }
 
     void Hit(int x, int y) {
-        impactSystem->ScheduleImpact(At(x, y), chainImpact)->Perform();
+        impactSystem->ScheduleImpact(CellAt(x, y), chainImpact)->Perform();
         RunFrames();
     }
 
@@ -69,6 +87,11 @@ TEST_F(ChipCleanupRequirementTest, WithNothingToClearTheGoalIsWholeAndSaysSo) {
 
 TEST_F(ChipCleanupRequirementTest, OnceTheLastChipIsHitTheGoalStaysReachedWhateverComesLater) {
     const auto goal = BuildWithGoal({"...."});
+    int reached = 0;
+    goal->Reached += [&](Requirement::Instance& instance) {
+        EXPECT_EQ(&instance, goal.get());
+        ++reached;
+    };
     Generate(0, 0, 'R');
     Generate(1, 0, 'R');
     Generate(2, 0, 'B');
@@ -85,10 +108,37 @@ TEST_F(ChipCleanupRequirementTest, OnceTheLastChipIsHitTheGoalStaysReachedWhatev
     Hit(0, 0);
     Hit(1, 0);
     ASSERT_TRUE(goal->IsReached());
+    EXPECT_EQ(reached, 1) << "with no room to repair, the goal is reached at once";
     Generate(3, 0, 'R');
     EXPECT_EQ(goal->Counter(), 0);
     EXPECT_TRUE(goal->IsReached());
     EXPECT_EQ(goal->NormalizedProgress(), 1);
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(ChipCleanupRequirementTest, ChipsAddedAfterTheStartNeitherSendTheProgressBelowZeroNorEmptyAFilledImage) {
+    const auto goal = BuildWithGoal({"....."});
+    Generate(0, 0, 'R');
+    Generate(1, 0, 'R');
+    StartLevel();
+    const Ref<Image> image = Instantiate<Image>(R"({"components": [
+        {"type": "Image", "_fillOrigin": "Left", "_fillAmount": 0.4},
+        {"type": "CountedRequirementInstanceImageFiller"}]})");
+    image->GetComponent<CountedRequirementInstanceImageFiller>()->Initialize(goal);
+
+    for (int x = 2; x < 5; ++x) {
+        Generate(x, 0, 'R');
+    }
+    ASSERT_EQ(goal->Counter(), 5);
+    EXPECT_EQ(goal->NormalizedProgress(), 0) << "two at the start, five now";
+    Hit(0, 0);
+    Hit(1, 0);
+    Hit(2, 0);
+    EXPECT_EQ(goal->NormalizedProgress(), 0) << "two at the start, two now";
+    Hit(3, 0);
+    EXPECT_FLOAT_EQ(goal->NormalizedProgress(), 0.5F);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.4F) << "a goal that asks for no count leaves the picture as drawn";
     EXPECT_TRUE(TakeErrors().empty());
 }
 
