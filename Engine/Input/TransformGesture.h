@@ -9,7 +9,6 @@ class TransformGesture final : public Gesture {
 public:
     static void Describe(Type<TransformGesture>& type);
 
-
     Event<> TransformStarted;
     /// With the move, in pixels.
     Event<Vector2> Transformed;
