@@ -45,6 +45,8 @@ public:
     /// text follows a backslash or stands in single quotes. Throws `FormatError` for any other picture.
     std::string ToString(std::string_view format = {}) const;
 
+    // This clang-tidy takes the zero inside a defaulted comparison for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     constexpr auto operator<=>(const TimeSpan&) const = default;
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
