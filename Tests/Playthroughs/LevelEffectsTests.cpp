@@ -17,6 +17,8 @@
 #include "Tools/Playtest/Board.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace Kestrane::Tests {

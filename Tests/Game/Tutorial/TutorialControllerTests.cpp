@@ -9,6 +9,8 @@
 #include "Tests/Game/LevelStandIns.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 
