@@ -8,7 +8,10 @@
 #include "Game/Match3Services/PaintFillerUIEffect.h"
 #include "Game/MovesEffects/MovesThresholdEffects.h"
 #include "Game/MovesEffects/MusicSpeedController.h"
+#include "Match3/Cell/CellComponent.h"
+#include "Match3/Chain/ChainLineController.h"
 #include "Match3/Chain/ChainLinePresenter.h"
+#include "Match3/Chip/ChipComponent.h"
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Board.h"
@@ -23,6 +26,7 @@ using Game::Runtime::MovesThresholdEffects;
 using Game::Runtime::MusicSpeedController;
 using Game::Runtime::PaintFillerUIEffect;
 using Match3::Runtime::ChainLaserPresenter;
+using Match3::Runtime::ChainLineController;
 using Playtest::Interpreter;
 using Playtest::SessionSettings;
 
@@ -129,6 +133,52 @@ TEST_F(LevelEffectsPlaythrough, ADraggedChainIsDrawnOverItsChipsAndFillsTheChain
     Run("wait 1");
     EXPECT_EQ(beam->PointsCount(), 0);
     EXPECT_LT(fill->Value(), 0.05F) << "the bar empties with the chain";
+}
+
+TEST_F(LevelEffectsPlaythrough, AChosenChipSwellsUnderALineFromTheFingerAndSettlesWhenLetGo) {
+    const std::vector<Vector2Int> run = SameColourRun(2);
+    ASSERT_EQ(run.size(), 2U) << "no two chips of one colour side by side";
+    const auto at = [](Vector2Int cell) {
+        const Vector2 screen = Playtest::Board::ScreenPositionOf(cell);
+        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
+    };
+    const auto swell = [](Vector2Int cell) {
+        const Ref<Match3::Runtime::ChipComponent> chip = Playtest::Board::FindCell(cell)->Chip();
+        return chip->Presenter()->GetTransform()->Find("Birth/Swell")->LocalScale().x;
+    };
+    const Ref<ChainLineController> controller = SceneManager::FindFirst<ChainLineController>();
+    ASSERT_TRUE(controller);
+    // The live line is the one without a beam's presenter.
+    const auto liveEnd = [] {
+        for (const Ref<LineRenderer>& line : SceneManager::FindAll<LineRenderer>()) {
+            if (!line->GetComponent<ChainLaserPresenter>()) {
+                return line->GetTransform()->Position() + line->GetPosition(line->PositionCount() - 1);
+            }
+        }
+        return Vector3(std::numeric_limits<float>::max());
+    };
+
+    // A finger lifted from one chip comes down on the other: the new line starts where it lands, not where it left.
+    Run("press " + at(run[1]));
+    Run("release");
+    Run("wait 0.5");
+    Run("press " + at(run[0]));
+    Run("wait 0.3");
+    const Vector3 first = Playtest::Board::FindCell(run[0])->GetTransform()->Position();
+    EXPECT_LT(glm::distance(Vector2(liveEnd()), Vector2(first)), 0.05F) << "the first link runs to the finger";
+    EXPECT_GT(swell(run[0]), 1.1F) << "a chosen chip swells";
+
+    Run("move " + at(run[1]));
+    Run("wait 0.3");
+    EXPECT_GT(swell(run[1]), 1.1F);
+    // Cut back to the first chip, the second goes back to its size; lifted, the first does too.
+    Run("move " + at(run[0]));
+    Run("wait 0.3");
+    EXPECT_NEAR(swell(run[1]), 1.0F, 0.01F);
+    EXPECT_GT(swell(run[0]), 1.1F);
+    Run("release");
+    Run("wait 0.3");
+    EXPECT_NEAR(swell(run[0]), 1.0F, 0.01F);
 }
 
 TEST_F(LevelEffectsPlaythrough, AsTheLastFiveMovesComeTheCountBeatsAWarningSoundsAndTheMusicQuickens) {
