@@ -6,11 +6,14 @@
 #include "Engine/Rendering/Shaders.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace Kestrane::Engine {
 namespace {
 
 constexpr double TextureIdleSeconds = 20;
+/// Buffers from this size on are mapped on their own, and so go back to the system when freed.
+constexpr int OwnMappingBytes = 1 << 20;
 /// Atlas pages are padded for this many halvings.
 constexpr int LastMipLevel = 2;
 
@@ -89,6 +92,10 @@ void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels, Vect
 
 GlDevice::GlDevice() : _white(Pixels({1, 1})) {
     std::ranges::fill(_white.Edit().bytes, 255);
+    // A page is decoded into buffers of megabytes that are freed as soon as the driver has its copy. Left to itself,
+    // the allocator would raise this threshold at the first such free and keep every later buffer in its heap, which
+    // never shrinks back, on top of the driver's copies.
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 
     auto& facts = Services::Get<DeviceFacts>();
     facts.graphicsDeviceType = "OpenGLES3";
