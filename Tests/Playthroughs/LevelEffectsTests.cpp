@@ -1,3 +1,4 @@
+#include "Core/Movement/PathMovementControllers.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/ContentDocument.h"
@@ -20,10 +21,12 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
 
 namespace Kestrane::Tests {
 namespace {
 
+using Core::Runtime::RandomParabolicMovementController;
 using Game::Runtime::MovesThresholdEffects;
 using Game::Runtime::MusicSpeedController;
 using Game::Runtime::PaintFillerUIEffect;
@@ -53,12 +56,15 @@ protected:
 
     ContentDocument State() { return {"state", interpreter.Execute("state")}; }
 
-    /// Two chips of one colour side by side, and a third beside the second, if there is one.
-    std::vector<Vector2Int> SameColourRun(std::size_t length) {
+    /// Two chips of one colour side by side, and a third beside the second, if there is one; of the colours given,
+    /// if any are.
+    std::vector<Vector2Int> SameColourRun(std::size_t length, const std::set<std::string>& wanted = {}) {
         const ContentDocument state = State();
         std::map<std::pair<int, int>, std::string> colours;
         for (const ContentValue& cell : state.Root()["level"]["cells"].Items()) {
-            if (const ContentValue colour = cell["color"]; colour.IsString() && cell["inZone"].AsBool()) {
+            if (const ContentValue colour = cell["color"];
+                colour.IsString() && cell["inZone"].AsBool() &&
+                (wanted.empty() || wanted.contains(std::string(colour.AsText())))) {
                 colours[{static_cast<int>(cell["x"].AsInteger(0, 99)), static_cast<int>(cell["y"].AsInteger(0, 99))}] =
                     colour.AsText();
             }
@@ -181,6 +187,36 @@ TEST_F(LevelEffectsPlaythrough, AChosenChipSwellsUnderALineFromTheFingerAndSettl
     Run("release");
     Run("wait 0.3");
     EXPECT_NEAR(swell(run[0]), 1.0F, 0.01F);
+}
+
+TEST_F(LevelEffectsPlaythrough, ChipsThatAGoalWantsArcToItsCounterRatherThanFlyStraight) {
+    // The goals open at the start of this level.
+    const std::vector<Vector2Int> run = SameColourRun(3, {"Red", "Yellow", "Green"});
+    ASSERT_EQ(run.size(), 3U) << "no three chips of a wanted colour in a row";
+    std::string chain = "chain";
+    for (const Vector2Int& cell : run) {
+        chain += fmt::format(" {},{}", cell.x, cell.y);
+    }
+    Run(chain);
+    std::map<const void*, std::vector<Vector2>> paths;
+    for (int frame = 0; frame < 90; ++frame) {
+        Run("stall 0.0167");
+        for (const Ref<RandomParabolicMovementController>& flight :
+             SceneManager::FindAll<RandomParabolicMovementController>()) {
+            paths[&*flight].emplace_back(flight->GetTransform()->Position());
+        }
+    }
+    EXPECT_EQ(paths.size(), 3U) << "a token for each chip";
+    for (const auto& [flight, path] : paths) {
+        ASSERT_GE(path.size(), 10U) << "a token is seen on its way";
+        const Vector2 start = path.front();
+        const Vector2 along = glm::normalize(path.back() - start);
+        float bow = 0;
+        for (const Vector2& at : path) {
+            bow = std::max(bow, std::abs(along.x * (at.y - start.y) - along.y * (at.x - start.x)));
+        }
+        EXPECT_GT(bow, 0.06F * glm::distance(start, path.back())) << "a token flew all but straight";
+    }
 }
 
 TEST_F(LevelEffectsPlaythrough, AsTheLastFiveMovesComeTheCountBeatsAWarningSoundsAndTheMusicQuickens) {
