@@ -116,7 +116,7 @@ std::string DirectoryOf(const std::string& path) {
 
 std::string TemporaryDirectory() {
     std::error_code error;
-    const std::string path = std::filesystem::temp_directory_path(error);
+    std::string path = std::filesystem::temp_directory_path(error);
     CheckIo(error, "find", "the temporary folder");
     return path;
 }

@@ -116,8 +116,7 @@ void World::Tick(TickKind kind) {
 template <void (Component::*Callback)()>
 void World::TickAll(TickKind kind) {
     TickList& list = _tickLists[static_cast<std::size_t>(kind)];
-    // Components enabled during the walk wait for the next one, and may move the list as they join it.
-    // NOLINTNEXTLINE(modernize-loop-convert)
+    // Components enabled during the walk wait for the next one.
     for (std::size_t index = 0, count = list.components.size(); index < count; ++index) {
         if (Component* component = list.components[index]) {
             Log::Guard(component, [component] { (component->*Callback)(); });
