@@ -3,6 +3,8 @@
 #include "Engine/Device/BuildFacts.h"
 #include "Engine/Strings/Format.h"
 
+#include <compare>
+
 namespace Kestrane::Core::Runtime::inline Saves {
 namespace {
 
@@ -17,7 +19,7 @@ Version ApplicationVersion() {
 std::strong_ordering CompareVersion(const Version& save, const Version& application, bool isError) {
     const auto order = std::tie(save.major, save.minor, save.build) <=>
                        std::tie(application.major, application.minor, application.build);
-    if (order > 0) {
+    if (std::is_gt(order)) {
         const std::string message =
             Format("Found saves with higher version: saves from {0}, application is {1}", save, application);
         isError ? Log::Error(message) : Log::Info(message);
@@ -34,7 +36,7 @@ SaveConversionSystem::SaveConversionSystem(Ref<SaveManager> saveManager,
 void SaveConversionSystem::ConvertSaves(const std::vector<SaveManager::Group>& groups) {
     const Version applicationVersion = ApplicationVersion();
     const VersionFile file = ReadOwnVersionNode();
-    if (CompareVersion(file.saveVersion, applicationVersion, true) >= 0) {
+    if (std::is_gteq(CompareVersion(file.saveVersion, applicationVersion, true))) {
         return;
     }
     auto converters = Required(_convertersFactory).CreateConverters(file.saveVersion, applicationVersion);
@@ -49,7 +51,7 @@ void SaveConversionSystem::ConvertSaves(const std::vector<SaveManager::Group>& g
 }
 
 bool SaveConversionSystem::CheckSavesCompatible(IFileFolder* folder) const {
-    return CompareVersion(ReadVersionNode(folder).saveVersion, ApplicationVersion(), false) <= 0;
+    return std::is_lteq(CompareVersion(ReadVersionNode(folder).saveVersion, ApplicationVersion(), false));
 }
 
 SaveConversionSystem::VersionFile SaveConversionSystem::ReadVersionNode(IFileFolder* folder) const {
