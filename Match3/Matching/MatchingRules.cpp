@@ -45,7 +45,7 @@ public:
         }
 
         const auto& cells = longest->Cells();
-        const MatchPtr match =
+        MatchPtr match =
             _instantiator->InstantiateObject(std::make_shared<MatchCommon>(cells.front()->GridPosition(), 0));
         for (std::size_t i = 1; i < cells.size(); ++i) {
             match->AddPosition(cells[i]->GridPosition());
