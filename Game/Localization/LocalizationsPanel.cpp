@@ -55,7 +55,9 @@ void LocalizationsPanel::ClearPresenters(const LocaleList& locales) {
         if (hub) {
             _instantiator->DisposeGameObject(hub->GetGameObject());
         }
-        std::erase_if(_presenters, [&](const auto& entry) { return entry.first == locale && entry.second == hub; });
+        std::erase_if(_presenters, [&locale = locale, &hub = hub](const auto& entry) {
+            return entry.first == locale && entry.second == hub;
+        });
     }
 }
 

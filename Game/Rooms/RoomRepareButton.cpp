@@ -9,7 +9,7 @@ namespace Kestrane::Game::Runtime::inline Rooms {
 KESTRANE_TYPE(RoomRepareButton);
 
 void RoomRepareButton::Describe(Type<RoomRepareButton>& type) {
-    type.Is<BaseBehaviour, IInjectable>().Field("repareBtn", &RoomRepareButton::repareBtn);
+    type.Is<BaseBehaviour, IInjectable>().Field("repareBtn", &RoomRepareButton::_repareBtn);
 }
 
 void RoomRepareButton::InjectDependencies(DependencyContainer& container) {
@@ -17,11 +17,11 @@ void RoomRepareButton::InjectDependencies(DependencyContainer& container) {
 }
 
 void RoomRepareButton::OnEnable() {
-    repareBtn->Clicked += {this, &RoomRepareButton::OnClicked};
+    _repareBtn->Clicked += {this, &RoomRepareButton::OnClicked};
 }
 
 void RoomRepareButton::OnDisable() {
-    repareBtn->Clicked -= {this, &RoomRepareButton::OnClicked};
+    _repareBtn->Clicked -= {this, &RoomRepareButton::OnClicked};
 }
 
 void RoomRepareButton::OnClicked() {

@@ -22,7 +22,7 @@ private:
     void OnDisable() override;
     void OnClicked();
 
-    Ref<Button> repareBtn;
+    Ref<Button> _repareBtn;
     Ref<RoomLogicController> _roomLogicController;
 };
 

@@ -9,7 +9,7 @@ namespace Kestrane::Game::Runtime::inline Rooms {
 KESTRANE_TYPE(WinRoomSpriteSet);
 
 void WinRoomSpriteSet::Describe(Type<WinRoomSpriteSet>& type) {
-    type.Is<BaseBehaviour, IInjectable>().Field("mainRoomImage", &WinRoomSpriteSet::mainRoomImage);
+    type.Is<BaseBehaviour, IInjectable>().Field("mainRoomImage", &WinRoomSpriteSet::_mainRoomImage);
 }
 
 void WinRoomSpriteSet::InjectDependencies(DependencyContainer& container) {
@@ -20,7 +20,7 @@ void WinRoomSpriteSet::InjectDependencies(DependencyContainer& container) {
 void WinRoomSpriteSet::OnEnable() {
     const int last = _roomRenderedSpritesHolder->SpriteCount() - 1;
     if (last >= 0) {
-        mainRoomImage->SetSprite(
+        _mainRoomImage->SetSprite(
             _roomRenderedSpritesHolder->GetSprite(std::clamp(_roomManager->WinLevelId(), 0, last)));
     }
 }

@@ -23,7 +23,7 @@ public:
 private:
     void OnEnable() override;
 
-    Ref<Image> mainRoomImage;
+    Ref<Image> _mainRoomImage;
     Ref<RoomManagerNew> _roomManager;
     std::shared_ptr<RoomRenderedSpritesHolder> _roomRenderedSpritesHolder;
 };
