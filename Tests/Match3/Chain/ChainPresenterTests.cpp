@@ -55,9 +55,9 @@ TEST_F(ChainPresenterTest, TheLivePointFollowsTheFingerNoFurtherThanTheLongestLi
     controller->FollowPointer(ScreenPoint({5, -1}));
     EXPECT_EQ(Points(*line), "(5, -1)");
 
-    controller->AddChainPoint(MakeCell({1, 1}), Color(1, 0, 0, 1));
+    controller->AddChainPoint(MakeCell({1, 1}), Color{1, 0, 0, 1});
     EXPECT_EQ(Points(*line), "(1, 1) (5, -1)");
-    EXPECT_EQ(line->SharedMaterial()->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(line->SharedMaterial()->GetColor(), (Color{1, 0, 0, 1}));
 
     controller->FollowPointer(ScreenPoint({4, 5}));
     EXPECT_EQ(Points(*line), "(1, 1) (2.2, 2.6)");
