@@ -5,6 +5,8 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Tests/Playthroughs/Player.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 #include <map>

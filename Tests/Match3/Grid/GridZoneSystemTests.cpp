@@ -39,7 +39,8 @@ protected:
             }
         }
         std::vector<std::string> zoneNodes;
-        for (const auto& [min, max] : boxes | std::views::values) {
+        for (const auto& [zone, box] : boxes) {
+            const auto& [min, max] = box;
             rects.push_back({min.x, min.y, max.x - min.x + 1, max.y - min.y + 1});
             const std::string rect = fmt::format(R"({{"x": {}, "y": {}, "width": {}, "height": {}}})", rects.back().x,
                                                  rects.back().y, rects.back().width, rects.back().height);
