@@ -217,6 +217,29 @@ TEST_F(LevelEffectsPlaythrough, ChipsThatAGoalWantsArcToItsCounterRatherThanFlyS
     }
 }
 
+TEST_F(LevelEffectsPlaythrough, ChipsThatFallIntoAGapLandWithASquash) {
+    const std::vector<Vector2Int> run = SameColourRun(3);
+    ASSERT_EQ(run.size(), 3U) << "no three chips of one colour in a row";
+    std::string chain = "chain";
+    for (const Vector2Int& cell : run) {
+        chain += fmt::format(" {},{}", cell.x, cell.y);
+    }
+    Run(chain);
+    // Wider than tall for a moment, which a pop, a swell or a birth never is.
+    int squashed = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Run("stall 0.0167");
+        for (const Ref<Match3::Runtime::ChipPresenter>& chip :
+             SceneManager::FindAll<Match3::Runtime::ChipPresenter>()) {
+            if (const Ref<Transform> body = chip->GetTransform()->Find("Birth/Swell/Body")) {
+                const Vector3 scale = body->LocalScale();
+                squashed += scale.x > 1.05F && scale.y < 0.95F ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(squashed, 0) << "no chip squashed as it landed";
+}
+
 TEST_F(LevelEffectsPlaythrough, AsTheLastFiveMovesComeTheCountBeatsAWarningSoundsAndTheMusicQuickens) {
     const Ref<MovesThresholdEffects> moves = SceneManager::FindFirst<MovesThresholdEffects>();
     const Ref<MusicSpeedController> music = SceneManager::FindFirst<MusicSpeedController>();
