@@ -19,9 +19,32 @@
 #include "Tools/Playtest/Interpreter.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace Kestrane::Tests {
+namespace {
+
+/// Notes, frame by frame, the largest size that each mended part of the room has reached.
+class RepairWatcher final : public Component {
+public:
+    std::map<std::string, float> largest;
+
+private:
+    void LateUpdate() override {
+        for (const Ref<Transform>& part : SceneManager::FindAll<Transform>()) {
+            if (part->GetGameObject()->Name().starts_with("Fixed")) {
+                float& seen = largest[part->GetGameObject()->Name()];
+                seen = std::max(seen, part->LocalScale().x);
+            }
+        }
+    }
+};
+
+}
+
+KESTRANE_TYPE(RepairWatcher, Component);
+
 namespace {
 
 using Core::Runtime::RandomParabolicMovementController;
@@ -238,6 +261,25 @@ TEST_F(LevelEffectsPlaythrough, ChipsThatFallIntoAGapLandWithASquash) {
         }
     }
     EXPECT_GT(squashed, 0) << "no chip squashed as it landed";
+}
+
+TEST_F(LevelEffectsPlaythrough, EachMendedPartOfTheRoomBouncesInAndSettles) {
+    const Ref<GameObject> eyes = GameObject::Create("Eyes");
+    SceneManager::KeepAcrossLoads(eyes);
+    const Ref<RepairWatcher> watcher = eyes->AddComponent<RepairWatcher>();
+    Run("autoplay");
+    Run("wait 1");
+    const std::size_t goals = State().Root()["level"]["goals"].Items().size();
+    EXPECT_EQ(watcher->largest.size(), goals) << "a mended part for each goal";
+    for (const auto& [part, largest] : watcher->largest) {
+        EXPECT_GT(largest, 1.02F) << part << " came in without a bounce";
+    }
+    for (const Ref<Transform>& part : SceneManager::FindAll<Transform>()) {
+        if (part->GetGameObject()->Name().starts_with("Fixed")) {
+            EXPECT_FLOAT_EQ(part->LocalScale().x, 1.0F) << part->GetGameObject()->Name() << " did not settle";
+        }
+    }
+    eyes->Destroy();
 }
 
 TEST_F(LevelEffectsPlaythrough, AsTheLastFiveMovesComeTheCountBeatsAWarningSoundsAndTheMusicQuickens) {
