@@ -21,9 +21,32 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace Kestrane::Tests {
+namespace {
+
+/// Notes, frame by frame, the largest size that each mended part of the room has reached.
+class RepairWatcher final : public Component {
+public:
+    std::map<std::string, float> largest;
+
+private:
+    void LateUpdate() override {
+        for (const Ref<Transform>& part : SceneManager::FindAll<Transform>()) {
+            if (part->GetGameObject()->Name().starts_with("Fixed")) {
+                float& seen = largest[part->GetGameObject()->Name()];
+                seen = std::max(seen, part->LocalScale().x);
+            }
+        }
+    }
+};
+
+}
+
+KESTRANE_TYPE(RepairWatcher, Component);
+
 namespace {
 
 using Core::Runtime::RandomParabolicMovementController;
@@ -217,6 +240,48 @@ TEST_F(LevelEffectsPlaythrough, ChipsThatAGoalWantsArcToItsCounterRatherThanFlyS
         }
         EXPECT_GT(bow, 0.06F * glm::distance(start, path.back())) << "a token flew all but straight";
     }
+}
+
+TEST_F(LevelEffectsPlaythrough, ChipsThatFallIntoAGapLandWithASquash) {
+    const std::vector<Vector2Int> run = SameColourRun(3);
+    ASSERT_EQ(run.size(), 3U) << "no three chips of one colour in a row";
+    std::string chain = "chain";
+    for (const Vector2Int& cell : run) {
+        chain += fmt::format(" {},{}", cell.x, cell.y);
+    }
+    Run(chain);
+    // Wider than tall for a moment, which a pop, a swell or a birth never is.
+    int squashed = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Run("stall 0.0167");
+        for (const Ref<Match3::Runtime::ChipPresenter>& chip :
+             SceneManager::FindAll<Match3::Runtime::ChipPresenter>()) {
+            if (const Ref<Transform> body = chip->GetTransform()->Find("Birth/Swell/Body")) {
+                const Vector3 scale = body->LocalScale();
+                squashed += scale.x > 1.05F && scale.y < 0.95F ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(squashed, 0) << "no chip squashed as it landed";
+}
+
+TEST_F(LevelEffectsPlaythrough, EachMendedPartOfTheRoomBouncesInAndSettles) {
+    const Ref<GameObject> eyes = GameObject::Create("Eyes");
+    SceneManager::KeepAcrossLoads(eyes);
+    const Ref<RepairWatcher> watcher = eyes->AddComponent<RepairWatcher>();
+    Run("autoplay");
+    Run("wait 1");
+    const std::size_t goals = State().Root()["level"]["goals"].Items().size();
+    EXPECT_EQ(watcher->largest.size(), goals) << "a mended part for each goal";
+    for (const auto& [part, largest] : watcher->largest) {
+        EXPECT_GT(largest, 1.02F) << part << " came in without a bounce";
+    }
+    for (const Ref<Transform>& part : SceneManager::FindAll<Transform>()) {
+        if (part->GetGameObject()->Name().starts_with("Fixed")) {
+            EXPECT_FLOAT_EQ(part->LocalScale().x, 1.0F) << part->GetGameObject()->Name() << " did not settle";
+        }
+    }
+    eyes->Destroy();
 }
 
 TEST_F(LevelEffectsPlaythrough, AsTheLastFiveMovesComeTheCountBeatsAWarningSoundsAndTheMusicQuickens) {
