@@ -12,6 +12,7 @@ std::vector<std::string> PlayFresh(const std::vector<std::string>& script, std::
     const TemporaryFolder data;
     Interpreter interpreter(SessionSettings{.dataFolder = data.Path().string(), .seed = seed});
     std::vector<std::string> answers;
+    answers.reserve(script.size());
     for (const std::string& line : script) {
         answers.push_back(interpreter.Execute(line));
     }

@@ -66,7 +66,7 @@ public:
     int Height() const { return _height; }
 
     Colour At(int x, int y) const {
-        const auto index = static_cast<std::size_t>((y * _width + x) * 3);
+        const auto index = (static_cast<std::size_t>(y) * _width + x) * 3;
         return {_pixels[index], _pixels[index + 1], _pixels[index + 2]};
     }
 
@@ -164,8 +164,8 @@ struct SeenBoard {
     bool IsStill(const SeenBoard& before) const { return IsFound() && chips == before.chips; }
     bool ShowsEveryChip() const { return IsFound() && std::ranges::count(chips, Chip::None) == 0; }
     bool ShowsNoChip() const { return IsFound() && std::ranges::count(chips, Chip::None) == std::ssize(chips); }
-    Chip At(Vector2Int cell) const { return chips[static_cast<std::size_t>(cell.y * columns + cell.x)]; }
-    Vector2Int MiddleOf(Vector2Int cell) const { return middles[static_cast<std::size_t>(cell.y * columns + cell.x)]; }
+    Chip At(Vector2Int cell) const { return chips[static_cast<std::size_t>(cell.y) * columns + cell.x]; }
+    Vector2Int MiddleOf(Vector2Int cell) const { return middles[static_cast<std::size_t>(cell.y) * columns + cell.x]; }
 
     /// The cell under a point, if any.
     std::optional<Vector2Int> CellAt(Vector2Int point) const {
@@ -431,6 +431,7 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         SCOPED_TRACE(fmt::format("the hand pointed at ({},{}) and ({},{}) of {}x{} cells", lessonCells[0].x,
                                  lessonCells[0].y, lessonCells[1].x, lessonCells[1].y, dimmed.columns, dimmed.rows));
         std::vector<Vector2Int> lessonPath;
+        lessonPath.reserve(lessonCells.size());
         for (const Vector2Int& cell : lessonCells) {
             lessonPath.push_back(dimmed.MiddleOf(cell));
         }
@@ -460,6 +461,7 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
             const std::vector<Vector2Int> chain = LongestChain(board, wanted);
             ASSERT_FALSE(chain.empty()) << "the board should show two hearts or stars side by side";
             std::vector<Vector2Int> path;
+            path.reserve(chain.size());
             for (const Vector2Int& cell : chain) {
                 path.push_back(board.MiddleOf(cell));
             }

@@ -12,6 +12,7 @@ std::vector<std::string> Play(const std::vector<std::string>& script, bool isRen
     const Soak::DataFolder data(5, 5);
     Interpreter player({.dataFolder = data.Path(), .seed = 11, .isRendering = isRendering});
     std::vector<std::string> answers;
+    answers.reserve(script.size());
     for (const std::string& line : script) {
         answers.push_back(player.Execute(line));
     }

@@ -11,6 +11,7 @@ using Playtest::SessionSettings;
 std::vector<std::string> Play(const TemporaryFolder& data, const std::vector<std::string>& script) {
     Interpreter interpreter(SessionSettings{.dataFolder = data.Path().string()});
     std::vector<std::string> answers;
+    answers.reserve(script.size());
     for (const std::string& line : script) {
         answers.push_back(interpreter.Execute(line));
     }

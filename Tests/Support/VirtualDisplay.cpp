@@ -1,9 +1,10 @@
 #include "Tests/Support/VirtualDisplay.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace Kestrane::Tests {
 
@@ -19,6 +20,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::filesy
             close(output);
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }

@@ -103,13 +103,13 @@ protected:
     std::shared_ptr<TargetGoal> AddTargetGoal(std::vector<Vector2Int> targets) {
         const auto helper = GetInstantiator().InstantiateComponentOnNewGameObject<TargetHelper>();
         helper->targets = std::move(targets);
-        const auto goal = GetInstantiator().InstantiateObject(std::make_shared<TargetGoal>(helper));
+        auto goal = GetInstantiator().InstantiateObject(std::make_shared<TargetGoal>(helper));
         goals->goals.push_back(goal);
         return goal;
     }
 
     std::shared_ptr<Requirement::Instance> AddRedGoal() {
-        const auto goal = Assets::Load<ChipConsumptionGoal>("Test/Weights#RedGoal")->CreateInstance(GetInstantiator());
+        auto goal = Assets::Load<ChipConsumptionGoal>("Test/Weights#RedGoal")->CreateInstance(GetInstantiator());
         goals->goals.push_back(goal);
         return goal;
     }
