@@ -3,6 +3,8 @@
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Rendering/Renderer.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Canvases {
 
 KESTRANE_TYPE(CanvasSorter);

@@ -4,6 +4,8 @@
 #include "Core/Extensions/StringExtensions.h"
 #include "Engine/DebugGui/Gui.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Debug {
 
 KESTRANE_TYPE(DebugStatesSystem);

@@ -10,6 +10,8 @@
 #include "Engine/Device/DeviceFacts.h"
 #include "Engine/Json/JsonReader.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Debug {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "Engine/DebugGui/Gui.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Debug {
 
 KESTRANE_TYPE(TimeScaleCheats);

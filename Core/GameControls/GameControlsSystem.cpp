@@ -3,6 +3,8 @@
 #include "Core/Debug/DebugStatesSystem.h"
 #include "Core/Extensions/StringBuilderExtensions.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline GameControls {
 
 KESTRANE_TYPE(GameControlsSystem, BaseBehaviour, IInjectable, IInitable, IDisposable);

@@ -2,6 +2,8 @@
 
 #include "Core/GameStates/GameStatesAgent.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline GameStates {
 
 KESTRANE_TYPE(GameStatesSystem, BaseBehaviour);

@@ -5,6 +5,8 @@
 #include "Core/Popups/PopupSystem.h"
 #include "Core/Utils/PlatformUtils.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline LocalNotifications {
 
 void BaseLocalNotificationsSystem::Describe(Type<BaseLocalNotificationsSystem>& type) {

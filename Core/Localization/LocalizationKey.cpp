@@ -1,5 +1,7 @@
 #include "Core/Localization/LocalizationKey.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Localization {
 
 KESTRANE_TYPE(LocalizationKey);

@@ -8,6 +8,8 @@
 #include "Core/SimpleAnimations/SimpleAnimation.h"
 #include "Engine/Interface/CanvasGroup.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Popups {
 
 KESTRANE_TYPE(Popup);

@@ -9,6 +9,8 @@
 #include "Core/SceneLoading/SceneHandleContainer.h"
 #include "Engine/Animation/Animator.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Popups {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "Core/SceneLoading/LoadingSystem.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline ResourceLoading {
 
 KESTRANE_TYPE(AssetManager);

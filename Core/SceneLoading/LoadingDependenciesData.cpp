@@ -3,6 +3,8 @@
 #include "Core/SceneLoading/LoadingSteps.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline SceneLoading {
 
 KESTRANE_TYPE(LoadingDependenciesData);

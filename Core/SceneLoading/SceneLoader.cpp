@@ -8,6 +8,8 @@
 #include "Core/SceneLoading/LoadingSteps.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline SceneLoading {
 
 LoadingSystem::SceneLoader::SceneLoader(std::shared_ptr<SceneAssetsDatabase> database)

@@ -12,6 +12,8 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline SceneLoading {
 namespace {
 

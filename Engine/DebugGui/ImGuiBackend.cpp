@@ -7,6 +7,7 @@
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/Texture.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 

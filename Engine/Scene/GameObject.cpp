@@ -4,6 +4,8 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Types/Type.h"
 
+#include <algorithm>
+
 namespace Kestrane::Engine {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Engine/Content/HierarchyReader.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
+
 namespace Kestrane::Engine {
 namespace {
 

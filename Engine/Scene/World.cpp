@@ -116,7 +116,8 @@ void World::Tick(TickKind kind) {
 template <void (Component::*Callback)()>
 void World::TickAll(TickKind kind) {
     TickList& list = _tickLists[static_cast<std::size_t>(kind)];
-    // Components enabled during the walk wait for the next one.
+    // Components enabled during the walk wait for the next one, and may move the list as they join it.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = list.components.size(); index < count; ++index) {
         if (Component* component = list.components[index]) {
             Log::Guard(component, [component] { (component->*Callback)(); });

@@ -2,6 +2,8 @@
 
 #include "Engine/Types/Type.h"
 
+#include <algorithm>
+
 namespace Kestrane::Engine {
 
 KESTRANE_TYPE(SkeletonData);

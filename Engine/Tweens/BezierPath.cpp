@@ -3,6 +3,8 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Math/Math.h"
 
+#include <utility>
+
 namespace Kestrane::Engine {
 
 namespace {

@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 
 namespace Kestrane::Engine {
 namespace {

@@ -4,6 +4,7 @@
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Randomness/Random.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Strings/Regex.h"
 #include "Engine/Strings/Utf8.h"
 

@@ -1,5 +1,7 @@
 #include "Match3/Bezel/BezelBrush.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Bezel {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tweens/Tweens.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Bezel {
 
 KESTRANE_TYPE(TilemapFader);

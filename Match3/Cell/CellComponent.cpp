@@ -17,6 +17,8 @@
 #include "Match3/MoveWeight/IWeightCriterion.h"
 #include "Match3/StartSequence/LevelStartNotifier.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Cell {
 
 KESTRANE_TYPE(CellComponent);

@@ -20,6 +20,8 @@
 #include "Match3/MoveWeight/DefaultChipMoveWeightCriterion.h"
 #include "Match3/Requirements/RequirementHelpers/RequirementHelper.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Chip {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ChipGeneration {
 
 namespace {

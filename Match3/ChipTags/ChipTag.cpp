@@ -1,5 +1,7 @@
 #include "Match3/ChipTags/ChipTag.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ChipTags {
 
 KESTRANE_TYPE(ChipTag);

@@ -6,6 +6,8 @@
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Grid/GridAnimator.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ChipViews {
 
 KESTRANE_TYPE(ChipGridPresenter);

@@ -1,5 +1,7 @@
 #include "Match3/Directions/Direction.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 

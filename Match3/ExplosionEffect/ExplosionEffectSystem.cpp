@@ -2,6 +2,8 @@
 
 #include "Engine/Rendering/Material.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ExplosionEffect {
 
 KESTRANE_TYPE(ExplosionEffectSystem, BaseBehaviour);

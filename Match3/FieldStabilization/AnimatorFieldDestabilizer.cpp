@@ -3,6 +3,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Match3/FieldStabilization/FieldStabilizationSystem.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline FieldStabilization {
 
 KESTRANE_TYPE(AnimatorFieldDestabilizer);

@@ -37,7 +37,7 @@ bool FallingPaths::Filter::Passes(const CellComponent& cell) const {
 }
 
 void FallingPaths::BuildTables() {
-    _sources.assign(static_cast<std::size_t>(_grid->Width() * _grid->Height()), {});
+    _sources.assign(static_cast<std::size_t>(_grid->Width()) * static_cast<std::size_t>(_grid->Height()), {});
     for (const Ref<CellComponent>& target : _grid->Cells()) {
         Sources& sources = _sources[IndexOf(*target)];
         for (const Ref<CellComponent>& neighbour : target->CellsNearby()) {

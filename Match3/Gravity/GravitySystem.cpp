@@ -97,7 +97,7 @@ void GravitySystem::OnEnable() {
     _fieldStabilizationSystem->AddDestabilizer(this);
     _paths.SetGrid(_grid);
     _paths.SetSideFalling(_enableSideFalling);
-    _notes.assign(static_cast<std::size_t>(_grid->Width() * _grid->Height()), {});
+    _notes.assign(static_cast<std::size_t>(_grid->Width()) * static_cast<std::size_t>(_grid->Height()), {});
     _watchedCells = _grid->Cells();
     for (const Ref<CellComponent>& cell : _watchedCells) {
         if (const auto generator = cell->GetComponentInChildren<GeneratorComponent>(Inactive::Include)) {

@@ -12,6 +12,8 @@
 #include "Match3/Levels/LevelRoot.h"
 #include "Match3/Levels/SynchronizableRoot.h"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <unordered_set>
 

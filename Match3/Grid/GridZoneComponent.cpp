@@ -4,6 +4,8 @@
 #include "Core/Synchronization/Synchronizers.h"
 #include "Match3/Grid/GridZoneSystem.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Grid {
 
 KESTRANE_TYPE(GridZoneComponent, BaseBehaviour, ILevelComponentSynchronizable, IInjectable);

@@ -8,6 +8,8 @@
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelRoot.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Levels {
 
 KESTRANE_TYPE(LevelBuilder, BaseBehaviour, IInitable, IResourceLoaderHub, IObjectLifetimeOrderProvider, IInjectable,

@@ -38,7 +38,7 @@ ProcessPtr LevelResourcesPreloader::Preload() {
             _preloadProcessCache.push_back(data.handle->LoadProcess());
         }
     }
-    const ProcessPtr process = ParallelAsyncProcess::Create(_preloadProcessCache);
+    ProcessPtr process = ParallelAsyncProcess::Create(_preloadProcessCache);
     _preloadProcess = process;
     process->DoWhenCompleted({this, &LevelResourcesPreloader::OnPreloaded});
     return process;

@@ -10,6 +10,8 @@
 #include "Match3/LevelCompletion/LevelSuccessAgent.h"
 #include "Match3/Levels/LevelPack.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Levels {
 
 namespace {

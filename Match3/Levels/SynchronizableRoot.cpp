@@ -3,6 +3,8 @@
 #include "Core/Synchronization/State.h"
 #include "Core/Utils/HubUtils.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Levels {
 
 KESTRANE_TYPE(SynchronizableRoot);

@@ -6,6 +6,8 @@
 #include "Match3/Impacting/IHapticSystem.h"
 #include "Match3/Matching/MatchSystem.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Matching {
 
 KESTRANE_TYPE(Match, Object, IInjectable, IInitable);

@@ -8,6 +8,8 @@
 #include "Match3/Teleportation/TeleportOut.h"
 #include "Match3/Teleportation/TeleportPresenter.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Teleportation {
 
 KESTRANE_TYPE(BaseTeleport, BaseBehaviour);

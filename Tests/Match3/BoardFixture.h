@@ -34,6 +34,8 @@
 #include "Match3/Teleportation/Teleport.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 using namespace Match3::Runtime;

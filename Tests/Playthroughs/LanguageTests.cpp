@@ -55,7 +55,7 @@ TEST(LanguagePlaythrough, ALanguageChosenInTheSettingsIsSpokenAtOnceAndKeptAfter
             EXPECT_THAT(interpreter.Execute(line), testing::StartsWith(R"({"ok":true)")) << line;
         }
         EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
-        const std::string shown = PlayButtonText();
+        std::string shown = PlayButtonText();
         interpreter.GetSession().Quit();
         return shown;
     };

@@ -4,6 +4,8 @@
 #include "Tests/Playthroughs/Player.h"
 #include "Tools/Playtest/ChainChoice.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 

@@ -3,6 +3,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 

@@ -1,6 +1,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Soak/MonkeyRuns.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

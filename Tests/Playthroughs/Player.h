@@ -3,6 +3,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <regex>
 
@@ -74,8 +76,8 @@ private:
                 if (other == colours.end() || other->second != colour) {
                     continue;
                 }
-                const std::string chain = fmt::format("chain {},{} {},{}", place.first, place.second,
-                                                      other->first.first, other->first.second);
+                std::string chain = fmt::format("chain {},{} {},{}", place.first, place.second, other->first.first,
+                                                other->first.second);
                 if (std::ranges::find(goalColours, colour) == goalColours.end()) {
                     return chain;
                 }

@@ -1,6 +1,7 @@
 #include "Core/Popups/Popup.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Core/SceneLoading/SceneReference.h"
+#include "Engine/Interface/Image.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Interface/Toggle.h"
 #include "Tests/Playthroughs/Player.h"
@@ -42,6 +43,40 @@ TEST(PopupPlaythrough, TheSettingsShowWhatThePlayerChoseAgainAfterARestart) {
     play.Play({"tap Close", "wait rooms"});
 }
 
+TEST(PopupPlaythrough, APopupSpringsUpFromSmallerAndShrinksAwayAsItFades) {
+    const TemporaryFolder data;
+    Player play(data);
+    play.Play({"wait rooms", "tap Settings"});
+    Ref<Popup> popup;
+    for (int frame = 0; frame < 120 && !popup; ++frame) {
+        play("stall 0.0167");
+        popup = SceneManager::FindFirst<Popup>();
+    }
+    ASSERT_TRUE(popup) << "the settings never came up";
+    const Ref<Transform> panel = popup->GetTransform()->Find("Canvas/Panel");
+    ASSERT_TRUE(panel);
+    const auto scale = [&panel] { return panel->LocalScale().x; };
+    float smallest = scale();
+    float largest = scale();
+    while (!popup->IsShown()) {
+        play("stall 0.0167");
+        smallest = std::min(smallest, scale());
+        largest = std::max(largest, scale());
+    }
+    EXPECT_LT(smallest, 0.9F) << "it snapped up at full size";
+    EXPECT_GT(largest, 1.0F) << "it came to rest without springing past";
+    EXPECT_FLOAT_EQ(scale(), 1.0F);
+
+    play("tap Close");
+    smallest = scale();
+    for (int frame = 0; frame < 120 && popup && !popup->IsHidden(); ++frame) {
+        smallest = std::min(smallest, scale());
+        play("stall 0.0167");
+    }
+    EXPECT_LT(smallest, 0.95F) << "it vanished at full size";
+    play("wait rooms");
+}
+
 TEST(PopupPlaythrough, LeavingGoesBackToTheRoomsFromALevelThatRunsAsksHasItsSettingsOpenIsWonOrIsLost) {
     struct Case {
         std::string name;
@@ -72,8 +107,17 @@ TEST(PopupPlaythrough, AWonLevelShowsItsGoalsReachedAndThenTheWinScreenWhoseButt
     const TemporaryFolder data;
     Player play(data);
     play.Play(EnterTheFirstLevel);
-    play.Play({"autoplay", "wait popup MissionGoalsCompletedOverviewPopup", "wait popup MissionCompletePopup",
-               "tap Next", "wait popup MissionGoalsOverviewPopup", "wait board"});
+    play.Play({"autoplay", "wait popup MissionGoalsCompletedOverviewPopup", "wait 0.5"});
+    // The shade under the popups dips as the one hands over to the other, and does not flash the level up bright.
+    const Ref<Image> shade = FindOne("Shade")->GetComponent<Image>();
+    float faintest = shade->GetColor().a;
+    EXPECT_GT(faintest, 0.5F) << "the shade is up under the goals reached";
+    for (int frame = 0; frame < 600 && play("state").find("MissionCompletePopup") == std::string::npos; ++frame) {
+        play("stall 0.0167");
+        faintest = std::min(faintest, shade->GetColor().a);
+    }
+    EXPECT_GT(faintest, 0.35F);
+    play.Play({"wait popup MissionCompletePopup", "tap Next", "wait popup MissionGoalsOverviewPopup", "wait board"});
     EXPECT_THAT(play("state"), testing::HasSubstr(R"("popups":[],"level":{"index":1,"state":"NotCompleted")"));
 }
 

@@ -2,6 +2,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/VirtualDisplay.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>

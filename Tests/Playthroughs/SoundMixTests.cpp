@@ -5,8 +5,11 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Tests/Playthroughs/Player.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace Kestrane::Tests {
@@ -19,6 +22,8 @@ public:
     std::set<std::string> clips;
     /// Clips that one object sounded twice over at once, as when a sound is played both directly and by its player.
     std::set<std::string> doubled;
+    /// How many times each clip began, from its start or over again.
+    std::map<std::string, int> starts;
 
 private:
     void LateUpdate() override {
@@ -28,15 +33,24 @@ private:
             heard.insert(heard.end(), samples.begin(), samples.end());
         }
         std::set<std::pair<const GameObject*, std::string>> sounding;
+        std::map<const AudioSource*, float> playing;
         for (const Ref<AudioSource>& source : SceneManager::FindAll<AudioSource>(Inactive::Include)) {
             if (source->IsPlaying() && !source->IsMuted() && source->Clip()) {
                 clips.insert(source->Clip()->Name());
+                if (const auto before = _playing.find(&*source);
+                    before == _playing.end() || source->Time() < before->second) {
+                    ++starts[source->Clip()->Name()];
+                }
+                playing[&*source] = source->Time();
                 if (!sounding.emplace(source->GetGameObject().Get(), source->Clip()->Name()).second) {
                     doubled.insert(source->Clip()->Name());
                 }
             }
         }
+        _playing = std::move(playing);
     }
+
+    std::map<const AudioSource*, float> _playing;  ///< where each sounding source was in its clip last frame
 };
 
 }
@@ -63,6 +77,8 @@ void UnlockEveryRoom(const TemporaryFolder& data, int lessonsDone) {
 struct LevelHeard {
     float peak = 0;  ///< the loudest moment, pre-limiter
     std::set<std::string> clips;
+    std::map<std::string, int> starts;
+    int goals = 0;
 };
 
 LevelHeard HearLevel(int index) {
@@ -86,7 +102,13 @@ LevelHeard HearLevel(int index) {
     EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(heard.size(), 1)), 0.01) << "the level is all but silent";
     EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error in level " << index;
     EXPECT_THAT(recorder->doubled, testing::IsEmpty()) << "sounded twice over at once in level " << index;
-    LevelHeard result{.peak = peak, .clips = recorder->clips};
+    const std::string state = interpreter.Execute("state");
+    int goals = 0;
+    for (std::size_t at = state.find(R"("required":)"); at != std::string::npos;
+         at = state.find(R"("required":)", at + 1)) {
+        ++goals;
+    }
+    LevelHeard result{.peak = peak, .clips = recorder->clips, .starts = recorder->starts, .goals = goals};
     interpreter.GetSession().Quit();
     return result;
 }
@@ -135,6 +157,16 @@ TEST(SoundMixPlaythrough, PlayedLevelsSoundTheBoardTheirMomentsAndTheirEnd) {
     for (const char* clip : {"Swipe", "BoardAppear", "Land", "Teleport", "Exit", "GoalLand", "GoalDone", "Repair",
                              "MovesLow", "Win", "Star", "Coin"}) {
         EXPECT_TRUE(heard.contains(clip)) << clip << " was never heard";
+    }
+}
+
+TEST(SoundMixPlaythrough, EveryGoalMetSoundsItsNoteAndItsRepairEvenTheLastOfItsBatch) {
+    // One batch of three; batches of three and two; a clearing goal among others.
+    for (const int index : {1, 4, 8}) {
+        LevelHeard heard = HearLevel(index);
+        EXPECT_GT(heard.goals, 0);
+        EXPECT_EQ(heard.starts["GoalDone"], heard.goals) << "level " << index;
+        EXPECT_EQ(heard.starts["Repair"], heard.goals) << "level " << index;
     }
 }
 

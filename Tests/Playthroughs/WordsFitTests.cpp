@@ -11,6 +11,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -86,7 +88,7 @@ void SceneGameTest::WriteGame(const std::string& folder,
     std::string references;
     for (const auto& [path, json] : scenes) {
         if (!json.empty()) {
-            WriteContent(folder + "/" + path + ".scene.json", json);
+            WriteContent(fmt::format("{}/{}.scene.json", folder, path), json);
         }
         references += fmt::format(R"({0}"{1}": {{"type": "SceneReference", "id": "{2}.{1}", "_sceneGuid": "{2}/{3}"}})",
                                   references.empty() ? "" : ",", path.substr(path.find('/') + 1), folder, path);

@@ -2,6 +2,8 @@
 
 #include "Tools/Measure/Player.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 
 namespace Kestrane::Measure {

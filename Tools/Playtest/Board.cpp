@@ -21,6 +21,8 @@
 #include "Match3/Requirements/LimitationsSystem.h"
 #include "Match3/Requirements/MovesRequirement.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Playtest {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "Match3/Requirements/ChipRequirement.h"
 #include "Match3/Requirements/IGoalsSystem.h"
 
+#include <set>
+
 namespace Kestrane::Playtest {
 namespace {
 

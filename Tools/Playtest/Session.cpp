@@ -7,6 +7,10 @@
 #include "Engine/Time/SystemClock.h"
 #include "Engine/Window/Window.h"
 
+#include <fmt/format.h>
+
+#include <numeric>
+
 namespace Kestrane::Playtest {
 
 Session::Session(SessionSettings settings)

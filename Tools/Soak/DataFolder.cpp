@@ -2,6 +2,8 @@
 
 #include "Game/Rooms/RoomManagerNew.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <fstream>
 

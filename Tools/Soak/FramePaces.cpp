@@ -5,6 +5,8 @@
 #include "Tools/Soak/Answers.h"
 #include "Tools/Soak/DataFolder.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Soak {
 namespace {
 

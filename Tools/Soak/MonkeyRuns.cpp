@@ -4,6 +4,8 @@
 #include "Tools/Soak/Answers.h"
 #include "Tools/Soak/DataFolder.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Soak {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Core/GameStates/GameStatesAgent.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "Core/Presenters/PresenterProxy.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

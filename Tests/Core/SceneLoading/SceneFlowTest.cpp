@@ -12,6 +12,8 @@
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "Game/Inventory/CountedItemPresenters.h"
 #include "Tests/Game/Inventory/InventoryFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

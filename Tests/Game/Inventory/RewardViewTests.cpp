@@ -8,6 +8,8 @@
 #include "Game/Inventory/RewardsCollectionPresenter.h"
 #include "Tests/Game/Inventory/InventoryFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace Kestrane::Tests {

@@ -6,6 +6,8 @@
 #include "Match3/Hud/RoomRenderedSpritesHolder.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <set>
 

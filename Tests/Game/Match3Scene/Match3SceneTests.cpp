@@ -9,6 +9,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace Kestrane::Tests {

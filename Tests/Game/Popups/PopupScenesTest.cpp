@@ -42,6 +42,8 @@
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Match3/Levels/LevelBuilder.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 KESTRANE_TYPE(ReadyVideoPlacement, RewardedVideoPlacement);

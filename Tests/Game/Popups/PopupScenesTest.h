@@ -8,6 +8,7 @@
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
 #include "Match3/Levels/BaseLoadingSequenceM3.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
+#include "Tests/Game/LevelStandIns.h"
 #include "Tests/Scenes/SceneGameTest.h"
 
 namespace Kestrane::Tests {
@@ -48,21 +49,6 @@ public:
 
     std::shared_ptr<CurrentLevelInfo> info;
     LevelReference reference;
-};
-
-/// A completion rule that is where the test puts it: `Services::Get<ScriptedCompletionRule>()`.
-class ScriptedCompletionRule final : public Object, public ILevelCompletionRule {
-public:
-    LevelCompletionState GetState() const override { return state; }
-    bool IsStable() const override { return true; }
-    void Deactivate() override {}
-
-    void Enter(LevelCompletionState next) {
-        state = next;
-        LevelCompletionStateChanged.Raise(next);
-    }
-
-    LevelCompletionState state = LevelCompletionState::NotCompleted;
 };
 
 /// Counts the next levels that it is asked for, and loads nothing.

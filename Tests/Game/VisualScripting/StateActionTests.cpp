@@ -5,6 +5,8 @@
 #include "Engine/StateMachines/StateMachine.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "Match3/Grid/GridSystem.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Throws.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

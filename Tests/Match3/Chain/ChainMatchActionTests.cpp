@@ -8,6 +8,10 @@
 #include "Match3/PlayerActions/PlayerActionCollector.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
+#include <span>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -72,7 +76,7 @@ protected:
     MatchPtr MatchOf(const std::vector<Vector2Int>& positions) {
         const auto match = std::make_shared<MatchCommon>(positions.front(), 0);
         GetInstantiator().InstantiateObject(match);
-        for (const Vector2Int& position : positions | std::views::drop(1)) {
+        for (const Vector2Int& position : std::span(positions).subspan(1)) {
             match->AddPosition(position);
         }
         return match;
@@ -135,7 +139,7 @@ TEST_F(ChainMatchActionTest, AMoveIsReplayedAsADragWithAQuarterSecondForEachCell
         finished.clear();
         const auto match = std::make_shared<MatchCommon>(test.positions.front(), 0);
         GetInstantiator().InstantiateObject(match);
-        for (const Vector2Int& position : test.positions | std::views::drop(1)) {
+        for (const Vector2Int& position : std::span(test.positions).subspan(1)) {
             match->AddPosition(position);
         }
         const auto move = GetInstantiator().InstantiateObject(std::make_shared<ChipChainMatchPlayerAction>(match));

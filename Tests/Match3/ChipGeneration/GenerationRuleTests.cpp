@@ -4,6 +4,8 @@
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace Kestrane::Tests {

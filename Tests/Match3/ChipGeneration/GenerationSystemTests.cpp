@@ -4,6 +4,8 @@
 #include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/ScriptedGui.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Match3/ChipGeneration/PredefinedVariativeChipGenerationSystem.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

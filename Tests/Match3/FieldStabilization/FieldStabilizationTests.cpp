@@ -10,6 +10,8 @@
 #include "Match3/FieldStabilization/SimpleAnimationFieldDestabilizer.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 using namespace Match3::Runtime;

@@ -12,6 +12,8 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -39,7 +41,8 @@ protected:
             }
         }
         std::vector<std::string> zoneNodes;
-        for (const auto& [min, max] : boxes | std::views::values) {
+        for (const auto& [zone, box] : boxes) {
+            const auto& [min, max] = box;
             rects.push_back({min.x, min.y, max.x - min.x + 1, max.y - min.y + 1});
             const std::string rect = fmt::format(R"({{"x": {}, "y": {}, "width": {}, "height": {}}})", rects.back().x,
                                                  rects.back().y, rects.back().width, rects.back().height);

@@ -4,6 +4,8 @@
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "Match3/StartSequence/LevelStartNotifier.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

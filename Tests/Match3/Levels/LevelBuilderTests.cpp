@@ -10,6 +10,8 @@
 #include "Match3/Levels/SynchronizableRoot.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

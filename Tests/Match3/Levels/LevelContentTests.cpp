@@ -9,6 +9,8 @@
 #include "Match3/Levels/SynchronizableRoot.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "Match3/Matching/SystemSoundsSeriesCounter.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

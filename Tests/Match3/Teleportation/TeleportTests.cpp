@@ -9,6 +9,8 @@
 #include "Match3/Teleportation/TeleportPresenter.h"
 #include "Tests/Match3/BoardFixture.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 
