@@ -55,6 +55,30 @@ std::tuple<std::ptrdiff_t, int, int, float> DrawingPlace(const Ref<Canvas>& canv
             canvas->SortingOrder(), -canvas->GetTransform()->Position().z};
 }
 
+/// Where a walk of every scene meets the canvas: the objects that survive loads first, then the open scenes in turn,
+/// each object's components before its children. Empty for a canvas outside those scenes.
+std::vector<std::ptrdiff_t> HierarchyPlace(const Canvas& canvas) {
+    const GameObject& object = *canvas.GetGameObject();
+    const auto components = object.Components();
+    const auto component = std::ranges::find(components, &canvas, &std::shared_ptr<Component>::get);
+    // Below every child's index.
+    std::vector<std::ptrdiff_t> place{(component - components.begin()) - std::ssize(components)};
+    for (const Transform* transform = object.GetTransform().Get(); transform; transform = transform->Parent().Get()) {
+        place.push_back(transform->SiblingIndex());
+    }
+    const Ref<Scene> scene = object.GetScene();
+    const auto scenes = SceneManager::Scenes();
+    if (scene == SceneManager::PersistentScene()) {
+        place.push_back(0);
+    } else if (const auto open = std::ranges::find(scenes, scene); open != scenes.end()) {
+        place.push_back(1 + (open - scenes.begin()));
+    } else {
+        return {};
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
 }
 
 KESTRANE_TYPE(Canvas);
@@ -121,16 +145,28 @@ Vector2 Canvas::ScreenToLocalPoint(const Transform& transform, Vector2 screen) {
 }
 
 std::vector<Ref<Transform>> Canvas::HitsAt(Vector2 screen) {
-    std::vector<Ref<Canvas>> canvases = SceneManager::FindAll<Canvas>();
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
-        const Ref<Camera> camera = canvas->WorldCamera();
-        return !canvas->IsActiveAndEnabled() || !canvas->IsSeenBy(camera.Get()) ||
-               (camera && !camera->IsActiveAndEnabled()) ||
-               std::ranges::any_of(canvas->GetComponentsInParent<CanvasGroup>(), LetsPressesThrough);
-    });
-    std::ranges::stable_sort(canvases, {}, DrawingPlace);
+    struct Placed {
+        std::tuple<std::ptrdiff_t, int, int, float> drawing;
+        std::vector<std::ptrdiff_t> hierarchy;
+        Ref<Canvas> canvas;
+    };
+    // The enabled canvases are all there are to find: a walk of the whole scene for them would cost every press its
+    // share of all the objects, however few canvases there are.
+    std::vector<Placed> canvases;
+    for (const Ref<Canvas>& canvas : CanvasSystem::Instance().Canvases()) {
+        const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsSeenBy(camera.Get()) ||
+            (camera && !camera->IsActiveAndEnabled()) ||
+            std::ranges::any_of(canvas->GetComponentsInParent<CanvasGroup>(), LetsPressesThrough)) {
+            continue;
+        }
+        if (std::vector<std::ptrdiff_t> place = HierarchyPlace(*canvas); !place.empty()) {
+            canvases.push_back({DrawingPlace(canvas), std::move(place), canvas});
+        }
+    }
+    std::ranges::sort(canvases, {}, [](const Placed& placed) { return std::tie(placed.drawing, placed.hierarchy); });
     std::vector<Ref<Transform>> hits;
-    for (const Ref<Canvas>& canvas : canvases) {
+    for (const auto& [drawing, hierarchy, canvas] : canvases) {
         CollectHits(*canvas->GetTransform(), canvas->ScreenToWorldPoint(screen), hits);
     }
     std::ranges::reverse(hits);
