@@ -36,7 +36,8 @@ def plus():
 
 def bonus_created():
     effect = Effect().add(glide(hertz("G4"), hertz("G5"), 0.16), gain=0.5)
-    return effect.run(music_box, "G5 C6 E6 G6", 0.055, at=0.08, gain=0.6).finish(-18, reverb=0.35)
+    # A special chip is often born as another goes off, so it stays a little under the blasts.
+    return effect.run(music_box, "G5 C6 E6 G6", 0.055, at=0.08, gain=0.6).finish(-19, reverb=0.35)
 
 
 def teleport():

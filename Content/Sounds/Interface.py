@@ -17,7 +17,7 @@ def swipe():
 
 
 def popup(notes, air):
-    return Effect().add(air, gain=0.8).run(marimba, notes, 0.07, at=0.04, gain=0.6).finish(-24)
+    return Effect().add(air, gain=0.8).run(marimba, notes, 0.07, at=0.04, gain=0.6).finish(-18)
 
 
 def sounds():

@@ -6,12 +6,13 @@ from synth import Effect, hertz
 
 def goal_land():
     effect = Effect().add(marimba(hertz("E6"), 0.1)).add(woodblock(hertz("A5")), gain=0.4)
-    return effect.finish(-28, reverb=0.15, room=0.5)
+    return effect.finish(-22, reverb=0.15, room=0.5)
 
 
 def goal_done():
     effect = Effect().run(marimba, "E5 G5 C6", 0.085)
-    return effect.run(music_box, "C6 E6", 0.01, at=0.17, gain=0.45).finish(-17, reverb=0.3)
+    # The part that the goal repairs sounds with it, so the two share the moment.
+    return effect.run(music_box, "C6 E6", 0.01, at=0.17, gain=0.45).finish(-19, reverb=0.3)
 
 
 def repair():
@@ -21,13 +22,15 @@ def repair():
         effect.add(thump(140, 0.08), at=0.11 * tap, gain=0.5)
     effect.add(whoosh(1500, 6000, 0.5), at=0.25, gain=0.25)
     effect.run(pluck, "C4 G4 E5", 0.015, at=0.34, gain=0.5)
+    # It lands together with the goal's own note, so it stays a little under it.
     return effect.run(music_box, "C5 E5 G5 C6 E6 G6", 0.05, at=0.34, gain=0.45).finish(-16, reverb=0.35)
 
 
 def star():
     effect = Effect().add(marimba(hertz("C5"), 0.3), gain=0.7).add(burst(0.6, 5000, 9000, attack=0.04), gain=0.12)
     effect.run(music_box, "G5 C6 G6", 0.05)
-    return effect.run(music_box, "C7 E7 D7 G7", 0.06, at=0.18, gain=0.16).finish(-17, reverb=0.4)
+    # The win screen rings up to three in a row, a little higher each time, over its music.
+    return effect.run(music_box, "C7 E7 D7 G7", 0.06, at=0.18, gain=0.16).finish(-15, reverb=0.4)
 
 
 def compliment():
@@ -40,7 +43,7 @@ def moves_low():
 
 
 def coin():
-    return Effect().add(music_box(hertz("A5"), 0.1), gain=0.5).run(music_box, "E6", 0, at=0.07).finish(-21)
+    return Effect().add(music_box(hertz("A5"), 0.1), gain=0.5).run(music_box, "E6", 0, at=0.07).finish(-15)
 
 
 def win():

@@ -1,5 +1,7 @@
 #include "Core/Extensions/AnimatorExtensions.h"
 
+#include <algorithm>
+
 namespace Kestrane::Core::Runtime::inline Extensions {
 
 bool AnimatorExtensions::IsInState(Ref<Animator> animator, const std::string& stateName, int layerIndex) {

@@ -20,6 +20,12 @@ public:
 
 class FastObjectEqualityComparer {
 public:
+    /// The one shared instance, for whatever takes a comparer.
+    static const FastObjectEqualityComparer& Default() {
+        static constexpr FastObjectEqualityComparer comparer;
+        return comparer;
+    }
+
     static bool Equals(Ref<Object> x, Ref<Object> y) { return x == y; }
     static int GetHashCode(Ref<Object> object) { return object->InstanceID(); }
 };

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "Engine/Base/Namespaces.h"
+#include "Engine/Interface/Layout.h"
 
 namespace Kestrane::Core::Runtime::inline Extensions {
 
 /// Turns a plain label's settings into a rich one's. An unknown value throws `NotSupportedError`.
 class RichTextExtensions {
 public:
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    /// The engine's own nine anchors, upper left first and row by row.
+    using Anchor = Alignment;
     enum class Style { Normal, Bold, Italic, BoldAndItalic };
     enum class VerticalWrap { Truncate, Overflow };
 

@@ -2,20 +2,35 @@
 
 namespace Kestrane::Core::Runtime::inline Extensions {
 
-std::vector<std::string> StringExtensions::SplitBy(std::string_view text, int chunkLength) {
-    if (text.empty() || chunkLength < 1) {
+TextChunks::Iterator TextChunks::begin() const {
+    if (_text.empty() || _chunkLength < 1) {
         throw ArgumentError("There must be a text to split, and a chunk length of at least 1.");
     }
-    std::vector<std::string> chunks;
-    int characterCount = 0;
-    for (const char byte : text) {
-        const bool startsCharacter = chunks.empty() || (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-        if (startsCharacter && characterCount++ % chunkLength == 0) {
-            chunks.emplace_back();
+    return {this, 0};
+}
+
+TextChunks::Iterator& TextChunks::Iterator::operator++() {
+    _start = _end;
+    _end = NextEnd();
+    return *this;
+}
+
+TextChunks::Iterator TextChunks::Iterator::operator++(int) {
+    Iterator before = *this;
+    ++*this;
+    return before;
+}
+
+// Counts characters, not bytes: a byte that continues a character never starts a piece.
+std::size_t TextChunks::Iterator::NextEnd() const {
+    const std::string_view text = _chunks->_text;
+    std::size_t end = _start;
+    for (int characters = 0; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0U) != 0x80U && characters++ == _chunks->_chunkLength) {
+            break;
         }
-        chunks.back() += byte;
     }
-    return chunks;
+    return end;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "Core/GameControls/ControlStateInfo.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline GameControls {
 
 GameControl::State ControlStateInfo::Current() const {

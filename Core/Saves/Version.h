@@ -14,6 +14,8 @@ struct Version {
     static Version Parse(std::string_view text);
 
     std::string ToString() const;
+    // This clang-tidy takes the zero inside a defaulted comparison for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const Version&) const = default;
 
     int major = 0;

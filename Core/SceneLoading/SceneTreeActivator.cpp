@@ -1,13 +1,41 @@
 #include "Core/SceneLoading/SceneTreeActivator.h"
 
+#include "Core/AsyncProcesses/AsyncOperationProcess.h"
 #include "Core/AsyncProcesses/ParallelAsyncProcess.h"
+#include "Core/AsyncProcesses/SequentialAsyncProcess.h"
 #include "Core/DependencyInjection/ISceneInitingHandler.h"
 #include "Core/SceneLoading/ISceneLoadable.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
 #include "Core/SceneLoading/SceneLoader.h"
 #include "Core/Utils/SceneUtils.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 
 namespace Kestrane::Core::Runtime::inline SceneLoading {
+namespace {
+
+using PagesList = std::vector<std::shared_ptr<const Texture>>;
+
+/// The atlas pages that the sprites and images under `root` draw from, each once, in the order of the hierarchy.
+PagesList PagesUnder(const SceneRoot& root) {
+    PagesList pages;
+    const auto add = [&pages](const std::shared_ptr<Sprite>& sprite) {
+        if (sprite && !sprite->GetTexture()->File().empty() &&
+            std::ranges::find(pages, sprite->GetTexture()) == pages.end()) {
+            pages.push_back(sprite->GetTexture());
+        }
+    };
+    for (const Ref<SpriteRenderer>& renderer : root.GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
+        add(renderer->GetSprite());
+    }
+    for (const Ref<Image>& image : root.GetComponentsInChildren<Image>(Inactive::Include)) {
+        add(image->GetSprite());
+    }
+    return pages;
+}
+
+}
 
 SceneList LoadingSystem::SceneTreeActivator::CollectSceneTree(const SceneReferencePtr& scene) const {
     SceneList tree;
@@ -103,11 +131,23 @@ ProcessPtr LoadingSystem::SceneTreeActivator::PreloadScene(const SceneReferenceP
     if (!context || !context->IsActivated() || !main || main->IsActivated()) {
         return nullptr;
     }
-    std::vector<ProcessPtr> processes;
-    for (const Ref<ISceneLoadable>& loadable : main->GetComponentsInChildren<ISceneLoadable>(Inactive::Include)) {
-        processes.push_back(loadable->Load());
-    }
-    return ParallelAsyncProcess::Create(processes);
+    const auto load = [main]() -> ProcessPtr {
+        std::vector<ProcessPtr> processes;
+        for (const Ref<ISceneLoadable>& loadable : main->GetComponentsInChildren<ISceneLoadable>(Inactive::Include)) {
+            processes.push_back(loadable->Load());
+        }
+        return ParallelAsyncProcess::Create(processes);
+    };
+    // Its pictures are read while the loading screen still covers it, a page a frame, rather than all in the frame
+    // that first shows it; after the loads, since they may place more.
+    const auto preparePages = [main]() -> ProcessPtr {
+        std::vector<ProcessPtr> processes;
+        for (const std::shared_ptr<const Texture>& page : main ? PagesUnder(*main) : PagesList()) {
+            processes.push_back(AsyncOperationProcess::Create([page] { return Graphics::PrepareAsync(page); }));
+        }
+        return ParallelAsyncProcess::Create(processes);
+    };
+    return SequentialAsyncProcess::Create({{load, 1}, {preparePages, 1}});
 }
 
 void LoadingSystem::SceneTreeActivator::DeactivateSceneRoots(const SceneReferencePtr& scene, bool deactivateMainRoot,

@@ -76,6 +76,7 @@ public:
     template <class Map>
     static std::vector<typename Map::key_type> Keys(const Map& map) {
         std::vector<typename Map::key_type> keys;
+        keys.reserve(map.size());
         for (const auto& entry : map) {
             keys.push_back(entry.first);
         }

@@ -2,6 +2,8 @@
 
 #include "Core/TransformLookup/TransformLookupRegistrator.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline TransformLookup {
 
 namespace {

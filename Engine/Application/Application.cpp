@@ -32,7 +32,6 @@ struct ApplicationState {
     std::array<GuardedEvent<>, FramePhaseCount> phases;
     GuardedEvent<bool> focusChanged;
     GuardedEvent<> lowMemory;
-    GuardedEvent<> quitting;
     bool hasFocus = true;
     bool isQuitRequested = false;
 };
@@ -82,7 +81,6 @@ void Application::RunFrame(double seconds) {
 }
 
 void Application::Shutdown() {
-    TheApplication().quitting.RaiseGuarded();
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
     World& world = World::Instance();
     while (!world.OpenScenes().empty()) {
@@ -126,10 +124,6 @@ const ApplicationSettings& Application::Settings() {
     return TheApplication().settings;
 }
 
-bool Application::HasFocus() {
-    return TheApplication().hasFocus;
-}
-
 void Application::Quit() {
     TheApplication().isQuitRequested = true;
 }
@@ -148,10 +142,6 @@ Event<bool>& Application::FocusChanged() {
 
 Event<>& Application::LowMemory() {
     return TheApplication().lowMemory;
-}
-
-Event<>& Application::Quitting() {
-    return TheApplication().quitting;
 }
 
 void Application::Broadcast(const Action<Component&>& callback) {

@@ -64,7 +64,6 @@ public:
     static std::vector<std::filesystem::path> InstalledContent();
 
     static const ApplicationSettings& Settings();
-    static bool HasFocus();
     /// Asks the host to end the run after this frame.
     static void Quit();
     static bool IsQuitRequested();
@@ -73,7 +72,6 @@ public:
     static Event<>& On(FramePhase phase);
     static Event<bool>& FocusChanged();
     static Event<>& LowMemory();
-    static Event<>& Quitting();
 
 private:
     static void Broadcast(const Action<Component&>& callback);

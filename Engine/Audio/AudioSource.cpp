@@ -36,11 +36,6 @@ void AudioSource::Stop() {
     _time = 0;
 }
 
-void AudioSource::SetTime(float seconds) {
-    _time = Math::Clamp(seconds, 0.0F, _clip ? _clip->Length() : 0);
-    _isCued = true;
-}
-
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     Stop();
     _clip = std::move(clip);

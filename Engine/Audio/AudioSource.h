@@ -18,7 +18,6 @@ public:
     bool IsPlaying() const { return _isPlaying; }
     /// Seconds into the clip.
     float Time() const { return static_cast<float>(_time); }
-    void SetTime(float seconds);
 
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     /// Stops it.
@@ -32,7 +31,6 @@ public:
     /// A muted source plays on, unheard.
     bool IsMuted() const { return _mute; }
     void SetMuted(bool mute) { _mute = mute; }
-    bool PlaysOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
     const std::shared_ptr<AudioMixerGroup>& OutputGroup() const { return _outputGroup; }
     void SetOutputGroup(std::shared_ptr<AudioMixerGroup> group) { _outputGroup = std::move(group); }

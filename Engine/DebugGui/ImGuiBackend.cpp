@@ -335,18 +335,24 @@ Vector2 ImGuiBackend::Measure(std::string_view text, const GuiStyle& style) {
 
 void ImGuiBackend::DrawLabel(const std::string& text, const GuiOptions& options, float fontSize) {
     const float available = options.expandWidth ? FillWidth() : ImGui::GetContentRegionAvail().x;
+    // The image is a square as tall as a line, and the text follows it.
+    const float imageSide = options.hasImage ? TextSize(" ", fontSize).y : 0;
     // A label with a set height shows its text in the middle, as a heading does; any other wraps.
     const bool isCentred = options.height > 0;
-    const float wrapWidth = isCentred ? 0 : std::max(1.0F, options.width > 0 ? options.width : available);
+    const float wrapWidth = isCentred ? 0 : std::max(1.0F, (options.width > 0 ? options.width : available) - imageSide);
     const ImVec2 wrapped = _font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());
-    const Vector2 textSize{wrapped.x, wrapped.y};
-    const ImVec2 size{options.width > 0 ? options.width : (options.expandWidth ? available : textSize.x),
-                      std::max(options.height, textSize.y)};
+    const Vector2 contentSize{imageSide + wrapped.x, std::max(imageSide, wrapped.y)};
+    const ImVec2 size{options.width > 0 ? options.width : (options.expandWidth ? available : contentSize.x),
+                      std::max(options.height, contentSize.y)};
     const ImVec2 corner = ImGui::GetCursorScreenPos();
     ImGui::Dummy(size);
+    const float left = isCentred ? corner.x + std::max(0.0F, (size.x - contentSize.x) / 2) : corner.x;
+    if (imageSide > 0) {
+        const float top = corner.y + (size.y - imageSide) / 2;
+        ImGui::GetWindowDrawList()->AddRectFilled({left, top}, {left + imageSide, top + imageSide}, IM_COL32_WHITE);
+    }
     const ImU32 color = options.color ? ToImGui(*options.color) : ImGui::GetColorU32(ImGuiCol_Text);
-    const ImVec2 at{isCentred ? corner.x + std::max(0.0F, (size.x - textSize.x) / 2) : corner.x,
-                    corner.y + (size.y - textSize.y) / 2};
+    const ImVec2 at{left + imageSide, corner.y + (size.y - wrapped.y) / 2};
     ImGui::GetWindowDrawList()->AddText(_font, fontSize, at, color, text.c_str(), text.c_str() + text.size(),
                                         wrapWidth);
 }

@@ -21,7 +21,6 @@ class Gesture : public PointerHandler {
 public:
     static void Describe(Type<Gesture>& type);
 
-    Ref<IGestureDelegate> GetDelegate() const { return _delegate; }
     void SetDelegate(Ref<IGestureDelegate> delegate) { _delegate = delegate; }
     /// Where its finger is, or last was.
     Vector2 ScreenPosition() const { return _screenPosition; }

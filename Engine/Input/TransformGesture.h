@@ -9,8 +9,6 @@ class TransformGesture final : public Gesture {
 public:
     static void Describe(Type<TransformGesture>& type);
 
-    bool IsTransforming() const { return _isTransforming; }
-
     Event<> TransformStarted;
     /// With the move, in pixels.
     Event<Vector2> Transformed;

@@ -55,26 +55,14 @@ std::tuple<std::ptrdiff_t, int, int, float> DrawingPlace(const Ref<Canvas>& canv
             canvas->SortingOrder(), -canvas->GetTransform()->Position().z};
 }
 
-/// Where a walk of every scene meets the canvas: the objects that survive loads first, then the open scenes in turn,
-/// each object's components before its children. Empty for a canvas outside those scenes.
-std::vector<std::ptrdiff_t> HierarchyPlace(const Canvas& canvas) {
-    const GameObject& object = *canvas.GetGameObject();
-    const auto components = object.Components();
-    const auto component = std::ranges::find(components, &canvas, &std::shared_ptr<Component>::get);
-    // Below every child's index.
-    std::vector<std::ptrdiff_t> place{(component - components.begin()) - std::ssize(components)};
-    for (const Transform* transform = object.GetTransform().Get(); transform; transform = transform->Parent().Get()) {
-        place.push_back(transform->SiblingIndex());
+/// Where a walk of every scene meets it: its root's place among all roots, then each sibling index down to it.
+std::vector<std::ptrdiff_t> HierarchyPlace(const Transform& transform, const std::vector<Ref<GameObject>>& roots) {
+    std::vector<std::ptrdiff_t> place;
+    const Transform* at = &transform;
+    for (; at->Parent(); at = &*at->Parent()) {
+        place.push_back(at->SiblingIndex());
     }
-    const Ref<Scene> scene = object.GetScene();
-    const auto scenes = SceneManager::Scenes();
-    if (scene == SceneManager::PersistentScene()) {
-        place.push_back(0);
-    } else if (const auto open = std::ranges::find(scenes, scene); open != scenes.end()) {
-        place.push_back(1 + (open - scenes.begin()));
-    } else {
-        return {};
-    }
+    place.push_back(std::ranges::find(roots, at->GetGameObject()) - roots.begin());
     std::ranges::reverse(place);
     return place;
 }
@@ -105,11 +93,14 @@ void Canvas::SetRenderMode(RenderMode mode) {
 }
 
 Ref<Camera> Canvas::WorldCamera() const {
-    const Ref<Canvas> root = RootCanvas();
-    if (root->_renderMode == RenderMode::Overlay) {
+    return RootCanvas()->OwnCamera();
+}
+
+Ref<Camera> Canvas::OwnCamera() const {
+    if (_renderMode == RenderMode::Overlay) {
         return nullptr;
     }
-    return root->_camera ? root->_camera : Camera::Main();
+    return _camera ? _camera : Camera::Main();
 }
 
 void Canvas::SetWorldCamera(Ref<Camera> camera) {
@@ -123,9 +114,18 @@ Ref<Canvas> Canvas::RootCanvas() const {
     return above ? above->RootCanvas() : Ref(const_cast<Canvas*>(this));
 }
 
+bool Canvas::IsRootCanvas() const {
+    const Ref<Transform> parent = GetTransform()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
 float Canvas::ScaleFactor() const {
-    const Ref<CanvasScaler> scaler = RootCanvas()->GetComponent<CanvasScaler>();
-    const Ref<Camera> camera = WorldCamera();
+    return RootCanvas()->OwnScaleFactor();
+}
+
+float Canvas::OwnScaleFactor() const {
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const Ref<Camera> camera = OwnCamera();
     return scaler ? scaler->ScaleFor(camera ? camera->PixelRect().Size() : Vector2(Screen::Size())) : 1;
 }
 
@@ -145,28 +145,28 @@ Vector2 Canvas::ScreenToLocalPoint(const Transform& transform, Vector2 screen) {
 }
 
 std::vector<Ref<Transform>> Canvas::HitsAt(Vector2 screen) {
-    struct Placed {
-        std::tuple<std::ptrdiff_t, int, int, float> drawing;
-        std::vector<std::ptrdiff_t> hierarchy;
-        Ref<Canvas> canvas;
-    };
-    // The enabled canvases are all there are to find: a walk of the whole scene for them would cost every press its
-    // share of all the objects, however few canvases there are.
-    std::vector<Placed> canvases;
-    for (const Ref<Canvas>& canvas : CanvasSystem::Instance().Canvases()) {
-        const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
-        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsSeenBy(camera.Get()) ||
-            (camera && !camera->IsActiveAndEnabled()) ||
-            std::ranges::any_of(canvas->GetComponentsInParent<CanvasGroup>(), LetsPressesThrough)) {
-            continue;
+    // The enabled canvases keep their own list, so that a press need not walk every object of every scene.
+    std::vector<Ref<Canvas>> canvases = CanvasSystem::Instance().Canvases();
+    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
+        if (!canvas || !canvas->IsActiveAndEnabled()) {
+            return true;
         }
-        if (std::vector<std::ptrdiff_t> place = HierarchyPlace(*canvas); !place.empty()) {
-            canvases.push_back({DrawingPlace(canvas), std::move(place), canvas});
-        }
+        const Ref<Camera> camera = canvas->WorldCamera();
+        return !canvas->IsSeenBy(camera.Get()) || (camera && !camera->IsActiveAndEnabled()) ||
+               std::ranges::any_of(canvas->GetComponentsInParent<CanvasGroup>(), LetsPressesThrough);
+    });
+    // That list is in the order they were enabled; those in the same drawing place go as in the hierarchy.
+    const std::vector<Ref<GameObject>> roots = SceneManager::AllRoots(Inactive::Skip);
+    using Place = std::pair<std::tuple<std::ptrdiff_t, int, int, float>, std::vector<std::ptrdiff_t>>;
+    std::vector<std::pair<Place, Ref<Canvas>>> placed;
+    for (const Ref<Canvas>& canvas : canvases) {
+        placed.push_back({{DrawingPlace(canvas), HierarchyPlace(*canvas->GetTransform(), roots)}, canvas});
     }
-    std::ranges::sort(canvases, {}, [](const Placed& placed) { return std::tie(placed.drawing, placed.hierarchy); });
+    std::ranges::sort(placed, {}, [](const auto& entry) -> const Place& { return entry.first; });
+    canvases.clear();
+    std::ranges::transform(placed, std::back_inserter(canvases), [](const auto& entry) { return entry.second; });
     std::vector<Ref<Transform>> hits;
-    for (const auto& [drawing, hierarchy, canvas] : canvases) {
+    for (const Ref<Canvas>& canvas : canvases) {
         CollectHits(*canvas->GetTransform(), canvas->ScreenToWorldPoint(screen), hits);
     }
     std::ranges::reverse(hits);
@@ -213,10 +213,11 @@ void Canvas::Fit() {
     if (!rect || !IsActiveAndEnabled() || _renderMode == RenderMode::World || !IsRootCanvas()) {
         return;
     }
-    const Ref<Camera> camera = WorldCamera();
+    // It is the root, so its own camera and scale are the ones that count; each frame fits every canvas.
+    const Ref<Camera> camera = OwnCamera();
     const Rect pixels = camera ? camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
     const Rect shown = camera ? camera->WorldRect() : pixels;
-    const Vector2 size = pixels.Size() / ScaleFactor();
+    const Vector2 size = pixels.Size() / OwnScaleFactor();
 
     const Ref<Transform> parent = rect->Parent();
     const Vector3 center(shown.Center(), camera ? camera->GetTransform()->Position().z + _planeDistance : 0);

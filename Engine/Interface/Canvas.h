@@ -28,7 +28,7 @@ public:
     void SetOverrideSorting(bool isOverriding) { _overrideSorting = isOverriding; }
 
     Ref<Canvas> RootCanvas() const;
-    bool IsRootCanvas() const { return RootCanvas() == this; }
+    bool IsRootCanvas() const;
     /// Pixels of the screen to one unit of the canvas.
     float ScaleFactor() const;
     float ReferencePixelsPerUnit() const { return 100; }
@@ -57,6 +57,9 @@ private:
     void OnDisable() override;
     /// Makes a root canvas cover the screen.
     void Fit();
+    /// What `WorldCamera` and `ScaleFactor` give when this is the root.
+    Ref<Camera> OwnCamera() const;
+    float OwnScaleFactor() const;
 
     RenderMode _renderMode = RenderMode::Camera;
     Ref<Camera> _camera;

@@ -14,7 +14,7 @@ public:
 
     void Add(Canvas& canvas) { _canvases.emplace_back(&canvas); }
     void Remove(Canvas& canvas) { std::erase(_canvases, Ref(&canvas)); }
-    /// Every enabled canvas, in the order they were enabled.
+    /// The enabled ones, in the order they were enabled.
     const std::vector<Ref<Canvas>>& Canvases() const { return _canvases; }
     LayoutSystem& Layouts() { return _layouts; }
     void Update();

@@ -24,12 +24,6 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     }
 }
 
-void Image::SetNativeSize() {
-    if (_sprite) {
-        GetRectTransform()->SetSize(_sprite->PixelSize());
-    }
-}
-
 LayoutSizes Image::Measure(Axis axis) {
     // A sliced sprite is a backing, which takes the size of what it holds.
     if (!_sprite || _sprite->Border() != Vector4()) {

@@ -20,9 +20,7 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Math::Clamp01(amount); }
     /// Whether content gave it a fill origin; only then does the fill amount show.
     bool IsFilled() const { return _fillOrigin.has_value(); }
-    void SetFillOrigin(std::optional<FillOrigin> origin) { _fillOrigin = origin; }
     /// Gives its rectangle the sprite's size.
-    void SetNativeSize();
 
     LayoutSizes Measure(Axis axis) override;
     void Paint(CanvasPainter& painter) override;

@@ -13,7 +13,6 @@ public:
     /// Its own flag, and that of every canvas group above it.
     bool IsInteractable() const;
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    bool IsPressed() const { return _isPressed; }
 
     float LookScale() const;
     Color LookTint() const;

@@ -53,15 +53,6 @@ Vector3 Normalized(Vector3 vector) {
     return length > ShortestVector ? vector / length : Vector3();
 }
 
-Vector3 ClampLength(Vector3 vector, float maxLength) {
-    return glm::length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
-}
-
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) / distance * maxDistance;
-}
-
 Quaternion RotationZ(float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vector3(0, 0, 1));
 }

@@ -47,8 +47,6 @@ int CeilToInt(float value);
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector2 Normalized(Vector2 vector);
 Vector3 Normalized(Vector3 vector);
-Vector3 ClampLength(Vector3 vector, float maxLength);
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDistance);
 
 /// A counter-clockwise turn in the plane of the screen.
 Quaternion RotationZ(float degrees);

@@ -28,9 +28,7 @@ public:
     bool IsPlaying() const { return _isPlaying; }
     /// What it does to its object, once it has raised `Stopped`.
     StopAction GetStopAction() const { return _stopAction; }
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
     float StartDelay() const { return _startDelay; }
-    void SetStartDelay(float seconds) { _startDelay = seconds; }
     /// Added to every particle's own.
     Vector2 Velocity() const { return _velocity; }
     void SetVelocity(Vector2 velocity) { _velocity = velocity; }

@@ -6,11 +6,14 @@
 #include "Engine/Rendering/Shaders.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace Kestrane::Engine {
 namespace {
 
 constexpr double TextureIdleSeconds = 20;
+/// Buffers from this size on are mapped on their own, and so go back to the system when freed.
+constexpr int OwnMappingBytes = 1 << 20;
 /// Atlas pages are padded for this many halvings.
 constexpr int LastMipLevel = 2;
 
@@ -47,19 +50,20 @@ void Unpremultiply(std::vector<std::uint8_t>& bytes) {
 Pixels Halve(const Pixels& pixels) {
     const Vector2Int size(std::max(1, pixels.size.x / 2), std::max(1, pixels.size.y / 2));
     Pixels half(size);
-    const auto at = [&pixels](int x, int y, int channel) {
-        const int clampedX = std::min(x, pixels.size.x - 1);
-        const int clampedY = std::min(y, pixels.size.y - 1);
-        return static_cast<unsigned>(
-            pixels.bytes[(static_cast<std::size_t>(clampedY) * pixels.size.x + clampedX) * 4 + channel]);
-    };
+    // Rows and columns are found once each rather than for every channel: a level's pages are millions of pixels.
+    const auto clamped = [](int index, int side) { return static_cast<std::size_t>(std::min(index, side - 1)); };
+    const std::size_t stride = static_cast<std::size_t>(pixels.size.x) * 4;
+    std::uint8_t* out = half.bytes.data();
     for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* top = pixels.bytes.data() + clamped(2 * y, pixels.size.y) * stride;
+        const std::uint8_t* bottom = pixels.bytes.data() + clamped(2 * y + 1, pixels.size.y) * stride;
         for (int x = 0; x < size.x; ++x) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                half.bytes[(static_cast<std::size_t>(y) * size.x + x) * 4 + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+            const std::size_t left = clamped(2 * x, pixels.size.x) * 4;
+            const std::size_t right = clamped(2 * x + 1, pixels.size.x) * 4;
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
@@ -88,6 +92,10 @@ void SetPixelRect(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect pixels, Vect
 
 GlDevice::GlDevice() : _white(Pixels({1, 1})) {
     std::ranges::fill(_white.Edit().bytes, 255);
+    // A page is decoded into buffers of megabytes that are freed as soon as the driver has its copy. Left to itself,
+    // the allocator would raise this threshold at the first such free and keep every later buffer in its heap, which
+    // never shrinks back, on top of the driver's copies.
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
 
     auto& facts = Services::Get<DeviceFacts>();
     facts.graphicsDeviceType = "OpenGLES3";
@@ -232,17 +240,26 @@ unsigned GlDevice::Program(Shading shading) {
     return program;
 }
 
+void GlDevice::Prepare(const Texture& texture) {
+    Resident(texture);
+}
+
 void GlDevice::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, Resident(texture).name);
+}
+
+GlDevice::DeviceTexture& GlDevice::Resident(const Texture& texture) {
     DeviceTexture& entry = _textures[texture.InstanceID()];
     if (entry.name == 0) {
         entry.source = &texture;
         glGenTextures(1, &entry.name);
     }
-    glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.lastUse = FrameTime::UnscaledTime();
     if (std::exchange(entry.version, texture.Version()) != texture.Version()) {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
         Upload(texture);
     }
+    return entry;
 }
 
 void GlDevice::Upload(const Texture& texture) {

@@ -21,6 +21,8 @@ public:
     void Draw(const DrawList& list, Rect shown, Rect pixels);
     /// Runs `draw` with a picture of that size as the target.
     Pixels DrawToPixels(Vector2Int size, const Action<>& draw);
+    /// Puts a picture on the device now, unless it is there already, so that its first draw need not.
+    void Prepare(const Texture& texture);
     /// Frees the textures that are gone, or that come from a file and have not been drawn for a while.
     void ReleaseIdleTextures();
 
@@ -35,6 +37,8 @@ private:
     /// Compiled on first use, since most runs never need some of them.
     unsigned Program(Shading shading);
     void Bind(const Texture& texture);
+    /// The texture's entry, its pixels on the device and up to date.
+    DeviceTexture& Resident(const Texture& texture);
     static void Upload(const Texture& texture);
     static void SetUniforms(unsigned program, Rect shown);
     static void SetBlendAndStencil(const DrawState& state);

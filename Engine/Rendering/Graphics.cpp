@@ -10,6 +10,21 @@ namespace {
 /// What shows where nothing is drawn: the palette's deep plum.
 constexpr Color EmptyScreenColor{0.243F, 0.145F, 0.278F, 1};
 
+class TexturePreparation final : public AsyncOperation {
+public:
+    explicit TexturePreparation(std::shared_ptr<const Texture> texture) : _texture(std::move(texture)) {}
+
+private:
+    void Run() override {
+        if (Graphics* graphics = Services::Find<Graphics>()) {
+            graphics->Prepare(*_texture);
+        }
+    }
+    bool IsHeavy() const override { return true; }
+
+    std::shared_ptr<const Texture> _texture;
+};
+
 }
 
 Graphics::Graphics() : _device(std::make_unique<GlDevice>()) {}
@@ -26,6 +41,16 @@ void Graphics::DrawScreen() {
     DrawAllPasses();
     _device->SetOrigin({});
     _device->ReleaseIdleTextures();
+}
+
+void Graphics::Prepare(const Texture& texture) {
+    _device->Prepare(texture);
+}
+
+std::shared_ptr<AsyncOperation> Graphics::PrepareAsync(std::shared_ptr<const Texture> texture) {
+    auto operation = std::make_shared<TexturePreparation>(std::move(texture));
+    LoadingQueue::Add(operation);
+    return operation;
 }
 
 Pixels Graphics::Capture(Vector2Int size, const Camera* camera) {

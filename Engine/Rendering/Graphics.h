@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Content/AsyncOperation.h"
 #include "Engine/Rendering/SceneDrawing.h"
 
 namespace Kestrane::Engine {
@@ -19,6 +20,13 @@ public:
     void DrawScreen();
     /// What one camera sees, or with none the whole screen, as a picture.
     Pixels Capture(Vector2Int size, const Camera* camera = nullptr);
+
+    /// Puts a picture on the device ahead of its first draw.
+    void Prepare(const Texture& texture);
+    /// Prepares a picture in the loading queue, in a frame of its own, so that the frame that first shows a screen's
+    /// pictures need not read them all. The frame is taken with or without a window, so that a run without one keeps
+    /// the same frames.
+    static std::shared_ptr<AsyncOperation> PrepareAsync(std::shared_ptr<const Texture> texture);
 
     /// Of the last `DrawScreen`.
     int DrawCalls() const { return _drawCalls; }

@@ -14,7 +14,6 @@ public:
            float pixelsPerUnit = DefaultPixelsPerUnit, Vector4 border = {});
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    Rect TextureRect() const { return _textureRect; }
     /// The texture coordinates of its lower left corner, and the way from there to its upper right one.
     Rect Uv() const;
     Vector2 PixelSize() const { return _textureRect.Size(); }

@@ -9,7 +9,6 @@ class SkeletonData final : public Asset {
 public:
     static void Describe(Type<SkeletonData>& type);
 
-    const std::vector<std::shared_ptr<AnimationClip>>& Animations() const { return _animations.list; }
     /// Null if there is none.
     std::shared_ptr<AnimationClip> FindAnimation(std::string_view name) const { return _animations.Find(name); }
     std::shared_ptr<AnimationClip> FindSkin(std::string_view name) const { return _skins.Find(name); }

@@ -20,7 +20,6 @@ protected:
     void Finish();
     /// Runs on the machine, until the state is left or the machine disabled.
     RoutineHandle StartRoutine(Routine routine);
-    Ref<StateMachine> Machine() const { return _machine; }
     /// The machine's object.
     Ref<GameObject> Owner() const;
 

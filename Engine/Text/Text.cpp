@@ -88,16 +88,6 @@ std::shared_ptr<Font> Text::GetFont() const {
     return _font ? _font : Font::Default();
 }
 
-void Text::SetFont(std::shared_ptr<Font> font) {
-    _font = std::move(font);
-    Invalidate();
-}
-
-void Text::SetFontSize(float size) {
-    _fontSize = size;
-    Invalidate();
-}
-
 void Text::SetRichText(bool isRich) {
     _richText = isRich;
     Invalidate();

@@ -13,15 +13,10 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     std::shared_ptr<Font> GetFont() const;
-    void SetFont(std::shared_ptr<Font> font);
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size);
     Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
     void SetRichText(bool isRich);
-    void SetOutlineColor(Color color) { _outlineColor = color; }
     /// Later characters keep their places but are not drawn.
-    int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
 
     /// Without the tags.

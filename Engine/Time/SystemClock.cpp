@@ -40,10 +40,6 @@ TimeSpan SystemClock::BaseUtcOffset() const {
     return std::min(UtcOffset({year, 1, 1}), UtcOffset({year, 7, 1}));
 }
 
-int SystemClock::TickCount() const {
-    return static_cast<int>(Uptime().Ticks() / TimeSpan::TicksPerMillisecond);
-}
-
 void SimulatedClock::Advance(TimeSpan span) {
     _utcNow += span;
     _uptime += span;

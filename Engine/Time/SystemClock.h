@@ -22,7 +22,6 @@ public:
     /// The zone's offset without summer time.
     TimeSpan BaseUtcOffset() const;
     /// `Uptime` in milliseconds, wrapping round.
-    int TickCount() const;
 };
 
 /// A clock that moves only when told to, for tests and the playtest tool.

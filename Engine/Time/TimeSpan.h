@@ -37,11 +37,9 @@ public:
     int Seconds() const { return static_cast<int>(_ticks / TicksPerSecond % 60); }
     int Milliseconds() const { return static_cast<int>(_ticks / TicksPerMillisecond % 1000); }
 
-    double TotalDays() const { return static_cast<double>(_ticks) / TicksPerDay; }
     double TotalHours() const { return static_cast<double>(_ticks) / TicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
 
     /// "[-][d.]hh:mm:ss[.fffffff]", or a picture of "d", "h", "m", "s" and "f" runs such as "mm\:ss", in which other
     /// text follows a backslash or stands in single quotes. Throws `FormatError` for any other picture.

@@ -16,7 +16,7 @@ KESTRANE_TYPE(GameplayRoomSpawner);
 
 void GameplayRoomSpawner::Describe(Type<GameplayRoomSpawner>& type) {
     type.Is<BaseBehaviour, ISceneLoadable, IInjectable, IDisposable>()
-        .Field("roomParent", &GameplayRoomSpawner::roomParent)
+        .Field("roomParent", &GameplayRoomSpawner::_roomParent)
         .Method("LevelFromMeta", &GameplayRoomSpawner::LevelFromMeta);
 }
 
@@ -55,7 +55,7 @@ ProcessPtr GameplayRoomSpawner::CreateRoom() {
         Log::Error("The room's template did not load", this);
         return CompletedAsyncProcess::Instance();
     }
-    const Ref<Transform> parent = roomParent->GetTransform();
+    const Ref<Transform> parent = _roomParent->GetTransform();
     _spawnedRoom = _instantiator->Instantiate(original, parent->Position(), parent->Rotation(), parent);
     _roomController = _spawnedRoom->GetComponent<RoomController>();
     if (_roomController) {

@@ -40,7 +40,7 @@ public:
     Ref<GameObject> SpawnedRoom() const { return _spawnedRoom; }
 
 private:
-    Ref<GameObject> roomParent;
+    Ref<GameObject> _roomParent;
 
     AssetHandlePtr<GameObject> _roomHandle;
     Ref<GameObject> _spawnedRoom;

@@ -9,11 +9,11 @@ KESTRANE_TYPE(MetaRoomElement);
 
 void MetaRoomElement::Describe(Type<MetaRoomElement>& type) {
     type.Is<BaseBehaviour>()
-        .Field("lockedObj", &MetaRoomElement::lockedObj)
-        .Field("lockedSprite", &MetaRoomElement::lockedSprite)
-        .Field("unlockedObj", &MetaRoomElement::unlockedObj)
-        .Field("starsParent", &MetaRoomElement::starsParent)
-        .Field("roomName", &MetaRoomElement::roomName);
+        .Field("lockedObj", &MetaRoomElement::_lockedObj)
+        .Field("lockedSprite", &MetaRoomElement::_lockedSprite)
+        .Field("unlockedObj", &MetaRoomElement::_unlockedObj)
+        .Field("starsParent", &MetaRoomElement::_starsParent)
+        .Field("roomName", &MetaRoomElement::_roomName);
 }
 
 }

@@ -15,19 +15,19 @@ public:
     static void Describe(Type<MetaRoomElement>& type);
 
     Ref<RectTransform> RectTrans() const { return GetGameObject()->GetComponent<RectTransform>(); }
-    Ref<GameObject> LockedObj() const { return lockedObj; }
-    Ref<Image> LockedSprite() const { return lockedSprite; }
-    Ref<GameObject> UnlockedObj() const { return unlockedObj; }
+    Ref<GameObject> LockedObj() const { return _lockedObj; }
+    Ref<Image> LockedSprite() const { return _lockedSprite; }
+    Ref<GameObject> UnlockedObj() const { return _unlockedObj; }
     /// Its children are the star slots, each with its lit star as first child.
-    Ref<Transform> StarsParent() const { return starsParent; }
-    Ref<Text> RoomName() const { return roomName; }
+    Ref<Transform> StarsParent() const { return _starsParent; }
+    Ref<Text> RoomName() const { return _roomName; }
 
 private:
-    Ref<GameObject> lockedObj;
-    Ref<Image> lockedSprite;
-    Ref<GameObject> unlockedObj;
-    Ref<Transform> starsParent;
-    Ref<Text> roomName;
+    Ref<GameObject> _lockedObj;
+    Ref<Image> _lockedSprite;
+    Ref<GameObject> _unlockedObj;
+    Ref<Transform> _starsParent;
+    Ref<Text> _roomName;
 };
 
 }

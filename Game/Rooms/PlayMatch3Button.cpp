@@ -24,10 +24,10 @@ void PlayMatch3Button::InjectDependencies(DependencyContainer& container) {
 
 void PlayMatch3Button::OnButtonClicked() {
     const int room = _roomSwiper->CurrentRoomId();
-    if (wasPressed || Services::Get<Preferences>().GetInt(RoomManagerNew::LevelAmountDoneKey, 0) < room) {
+    if (_wasPressed || Services::Get<Preferences>().GetInt(RoomManagerNew::LevelAmountDoneKey, 0) < room) {
         return;
     }
-    wasPressed = true;
+    _wasPressed = true;
     _roomManager->SetLevelIdFromMeta(room);
     const Ref<BaseLoadingSequenceM3> loadingSequence = _loadingSequence;
     _roomManager->PreloadLevelAsset()->DoWhenCompleted([loadingSequence] {

@@ -26,15 +26,15 @@ public:
     ProcessPtr TmpLoadCurrentMatch3();
     Routine WaitThenPress();
 
-    bool WasPressed() const { return wasPressed; }
+    bool WasPressed() const { return _wasPressed; }
 
 private:
-    void OnEnable() override { wasPressed = false; }
+    void OnEnable() override { _wasPressed = false; }
 
     Ref<BaseLoadingSequenceM3> _loadingSequence;
     Ref<UIRoomSwiper> _roomSwiper;
     Ref<RoomManagerNew> _roomManager;
-    bool wasPressed = false;
+    bool _wasPressed = false;
 };
 
 }

@@ -10,8 +10,8 @@ KESTRANE_TYPE(RoomAnimationController);
 void RoomAnimationController::Describe(Type<RoomAnimationController>& type) {
     type.Is<BaseBehaviour>()
         .Field("_roomAnimator", &RoomAnimationController::_roomAnimator)
-        .Field("animClipAppear", &RoomAnimationController::animClipAppear)
-        .Field("animClipHide", &RoomAnimationController::animClipHide);
+        .Field("animClipAppear", &RoomAnimationController::_animClipAppear)
+        .Field("animClipHide", &RoomAnimationController::_animClipHide);
 }
 
 KESTRANE_TYPE(RoomEnvironmentGoal, BaseBehaviour);

@@ -19,8 +19,8 @@ public:
 private:
     Ref<Animator> _roomAnimator;
     // Kept for the room's authors; the game plays the graph's states by name.
-    std::shared_ptr<AnimationClip> animClipAppear;
-    std::shared_ptr<AnimationClip> animClipHide;
+    std::shared_ptr<AnimationClip> _animClipAppear;
+    std::shared_ptr<AnimationClip> _animClipHide;
 };
 
 /// Marks a part of a room.

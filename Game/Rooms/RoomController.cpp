@@ -25,28 +25,28 @@ void RoomEnvironmentStruct::Describe(Type<RoomEnvironmentStruct>& type) {
 KESTRANE_TYPE(RoomController);
 
 void RoomController::Describe(Type<RoomController>& type) {
-    type.Is<BaseBehaviour, IInitable>().Field("environments", &RoomController::environments);
+    type.Is<BaseBehaviour, IInitable>().Field("environments", &RoomController::_environments);
 }
 
 void RoomController::Init() {
-    for (const RoomEnvironmentStruct& environment : environments) {
+    for (const RoomEnvironmentStruct& environment : _environments) {
         SetActive(environment.broken, false);
         SetActive(environment.repared, false);
     }
-    iterator = 0;
+    _iterator = 0;
 }
 
 void RoomController::HideAllById(int index) {
     if (HasEntry(index)) {
-        SetActive(environments[index].broken, false);
-        SetActive(environments[index].repared, false);
+        SetActive(_environments[index].broken, false);
+        SetActive(_environments[index].repared, false);
     }
 }
 
 void RoomController::ShowBrokenById(int index) {
     if (HasEntry(index)) {
-        SetActive(environments[index].broken, true);
-        SetActive(environments[index].repared, false);
+        SetActive(_environments[index].broken, true);
+        SetActive(_environments[index].repared, false);
     }
 }
 
@@ -54,8 +54,8 @@ void RoomController::RepareById(int index, const Action<>& reached, const Action
     if (!HasRepairedObjects(index)) {
         // Nothing to show, but the goal must still count, or the level could never be won.
         if (_countedWithoutPart.insert(index).second) {
-            --btnPressBuffer;
-            --btnPressedSummary;
+            --_btnPressBuffer;
+            --_btnPressedSummary;
             if (hide) {
                 hide();
             }
@@ -68,7 +68,7 @@ void RoomController::RepareById(int index, const Action<>& reached, const Action
     if (AreRepairedObjectsActive(index)) {
         return;
     }
-    if (const Ref<GameObject>& marker = environments[index].goal; marker && !marker->GetComponent<Button>()) {
+    if (const Ref<GameObject>& marker = _environments[index].goal; marker && !marker->GetComponent<Button>()) {
         marker->AddComponent<Button>();
     }
     if (hide) {
@@ -81,9 +81,9 @@ void RoomController::FinalRepare(const Action<>& reached, int index) {
     if (!HasRepairedObjects(index) || AreRepairedObjectsActive(index)) {
         return;
     }
-    --btnPressBuffer;
-    --btnPressedSummary;
-    const RoomEnvironmentStruct& environment = environments[index];
+    --_btnPressBuffer;
+    --_btnPressedSummary;
+    const RoomEnvironmentStruct& environment = _environments[index];
     SetActive(environment.repared, true);
     for (const Ref<GameObject>& object : environment.broken) {
         if (object->GetComponent<Animator>()) {
@@ -101,11 +101,11 @@ void RoomController::FinalRepare(const Action<>& reached, int index) {
 }
 
 void RoomController::RepareNextEnvironment() {
-    if (iterator < EnvironmentCount()) {
-        SetActive(environments[iterator].broken, false);
-        SetActive(environments[iterator].repared, true);
+    if (_iterator < EnvironmentCount()) {
+        SetActive(_environments[_iterator].broken, false);
+        SetActive(_environments[_iterator].repared, true);
     }
-    ++iterator;
+    ++_iterator;
 }
 
 void RoomController::AddAnimatorForAll(const Ref<Animator>& animator) {
@@ -117,28 +117,28 @@ void RoomController::AddAnimatorForAll(const Ref<Animator>& animator) {
             object->AddComponent<Animator>()->SetGraph(animator->Graph());
         }
     };
-    for (const RoomEnvironmentStruct& environment : environments) {
+    for (const RoomEnvironmentStruct& environment : _environments) {
         addTo(environment.repared);
     }
-    for (const RoomEnvironmentStruct& environment : environments) {
+    for (const RoomEnvironmentStruct& environment : _environments) {
         addTo(environment.broken);
     }
 }
 
 Ref<Transform> RoomController::GetGoalTransById(int index) const {
-    return HasEntry(index) ? environments[index].goalTrans : nullptr;
+    return HasEntry(index) ? _environments[index].goalTrans : nullptr;
 }
 
 Ref<Transform> RoomController::GetBrokenTransById(int index) const {
-    return HasEntry(index) && !environments[index].broken.empty() ? environments[index].broken.front()->GetTransform()
-                                                                  : nullptr;
+    return HasEntry(index) && !_environments[index].broken.empty() ? _environments[index].broken.front()->GetTransform()
+                                                                   : nullptr;
 }
 
 void RoomController::AddListenerToBtn(int index, const Action<>& action) {
-    if (!HasEntry(index) || !environments[index].goal) {
+    if (!HasEntry(index) || !_environments[index].goal) {
         return;
     }
-    const Ref<GameObject>& marker = environments[index].goal;
+    const Ref<GameObject>& marker = _environments[index].goal;
     Ref<Button> button = marker->GetComponent<Button>();
     if (!button) {
         button = marker->AddComponent<Button>();
@@ -151,7 +151,7 @@ bool RoomController::IsRepaired(int index) const {
 }
 
 bool RoomController::AreRepairedObjectsActive(int index) const {
-    return std::ranges::all_of(environments[index].repared,
+    return std::ranges::all_of(_environments[index].repared,
                                [](const Ref<GameObject>& object) { return object->IsActiveSelf(); });
 }
 

@@ -27,13 +27,13 @@ public:
 
     void Init() override;
 
-    int EnvironmentCount() const { return static_cast<int>(environments.size()); }
-    int BtnPressBuffer() const { return btnPressBuffer; }
-    void SetBtnPressBuffer(int count) { btnPressBuffer = count; }
-    int BtnPressedSummary() const { return btnPressedSummary; }
-    void SetBtnPressedSummary(int count) { btnPressedSummary = count; }
-    bool AllBtnBufferPressed() const { return btnPressBuffer == 0; }
-    int Iterator() const { return iterator; }
+    int EnvironmentCount() const { return static_cast<int>(_environments.size()); }
+    int BtnPressBuffer() const { return _btnPressBuffer; }
+    void SetBtnPressBuffer(int count) { _btnPressBuffer = count; }
+    int BtnPressedSummary() const { return _btnPressedSummary; }
+    void SetBtnPressedSummary(int count) { _btnPressedSummary = count; }
+    bool AllBtnBufferPressed() const { return _btnPressBuffer == 0; }
+    int Iterator() const { return _iterator; }
 
     void HideAllById(int index);
     void ShowBrokenById(int index);
@@ -54,14 +54,14 @@ public:
 
 private:
     bool HasEntry(int index) const { return index >= 0 && index < EnvironmentCount(); }
-    bool HasRepairedObjects(int index) const { return HasEntry(index) && !environments[index].repared.empty(); }
+    bool HasRepairedObjects(int index) const { return HasEntry(index) && !_environments[index].repared.empty(); }
     bool AreRepairedObjectsActive(int index) const;
     static void SetActive(const std::vector<Ref<GameObject>>& objects, bool active);
 
-    std::vector<RoomEnvironmentStruct> environments;
-    int iterator = 0;
-    int btnPressBuffer = 0;
-    int btnPressedSummary = 0;
+    std::vector<RoomEnvironmentStruct> _environments;
+    int _iterator = 0;
+    int _btnPressBuffer = 0;
+    int _btnPressedSummary = 0;
     /// Goals whose part is missing from the room, or has nothing to show repaired, and which were still counted.
     std::set<int> _countedWithoutPart;
 };

@@ -15,7 +15,7 @@ KESTRANE_TYPE(RoomLogicController);
 
 void RoomLogicController::Describe(Type<RoomLogicController>& type) {
     type.Is<BaseBehaviour, IRoomLogic, IInjectable, IDisposable>()
-        .Field("goalsPerIter", &RoomLogicController::goalsPerIter)
+        .Field("goalsPerIter", &RoomLogicController::_goalsPerIter)
         .Method("InitiateGoals", &RoomLogicController::InitiateGoals)
         .Method("RepareEnvironment", &RoomLogicController::RepareEnvironment);
 }
@@ -58,7 +58,7 @@ void RoomLogicController::InitRoom(Ref<RoomController> room) {
     }
     room->SetBtnPressedSummary(std::ssize(goals));
     _roomNewUI->ShowRoomUI();
-    mainIterator = 0;
+    _mainIterator = 0;
     ActivateNextGoals();
     _roomNewUI->SetSliderCoef(0);
     room->AddAnimatorForAll(_roomAnimationController->GetRoomAnimator());
@@ -105,19 +105,19 @@ void RoomLogicController::ActivateNextGoals() {
             view->SetActive(false);
         }
     }
-    for (int opened = 0; opened < goalsPerIter && mainIterator < std::ssize(goals); ++opened) {
-        room->ShowBrokenById(mainIterator);
-        goals[mainIterator]->SetEnabled(true);
-        if (const Ref<GameObject> view = GoalView(mainIterator)) {
+    for (int opened = 0; opened < _goalsPerIter && _mainIterator < std::ssize(goals); ++opened) {
+        room->ShowBrokenById(_mainIterator);
+        goals[_mainIterator]->SetEnabled(true);
+        if (const Ref<GameObject> view = GoalView(_mainIterator)) {
             view->SetActive(true);
         }
         room->SetBtnPressBuffer(room->BtnPressBuffer() + 1);
-        ++mainIterator;
+        ++_mainIterator;
     }
 }
 
 void RoomLogicController::InitiateGoals() {
-    mainIterator = 0;
+    _mainIterator = 0;
     ActivateNextGoals();
 }
 

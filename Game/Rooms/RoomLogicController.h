@@ -36,8 +36,8 @@ public:
     void Dispose() override { _currentRoom = nullptr; }
 
     Ref<RoomController> CurrentRoom() const { return _currentRoom; }
-    int MainIterator() const { return mainIterator; }
-    int GoalsPerIter() const { return goalsPerIter; }
+    int MainIterator() const { return _mainIterator; }
+    int GoalsPerIter() const { return _goalsPerIter; }
 
     /// Binds a freshly made room; ignored while one is held.
     void InitRoom(Ref<RoomController> room);
@@ -61,8 +61,8 @@ private:
     int GoalCount() const;
     Ref<GameObject> GoalView(int index) const;
 
-    int goalsPerIter = 3;
-    int mainIterator = 0;
+    int _goalsPerIter = 3;
+    int _mainIterator = 0;
     Ref<RoomController> _currentRoom;
 
     Ref<LevelCompletionSystem> _levelCompletionSystem;

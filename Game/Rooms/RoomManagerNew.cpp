@@ -83,11 +83,11 @@ ProcessPtr RoomManagerNew::PreloadLevelAsset() {
         _selectedLevelIndex = 0;
     }
     if (_currentLevelInfo && IsSamePack(_currentLevelInfo->Pack(), pack) &&
-        _currentLevelInfo->Index() == _selectedLevelIndex && !fromMeta) {
+        _currentLevelInfo->Index() == _selectedLevelIndex && !_fromMeta) {
         _levelIdFromMeta = -1;
         return CompletedAsyncProcess::Instance();
     }
-    fromMeta = false;
+    _fromMeta = false;
     _levelSystem->DisposeLevelAsset();
     _cachedCurrentLevelReference = pack->Levels()[_selectedLevelIndex];
     _levelIdFromMeta = -1;
@@ -136,7 +136,7 @@ ProcessPtr RoomManagerNew::LoadNextLevelScene() {
 
 ProcessPtr RoomManagerNew::LoadNextLevelScene(int index) {
     _selectedLevelIndex = index;
-    fromMeta = true;
+    _fromMeta = true;
     if (_selectedLevelIndex >= std::ssize(FindPack(_selectedLevelPackName)->Levels())) {
         _selectedLevelIndex = 0;
     }
@@ -145,7 +145,7 @@ ProcessPtr RoomManagerNew::LoadNextLevelScene(int index) {
 
 void RoomManagerNew::NextLevelIndex() {
     const std::shared_ptr<LevelPack> pack = FindPack(_selectedLevelPackName);
-    winLevelId = _selectedLevelIndex;
+    _winLevelId = _selectedLevelIndex;
     if (++_selectedLevelIndex >= std::ssize(pack->Levels())) {
         _selectedLevelIndex = 0;
     }

@@ -59,7 +59,7 @@ public:
     int LevelIdFromMeta() const { return _levelIdFromMeta; }
     void SetLevelIdFromMeta(int index) { _levelIdFromMeta = index; }
     /// The level last won, whose picture the rooms screen shows.
-    int WinLevelId() const { return winLevelId; }
+    int WinLevelId() const { return _winLevelId; }
 
     /// Resolves the selection and loads its level, unless it is the level already loaded.
     ProcessPtr PreloadLevelAsset() override;
@@ -102,8 +102,8 @@ private:
     LevelReference _cachedCurrentLevelReference;
     int _levelIdFromMeta = -1;
     /// Makes the next preload load even the level that is already current.
-    bool fromMeta = false;
-    int winLevelId = 0;
+    bool _fromMeta = false;
+    int _winLevelId = 0;
     std::shared_ptr<CurrentLevelInfo> _currentLevelInfo;
 };
 

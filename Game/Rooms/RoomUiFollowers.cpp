@@ -39,19 +39,19 @@ KESTRANE_TYPE(ScreenSpaceUIFollower);
 
 void ScreenSpaceUIFollower::Describe(Type<ScreenSpaceUIFollower>& type) {
     type.Is<BaseBehaviour>()
-        .Field("uiElementToFollow", &ScreenSpaceUIFollower::uiElementToFollow)
-        .Field("uiElementToTransCanvas", &ScreenSpaceUIFollower::uiElementToTransCanvas)
-        .Field("roomCam", &ScreenSpaceUIFollower::roomCam)
-        .Field("mainCanvRect", &ScreenSpaceUIFollower::mainCanvRect)
-        .Field("canvasScaler", &ScreenSpaceUIFollower::canvasScaler);
+        .Field("uiElementToFollow", &ScreenSpaceUIFollower::_uiElementToFollow)
+        .Field("uiElementToTransCanvas", &ScreenSpaceUIFollower::_uiElementToTransCanvas)
+        .Field("roomCam", &ScreenSpaceUIFollower::_roomCam)
+        .Field("mainCanvRect", &ScreenSpaceUIFollower::_mainCanvRect)
+        .Field("canvasScaler", &ScreenSpaceUIFollower::_canvasScaler);
 }
 
 void ScreenSpaceUIFollower::Update() {
-    const Vector2 position = OnCanvas(*roomCam, *uiElementToFollow, *mainCanvRect);
-    uiElementToTransCanvas->SetAnchoredPosition(position);
-    if (canvasScaler) {
-        reference_x = canvasScaler->ReferenceResolution().x;
-        reference_y = canvasScaler->ReferenceResolution().y;
+    const Vector2 position = OnCanvas(*_roomCam, *_uiElementToFollow, *_mainCanvRect);
+    _uiElementToTransCanvas->SetAnchoredPosition(position);
+    if (_canvasScaler) {
+        _referenceX = _canvasScaler->ReferenceResolution().x;
+        _referenceY = _canvasScaler->ReferenceResolution().y;
     }
 }
 

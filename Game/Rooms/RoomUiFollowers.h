@@ -34,13 +34,13 @@ public:
 private:
     void Update() override;
 
-    Ref<Transform> uiElementToFollow;
-    Ref<RectTransform> uiElementToTransCanvas;
-    Ref<Camera> roomCam;
-    Ref<RectTransform> mainCanvRect;
-    Ref<CanvasScaler> canvasScaler;
-    float reference_x = 0;
-    float reference_y = 0;
+    Ref<Transform> _uiElementToFollow;
+    Ref<RectTransform> _uiElementToTransCanvas;
+    Ref<Camera> _roomCam;
+    Ref<RectTransform> _mainCanvRect;
+    Ref<CanvasScaler> _canvasScaler;
+    float _referenceX = 0;
+    float _referenceY = 0;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Game/Rooms/UIRoomSwiper.h"
 
+#include "Core/Localization/LocalizatorText.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
@@ -15,15 +16,15 @@ KESTRANE_TYPE(UIRoomSwiper);
 
 void UIRoomSwiper::Describe(Type<UIRoomSwiper>& type) {
     type.Is<BaseBehaviour, IInjectable>()
-        .Field("parentRoom", &UIRoomSwiper::parentRoom)
-        .Field("roomMetaPrefab", &UIRoomSwiper::roomMetaPrefab)
-        .Field("NormPlayButton", &UIRoomSwiper::NormPlayButton)
-        .Field("GreyPlayButton", &UIRoomSwiper::GreyPlayButton)
-        .Field("rightPos", &UIRoomSwiper::rightPos)
-        .Field("middlePos", &UIRoomSwiper::middlePos)
-        .Field("leftPos", &UIRoomSwiper::leftPos)
-        .Field("timeToMove", &UIRoomSwiper::timeToMove)
-        .Field("minDistToSwipeX", &UIRoomSwiper::minDistToSwipeX)
+        .Field("parentRoom", &UIRoomSwiper::_parentRoom)
+        .Field("roomMetaPrefab", &UIRoomSwiper::_roomMetaPrefab)
+        .Field("NormPlayButton", &UIRoomSwiper::_normPlayButton)
+        .Field("GreyPlayButton", &UIRoomSwiper::_greyPlayButton)
+        .Field("rightPos", &UIRoomSwiper::_rightPos)
+        .Field("middlePos", &UIRoomSwiper::_middlePos)
+        .Field("leftPos", &UIRoomSwiper::_leftPos)
+        .Field("timeToMove", &UIRoomSwiper::_timeToMove)
+        .Field("minDistToSwipeX", &UIRoomSwiper::_minDistToSwipeX)
         .Method("MoveRight", &UIRoomSwiper::MoveRight)
         .Method("MoveLeft", &UIRoomSwiper::MoveLeft);
 }
@@ -49,7 +50,7 @@ void UIRoomSwiper::OnDisable() {
     // A slide cut short must not keep the carousel from moving when it opens again.
     StopAllRoutines();
     _isMoving = 0;
-    isSwipe = false;
+    _isSwipe = false;
 }
 
 void UIRoomSwiper::BuildCarousel() {
@@ -61,11 +62,14 @@ void UIRoomSwiper::BuildCarousel() {
     _roomElements.clear();
     const RoomRenderedSpritesHolder& pictures = Required(_roomRenderedSpritesHolder);
     for (int index = 0; index < pictures.SpriteCount(); ++index) {
-        const Ref<GameObject> clone = _instantiator->Instantiate(roomMetaPrefab, parentRoom, false);
+        const Ref<GameObject> clone = _instantiator->Instantiate(_roomMetaPrefab, _parentRoom, false);
         const Ref<MetaRoomElement> card = clone->GetComponentInChildren<MetaRoomElement>(Inactive::Include);
         card->LockedSprite()->SetSprite(pictures.GetSprite(index));
         card->UnlockedObj()->GetComponent<Image>()->SetSprite(pictures.GetSprite(index));
         card->RoomName()->SetText(pictures.GetName(index));
+        if (const Ref<BaseTextLocalizator> localizer = card->RoomName()->GetComponent<BaseTextLocalizator>()) {
+            localizer->SetTextKey(pictures.GetNameKey(index));
+        }
         _roomElements.push_back(card);
     }
 
@@ -96,7 +100,7 @@ void UIRoomSwiper::BuildCarousel() {
     _currentRoomRect = nullptr;
     if (!_roomElements.empty()) {
         _roomElements[_currentRoomId]->GetGameObject()->SetActive(true);
-        _rectRooms[_currentRoomId]->SetAnchoredPosition(middlePos->AnchoredPosition());
+        _rectRooms[_currentRoomId]->SetAnchoredPosition(_middlePos->AnchoredPosition());
         _currentRoomRect = _rectRooms[_currentRoomId];
     }
     SetPlayButtonForm();
@@ -104,14 +108,14 @@ void UIRoomSwiper::BuildCarousel() {
 
 void UIRoomSwiper::Update() {
     const bool isTouched = Input::TouchCount() > 0;
-    if ((Input::WasPointerPressed() || isTouched) && !isSwipe) {
-        startX = Input::PointerPosition().x;
-        isSwipe = true;
+    if ((Input::WasPointerPressed() || isTouched) && !_isSwipe) {
+        _startX = Input::PointerPosition().x;
+        _isSwipe = true;
     }
-    if ((Input::WasPointerReleased() || !isTouched) && isSwipe) {
-        isSwipe = false;
-        const float distance = startX - Input::PointerPosition().x;
-        if (std::abs(distance) >= minDistToSwipeX) {
+    if ((Input::WasPointerReleased() || !isTouched) && _isSwipe) {
+        _isSwipe = false;
+        const float distance = _startX - Input::PointerPosition().x;
+        if (std::abs(distance) >= _minDistToSwipeX) {
             if (distance > 0) {
                 swipeRight.Raise();
             } else {
@@ -123,7 +127,7 @@ void UIRoomSwiper::Update() {
 
 void UIRoomSwiper::MoveRight() {
     if (_isMoving == 0 && _currentRoomId < std::ssize(_roomElements) - 1) {
-        Slide(_currentRoomId, _currentRoomId + 1, leftPos, middlePos, rightPos);
+        Slide(_currentRoomId, _currentRoomId + 1, _leftPos, _middlePos, _rightPos);
         ++_currentRoomId;
     }
     SetPlayButtonForm();
@@ -131,7 +135,7 @@ void UIRoomSwiper::MoveRight() {
 
 void UIRoomSwiper::MoveLeft() {
     if (_isMoving == 0 && _currentRoomId > 0) {
-        Slide(_currentRoomId, _currentRoomId - 1, rightPos, middlePos, leftPos);
+        Slide(_currentRoomId, _currentRoomId - 1, _rightPos, _middlePos, _leftPos);
         --_currentRoomId;
     }
     SetPlayButtonForm();
@@ -141,7 +145,7 @@ void UIRoomSwiper::Slide(int from, int to, const Ref<RectTransform>& fromPos, co
                          const Ref<RectTransform>& nextFromPos) {
     _roomElements[from]->GetGameObject()->SetActive(true);
     _roomElements[to]->GetGameObject()->SetActive(true);
-    StartRoutine(MoveFromToPos(_rectRooms[from], middlePos->AnchoredPosition(), fromPos->AnchoredPosition(), true));
+    StartRoutine(MoveFromToPos(_rectRooms[from], _middlePos->AnchoredPosition(), fromPos->AnchoredPosition(), true));
     StartRoutine(MoveFromToPos(_rectRooms[to], nextFromPos->AnchoredPosition(), toPos->AnchoredPosition(), false));
 }
 
@@ -149,10 +153,10 @@ Routine UIRoomSwiper::MoveFromToPos(Ref<RectTransform> card, Vector2 from, Vecto
     ++_isMoving;
     float time = 0;
     card->SetAnchoredPosition(from);
-    while (time < timeToMove) {
+    while (time < _timeToMove) {
         co_await NextFrame();
         time += FrameTime::DeltaTime();
-        card->SetAnchoredPosition(Math::Lerp(from, to, std::min(1.0F, time / timeToMove)));
+        card->SetAnchoredPosition(Math::Lerp(from, to, std::min(1.0F, time / _timeToMove)));
     }
     card->SetAnchoredPosition(to);
     --_isMoving;
@@ -163,8 +167,8 @@ Routine UIRoomSwiper::MoveFromToPos(Ref<RectTransform> card, Vector2 from, Vecto
 
 void UIRoomSwiper::SetPlayButtonForm() const {
     const bool isLocked = LevelAmountDone() < _currentRoomId;
-    GreyPlayButton->SetActive(isLocked);
-    NormPlayButton->SetActive(!isLocked);
+    _greyPlayButton->SetActive(isLocked);
+    _normPlayButton->SetActive(!isLocked);
 }
 
 }

@@ -42,22 +42,22 @@ private:
     void SetPlayButtonForm() const;
     static int LevelAmountDone();
 
-    Ref<Transform> parentRoom;
-    Ref<GameObject> roomMetaPrefab;
-    Ref<GameObject> NormPlayButton;
-    Ref<GameObject> GreyPlayButton;
-    Ref<RectTransform> rightPos;
-    Ref<RectTransform> middlePos;
-    Ref<RectTransform> leftPos;
-    float timeToMove = 1;
-    float minDistToSwipeX = 200;
+    Ref<Transform> _parentRoom;
+    Ref<GameObject> _roomMetaPrefab;
+    Ref<GameObject> _normPlayButton;
+    Ref<GameObject> _greyPlayButton;
+    Ref<RectTransform> _rightPos;
+    Ref<RectTransform> _middlePos;
+    Ref<RectTransform> _leftPos;
+    float _timeToMove = 1;
+    float _minDistToSwipeX = 200;
 
     std::vector<Ref<MetaRoomElement>> _roomElements;
     std::vector<Ref<RectTransform>> _rectRooms;
     int _currentRoomId = 0;
     Ref<RectTransform> _currentRoomRect;
-    float startX = 0;
-    bool isSwipe = false;
+    float _startX = 0;
+    bool _isSwipe = false;
     int _isMoving = 0;
 
     std::shared_ptr<RoomRenderedSpritesHolder> _roomRenderedSpritesHolder;

@@ -64,14 +64,12 @@ void TutorialController::OnEnable() {
     const LevelCellsPositions* cells = nullptr;
     if (level == 2) {
         cells = &_cellsForTutorialOnLevel2;
-    } else if (lastCompleted > 1) {
-        return;
-    } else if (level == 1) {
+    } else if (level == 1 && lastCompleted <= 1) {
         cells = &_cellsForTutorialOnLevel1;
-    } else if (lastCompleted > 0 || level != 0) {
-        return;
-    } else {
+    } else if (level == 0 && lastCompleted <= 0) {
         cells = &_cellsForTutorialOnLevel0;
+    } else {
+        return;
     }
     _tutorialLevel = level;
     _firstCell = _gridSystem->GetCell(cells->firstCell);

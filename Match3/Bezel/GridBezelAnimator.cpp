@@ -78,10 +78,11 @@ Routine GridBezelAnimator::Fade(Vector3 point, SimpleAnimationType type, float d
     const auto show = [&](float progress) {
         SetTileAlpha(tile, type == SimpleAnimationType::Show ? progress : 1 - progress);
     };
-    if (duration <= 0) {
+    const bool isAtOnce = duration <= 0 || Math::Approximately(duration, 0);
+    if (isAtOnce) {
         show(1);
     }
-    for (float progress = 0; duration > 0 && (progress < 1 || Math::Approximately(progress, 1));) {
+    for (float progress = 0; !isAtOnce && (progress < 1 || Math::Approximately(progress, 1));) {
         show(progress);
         progress += FadeStepSeconds / duration;
         co_await WaitForSeconds(FadeStepSeconds);

@@ -246,6 +246,10 @@ std::string CellComponent::GetDebugStateDescription() const {
         text += fmt::format("\n\t({} scheduled impacts):\n", _scheduledImpacts.size());
     }
     for (std::size_t i = 0; i < _scheduledImpacts.size(); ++i) {
+        if (!_scheduledImpacts[i]) {
+            text += fmt::format("\n\tImpact_{} is NULL\n", i + 1);
+            continue;
+        }
         const std::string trace = _scheduledImpacts[i]->StackTraceStringOnConstruct();
         if (trace.empty()) {
             continue;

@@ -25,10 +25,14 @@ void ChainLineController::Awake() {
 }
 
 void ChainLineController::OnEnable() {
+    // A press is heard too, before the chain starts under it, so that the first link runs to the finger and not to
+    // wherever the last one was lifted.
+    Input::PointerPressed() += {this, &ChainLineController::OnPointerUpdated};
     Input::PointerUpdated() += {this, &ChainLineController::OnPointerUpdated};
 }
 
 void ChainLineController::OnDisable() {
+    Input::PointerPressed() -= {this, &ChainLineController::OnPointerUpdated};
     Input::PointerUpdated() -= {this, &ChainLineController::OnPointerUpdated};
 }
 

@@ -312,11 +312,13 @@ void ChipComponent::OnImpactEnded(const std::shared_ptr<ImpactType>& type) {
 }
 
 void ChipComponent::HoldCell(Ref<CellComponent> cell) {
-    if (const Ref<CellComponent> previous = std::exchange(_heldCell, cell)) {
+    // A kind of chip without an impacting process leaves its cell at rest while it is hit.
+    const Ref<CellComponent> previous = std::exchange(_heldCell, _impactingCellProcessType ? cell : nullptr);
+    if (previous) {
         previous->EndProcess(_impactingCellProcessType);
     }
-    if (cell) {
-        cell->BeginProcess(_impactingCellProcessType);
+    if (_heldCell) {
+        _heldCell->BeginProcess(_impactingCellProcessType);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "Match3/Impacting/Impact.h"
 #include "Match3/Impacting/ImpactType.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ChipFalling {
 
 KESTRANE_TYPE(ChipFallingTarget);

@@ -20,6 +20,8 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Matching/MatchSystem.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ChipGeneration {
 
 namespace {
@@ -180,6 +182,7 @@ void GenerationSystem::SyncRules(State& state, const std::string& id, std::vecto
         std::make_shared<LevelBuilderOriginsFactory::Instance<ChipGenerationRuleBase>>(GetGameObject()));
     KnownRuleFactory ruleFactory(*origins);
     std::vector<std::shared_ptr<RuleRecord>> records;
+    records.reserve(rules.size());
     for (const GenerationRule& rule : rules) {
         records.push_back(std::make_shared<RuleRecord>(ruleFactory, rule.stages, rule.chipRule.Lock()));
     }

@@ -15,6 +15,8 @@
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Match3/Matching/MatchSystem.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline ChipGeneration {
 
 KESTRANE_TYPE(GeneratorComponent);

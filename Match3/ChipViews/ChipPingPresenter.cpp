@@ -26,6 +26,9 @@ void ChipPingPresenter::InjectDependencies(DependencyContainer& container) {
 }
 
 void ChipPingPresenter::SetChips(std::vector<Ref<ChipComponent>> chips) {
+    if (chips.empty()) {
+        throw ArgumentNullError("chips");
+    }
     for (const auto& chip : std::exchange(_chips, std::move(chips))) {
         Unsubscribe(chip);
     }

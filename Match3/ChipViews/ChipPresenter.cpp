@@ -240,7 +240,10 @@ bool ChipPresenter::SetAnimationNormalizedTime(float time) {
 
 bool ChipPresenter::SetAnimationDirection(Direction direction) {
     const Vector2 offset = DirectionExtensions::GetOffset(direction);
-    return SetFloat(_animationDirectionXParameter, offset.x) && SetFloat(_animationDirectionYParameter, offset.y);
+    // Both are always tried.
+    const bool isXSet = SetFloat(_animationDirectionXParameter, offset.x);
+    const bool isYSet = SetFloat(_animationDirectionYParameter, offset.y);
+    return isXSet && isYSet;
 }
 
 void ChipPresenter::AddAnimationStateEnterHandler(const std::string& stateName, const Action<>& handler) {

@@ -15,6 +15,7 @@ void ViewDetachedMaterialProvider::Describe(Type<ViewDetachedMaterialProvider>& 
     type.Is<BaseBehaviour, IInjectable, IInitable>()
         .Field("_zoneClippingFactorName", &ViewDetachedMaterialProvider::_zoneClippingFactorName)
         .Field("_renderers", &ViewDetachedMaterialProvider::_renderers)
+        .Field("_isClippedWithoutZones", &ViewDetachedMaterialProvider::_isClippedWithoutZones)
         .Method("SetZoneClippingFactor", &ViewDetachedMaterialProvider::SetZoneClippingFactor);
 }
 
@@ -28,7 +29,7 @@ void ViewDetachedMaterialProvider::InitInternal() {
 }
 
 void ViewDetachedMaterialProvider::SetZoneClippingFactor(float factor) {
-    if (_gridZoneSystem && _gridZoneSystem->HasZones()) {
+    if (_gridZoneSystem && (_gridZoneSystem->HasZones() || _isClippedWithoutZones)) {
         ApplyToAll(factor);
     }
 }

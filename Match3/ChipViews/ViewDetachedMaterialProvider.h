@@ -18,7 +18,8 @@ namespace Kestrane::Match3::Runtime::inline ChipViews {
 
 class ChipPresenter;
 
-/// Has a view's renderers clipped to the current zone, on a board that has zones.
+/// Has a view's renderers clipped to the current zone, on a board that has zones; one that asks for it is clipped to
+/// the whole board on a board without zones.
 class ViewDetachedMaterialProvider : public BaseBehaviour, public virtual IInjectable, public virtual IInitable {
 public:
     static void Describe(Type<ViewDetachedMaterialProvider>& type);
@@ -41,6 +42,8 @@ private:
 
     std::string _zoneClippingFactorName = "_ZoneClippingFactor";
     std::vector<Ref<Renderer>> _renderers;
+    /// A chip's view: a new chip waits a cell beyond its generator, outside the board, before it falls in.
+    bool _isClippedWithoutZones = false;
 
     Ref<GridZoneSystem> _gridZoneSystem;
     float _currentFactor = 0;

@@ -7,6 +7,8 @@
 #include "Core/Invocation/ActionDisposable.h"
 #include "Engine/Routines/Waits.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline FieldStabilization {
 
 KESTRANE_TYPE(FieldStabilizationSystem);

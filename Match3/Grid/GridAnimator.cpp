@@ -219,6 +219,8 @@ void GridAnimator::StartGravityWave() {
 }
 
 Routine GridAnimator::PlayGravityWave() {
+    // By index: the steps may be planned afresh while the wave waits.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t step = 0; step < _gravityWaveSteps.size(); ++step) {
         for (const auto& cell : _gravityWaveSteps[step]) {
             const Ref<CellPresenter> view = cell ? cell->Presenter() : nullptr;

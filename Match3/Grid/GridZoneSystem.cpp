@@ -146,6 +146,8 @@ void GridZoneSystem::OnEnable() {
     _margins = CurrentMargins();
     if (HasZones()) {
         LookAt(CurrentCenter());
+    } else {
+        UpdateClipRect();
     }
     _fieldStabilizationSystem->AddDestabilizer(this);
     for (const auto& goal : _goalsSystem->Goals()) {
@@ -197,8 +199,9 @@ Vector3 GridZoneSystem::GetWorldCenterOfZone(const RectInt& rect) const {
 }
 
 Vector4 GridZoneSystem::CurrentMargins() const {
+    // Without zones only chips are clipped, and none belongs beyond the board's edge; the frame, which does, is not.
     if (!HasZones()) {
-        return Vector4(_wideWorldClipRectAlphaOffset);
+        return Vector4(_worldClipRectAlphaOffset);
     }
     const GridZoneComponent& zone = *_gridZones[_currentZoneId];
     const auto margin = [this](bool isWide) {
@@ -312,7 +315,8 @@ void GridZoneSystem::LookAt(Vector3 center) {
 
 void GridZoneSystem::UpdateClipRect() const {
     // The level is centred on its first zone, so that zone's box, carried along with the camera, frames any zone.
-    const Bounds box = _grid->GetWorldBounds(ActiveRectOf(0));
+    // Without zones the box is the whole board's.
+    const Bounds box = _grid->GetWorldBounds(HasZones() ? ActiveRectOf(0) : CurrentActiveZoneRect());
     const Vector3 min = box.Min() + _offsetPos;
     const Vector3 max = box.Max() + _offsetPos;
     ShaderGlobals::SetVector(_worldClipRectName,

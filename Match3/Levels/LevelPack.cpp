@@ -1,5 +1,7 @@
 #include "Match3/Levels/LevelPack.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Levels {
 
 KESTRANE_TYPE(LevelPack);

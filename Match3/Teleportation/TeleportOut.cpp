@@ -7,6 +7,8 @@
 #include "Match3/Teleportation/Teleport.h"
 #include "Match3/Teleportation/TeleportViewSelector.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Teleportation {
 
 KESTRANE_TYPE(TeleportOut, BaseBehaviour, ILevelComponentSynchronizable, IInjectable);

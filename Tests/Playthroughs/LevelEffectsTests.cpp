@@ -1,3 +1,4 @@
+#include "Core/Movement/PathMovementControllers.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Content/ContentDocument.h"
@@ -8,21 +9,27 @@
 #include "Game/Match3Services/PaintFillerUIEffect.h"
 #include "Game/MovesEffects/MovesThresholdEffects.h"
 #include "Game/MovesEffects/MusicSpeedController.h"
+#include "Match3/Cell/CellComponent.h"
+#include "Match3/Chain/ChainLineController.h"
 #include "Match3/Chain/ChainLinePresenter.h"
+#include "Match3/Chip/ChipComponent.h"
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Board.h"
 #include "Tools/Playtest/Interpreter.h"
 
 #include <fstream>
+#include <set>
 
 namespace Kestrane::Tests {
 namespace {
 
+using Core::Runtime::RandomParabolicMovementController;
 using Game::Runtime::MovesThresholdEffects;
 using Game::Runtime::MusicSpeedController;
 using Game::Runtime::PaintFillerUIEffect;
 using Match3::Runtime::ChainLaserPresenter;
+using Match3::Runtime::ChainLineController;
 using Playtest::Interpreter;
 using Playtest::SessionSettings;
 
@@ -47,12 +54,15 @@ protected:
 
     ContentDocument State() { return {"state", interpreter.Execute("state")}; }
 
-    /// Two chips of one colour side by side, and a third beside the second, if there is one.
-    std::vector<Vector2Int> SameColourRun(std::size_t length) {
+    /// Two chips of one colour side by side, and a third beside the second, if there is one; of the colours given,
+    /// if any are.
+    std::vector<Vector2Int> SameColourRun(std::size_t length, const std::set<std::string>& wanted = {}) {
         const ContentDocument state = State();
         std::map<std::pair<int, int>, std::string> colours;
         for (const ContentValue& cell : state.Root()["level"]["cells"].Items()) {
-            if (const ContentValue colour = cell["color"]; colour.IsString() && cell["inZone"].AsBool()) {
+            if (const ContentValue colour = cell["color"];
+                colour.IsString() && cell["inZone"].AsBool() &&
+                (wanted.empty() || wanted.contains(std::string(colour.AsText())))) {
                 colours[{static_cast<int>(cell["x"].AsInteger(0, 99)), static_cast<int>(cell["y"].AsInteger(0, 99))}] =
                     colour.AsText();
             }
@@ -129,6 +139,82 @@ TEST_F(LevelEffectsPlaythrough, ADraggedChainIsDrawnOverItsChipsAndFillsTheChain
     Run("wait 1");
     EXPECT_EQ(beam->PointsCount(), 0);
     EXPECT_LT(fill->Value(), 0.05F) << "the bar empties with the chain";
+}
+
+TEST_F(LevelEffectsPlaythrough, AChosenChipSwellsUnderALineFromTheFingerAndSettlesWhenLetGo) {
+    const std::vector<Vector2Int> run = SameColourRun(2);
+    ASSERT_EQ(run.size(), 2U) << "no two chips of one colour side by side";
+    const auto at = [](Vector2Int cell) {
+        const Vector2 screen = Playtest::Board::ScreenPositionOf(cell);
+        return fmt::format("{} {}", screen.x, static_cast<float>(Screen::Height()) - screen.y);
+    };
+    const auto swell = [](Vector2Int cell) {
+        const Ref<Match3::Runtime::ChipComponent> chip = Playtest::Board::FindCell(cell)->Chip();
+        return chip->Presenter()->GetTransform()->Find("Birth/Swell")->LocalScale().x;
+    };
+    const Ref<ChainLineController> controller = SceneManager::FindFirst<ChainLineController>();
+    ASSERT_TRUE(controller);
+    // The live line is the one without a beam's presenter.
+    const auto liveEnd = [] {
+        for (const Ref<LineRenderer>& line : SceneManager::FindAll<LineRenderer>()) {
+            if (!line->GetComponent<ChainLaserPresenter>()) {
+                return line->GetTransform()->Position() + line->GetPosition(line->PositionCount() - 1);
+            }
+        }
+        return Vector3(std::numeric_limits<float>::max());
+    };
+
+    // A finger lifted from one chip comes down on the other: the new line starts where it lands, not where it left.
+    Run("press " + at(run[1]));
+    Run("release");
+    Run("wait 0.5");
+    Run("press " + at(run[0]));
+    Run("wait 0.3");
+    const Vector3 first = Playtest::Board::FindCell(run[0])->GetTransform()->Position();
+    EXPECT_LT(glm::distance(Vector2(liveEnd()), Vector2(first)), 0.05F) << "the first link runs to the finger";
+    EXPECT_GT(swell(run[0]), 1.1F) << "a chosen chip swells";
+
+    Run("move " + at(run[1]));
+    Run("wait 0.3");
+    EXPECT_GT(swell(run[1]), 1.1F);
+    // Cut back to the first chip, the second goes back to its size; lifted, the first does too.
+    Run("move " + at(run[0]));
+    Run("wait 0.3");
+    EXPECT_NEAR(swell(run[1]), 1.0F, 0.01F);
+    EXPECT_GT(swell(run[0]), 1.1F);
+    Run("release");
+    Run("wait 0.3");
+    EXPECT_NEAR(swell(run[0]), 1.0F, 0.01F);
+}
+
+TEST_F(LevelEffectsPlaythrough, ChipsThatAGoalWantsArcToItsCounterRatherThanFlyStraight) {
+    // The goals open at the start of this level.
+    const std::vector<Vector2Int> run = SameColourRun(3, {"Red", "Yellow", "Green"});
+    ASSERT_EQ(run.size(), 3U) << "no three chips of a wanted colour in a row";
+    std::string chain = "chain";
+    for (const Vector2Int& cell : run) {
+        chain += fmt::format(" {},{}", cell.x, cell.y);
+    }
+    Run(chain);
+    std::map<const void*, std::vector<Vector2>> paths;
+    for (int frame = 0; frame < 90; ++frame) {
+        Run("stall 0.0167");
+        for (const Ref<RandomParabolicMovementController>& flight :
+             SceneManager::FindAll<RandomParabolicMovementController>()) {
+            paths[&*flight].emplace_back(flight->GetTransform()->Position());
+        }
+    }
+    EXPECT_EQ(paths.size(), 3U) << "a token for each chip";
+    for (const auto& [flight, path] : paths) {
+        ASSERT_GE(path.size(), 10U) << "a token is seen on its way";
+        const Vector2 start = path.front();
+        const Vector2 along = glm::normalize(path.back() - start);
+        float bow = 0;
+        for (const Vector2& at : path) {
+            bow = std::max(bow, std::abs(along.x * (at.y - start.y) - along.y * (at.x - start.x)));
+        }
+        EXPECT_GT(bow, 0.06F * glm::distance(start, path.back())) << "a token flew all but straight";
+    }
 }
 
 TEST_F(LevelEffectsPlaythrough, AsTheLastFiveMovesComeTheCountBeatsAWarningSoundsAndTheMusicQuickens) {

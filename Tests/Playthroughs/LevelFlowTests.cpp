@@ -4,6 +4,8 @@
 #include "Tests/Playthroughs/Player.h"
 #include "Tools/Playtest/ChainChoice.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -171,6 +173,36 @@ TEST(LevelFlowPlaythrough, LeavingInTheMiddleOfALevelKeepsNoneOfItAndTheLevelSta
     play("enter 0");
     EXPECT_THAT(play("state"), HasSubstr(R"("index":0,"state":"NotCompleted","movesLeft":15,)"));
     EXPECT_THAT(play(LessonMove), HasSubstr(R"("ok":true)")) << "the lesson comes again";
+}
+
+TEST(LevelFlowPlaythrough, ALevelLeftByQuittingTheGameCountsAsLostOnceAtTheNextStart) {
+    const TemporaryFolder data;
+    WritePreferences(data, R"({"LastTutorialCompleted": 3})");
+    // A value of the global save as text, or "none".
+    const auto saved = [&data](std::string_view record, std::string_view key) -> std::string {
+        const ContentDocument global("global", ReadFile(data.Path() / "global.json"));
+        const auto value = global.Root().Find(record);
+        const auto field = value ? value->Find(key) : std::nullopt;
+        if (!field) {
+            return "none";
+        }
+        return field->IsString() ? std::string(field->AsText()) : std::to_string(field->AsInteger(-1, 1'000'000));
+    };
+    constexpr std::string_view NoLevel = "01/01/0001 00:00:00";
+    {
+        Player play(data);
+        play("enter 0");
+        play.SpendMoves(FirstLevelColours, 1);
+    }
+    EXPECT_NE(saved("LevelFailureSystem", "startLevelTime"), NoLevel) << "the level was running when the game quit";
+    EXPECT_EQ(saved("LevelAttemptsCounter", "CurrentAttempt"), "none");
+    for (int start = 0; start < 2; ++start) {
+        Player play(data);
+        play("wait rooms");
+    }
+    EXPECT_EQ(saved("LevelFailureSystem", "startLevelTime"), NoLevel);
+    EXPECT_EQ(saved("LevelAttemptsCounter", "CurrentAttempt"), "1")
+        << "one failure, and none for the quiet start after";
 }
 
 TEST(LevelFlowPlaythrough, FiveGoalsOpenAsThreeAndThenTheLastTwoAndAreAllCollectedForTheWin) {

@@ -3,6 +3,8 @@
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <regex>
 
@@ -14,7 +16,8 @@ using Playtest::SessionSettings;
 /// Plays on, one line at a time, and checks that every line and the run as a whole succeeded.
 class Player {
 public:
-    explicit Player(const TemporaryFolder& data) : _interpreter(SessionSettings{.dataFolder = data.Path().string()}) {}
+    explicit Player(const TemporaryFolder& data) : Player(SessionSettings{.dataFolder = data.Path().string()}) {}
+    explicit Player(SessionSettings settings) : _interpreter(std::move(settings)) {}
     ~Player() { _interpreter.GetSession().Quit(); }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -73,8 +76,8 @@ private:
                 if (other == colours.end() || other->second != colour) {
                     continue;
                 }
-                const std::string chain = fmt::format("chain {},{} {},{}", place.first, place.second,
-                                                      other->first.first, other->first.second);
+                std::string chain = fmt::format("chain {},{} {},{}", place.first, place.second, other->first.first,
+                                                other->first.second);
                 if (std::ranges::find(goalColours, colour) == goalColours.end()) {
                     return chain;
                 }

@@ -1,6 +1,7 @@
 #include "Core/Popups/Popup.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Core/SceneLoading/SceneReference.h"
+#include "Engine/Interface/Image.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Interface/Toggle.h"
 #include "Tests/Playthroughs/Player.h"
@@ -72,8 +73,17 @@ TEST(PopupPlaythrough, AWonLevelShowsItsGoalsReachedAndThenTheWinScreenWhoseButt
     const TemporaryFolder data;
     Player play(data);
     play.Play(EnterTheFirstLevel);
-    play.Play({"autoplay", "wait popup MissionGoalsCompletedOverviewPopup", "wait popup MissionCompletePopup",
-               "tap Next", "wait popup MissionGoalsOverviewPopup", "wait board"});
+    play.Play({"autoplay", "wait popup MissionGoalsCompletedOverviewPopup", "wait 0.5"});
+    // The shade under the popups dips as the one hands over to the other, and does not flash the level up bright.
+    const Ref<Image> shade = FindOne("Shade")->GetComponent<Image>();
+    float faintest = shade->GetColor().a;
+    EXPECT_GT(faintest, 0.5F) << "the shade is up under the goals reached";
+    for (int frame = 0; frame < 600 && play("state").find("MissionCompletePopup") == std::string::npos; ++frame) {
+        play("stall 0.0167");
+        faintest = std::min(faintest, shade->GetColor().a);
+    }
+    EXPECT_GT(faintest, 0.35F);
+    play.Play({"wait popup MissionCompletePopup", "tap Next", "wait popup MissionGoalsOverviewPopup", "wait board"});
     EXPECT_THAT(play("state"), testing::HasSubstr(R"("popups":[],"level":{"index":1,"state":"NotCompleted")"));
 }
 

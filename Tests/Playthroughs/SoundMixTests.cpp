@@ -3,11 +3,13 @@
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Tests/Support/EngineTest.h"
-#include "Tools/Playtest/Interpreter.h"
+#include "Tests/Playthroughs/Player.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace Kestrane::Tests {
@@ -18,6 +20,10 @@ class MixRecorder final : public Component {
 public:
     std::vector<float> heard;
     std::set<std::string> clips;
+    /// Clips that one object sounded twice over at once, as when a sound is played both directly and by its player.
+    std::set<std::string> doubled;
+    /// How many times each clip began, from its start or over again.
+    std::map<std::string, int> starts;
 
 private:
     void LateUpdate() override {
@@ -26,12 +32,25 @@ private:
             const std::vector<float> samples = AudioOutput::Listen(static_cast<int>(due - heard.size()));
             heard.insert(heard.end(), samples.begin(), samples.end());
         }
+        std::set<std::pair<const GameObject*, std::string>> sounding;
+        std::map<const AudioSource*, float> playing;
         for (const Ref<AudioSource>& source : SceneManager::FindAll<AudioSource>(Inactive::Include)) {
             if (source->IsPlaying() && !source->IsMuted() && source->Clip()) {
                 clips.insert(source->Clip()->Name());
+                if (const auto before = _playing.find(&*source);
+                    before == _playing.end() || source->Time() < before->second) {
+                    ++starts[source->Clip()->Name()];
+                }
+                playing[&*source] = source->Time();
+                if (!sounding.emplace(source->GetGameObject().Get(), source->Clip()->Name()).second) {
+                    doubled.insert(source->Clip()->Name());
+                }
             }
         }
+        _playing = std::move(playing);
     }
+
+    std::map<const AudioSource*, float> _playing;  ///< where each sounding source was in its clip last frame
 };
 
 }
@@ -40,23 +59,36 @@ KESTRANE_TYPE(MixRecorder, Component);
 
 namespace {
 
+/// Hears the mix from now on, across scene loads.
+Ref<MixRecorder> Listen() {
+    EXPECT_TRUE(AudioOutput::OpenLoopback());
+    const Ref<GameObject> ears = GameObject::Create("Ears");
+    SceneManager::KeepAcrossLoads(ears);
+    return ears->AddComponent<MixRecorder>();
+}
+
+/// Opens every room, so that a level is entered by swiping to it.
+void UnlockEveryRoom(const TemporaryFolder& data, int lessonsDone) {
+    std::ofstream(data.Path() / "preferences.json")
+        << fmt::format(R"({{"LevelAmountDone": 99, "LastTutorialCompleted": {}}})", lessonsDone);
+}
+
 /// What the mix held while a level was played through to its end.
 struct LevelHeard {
     float peak = 0;  ///< the loudest moment, pre-limiter
     std::set<std::string> clips;
+    std::map<std::string, int> starts;
+    int goals = 0;
 };
 
 LevelHeard HearLevel(int index) {
     const TemporaryFolder data;
-    std::ofstream(data.Path() / "preferences.json")
-        << fmt::format(R"({{"LevelAmountDone": 99, "LastTutorialCompleted": {}}})", std::min(index, 3));
+    UnlockEveryRoom(data, std::min(index, 3));
     Playtest::Interpreter interpreter(Playtest::SessionSettings{.dataFolder = data.Path().string()});
-    EXPECT_TRUE(AudioOutput::OpenLoopback());
-    const Ref<GameObject> ears = GameObject::Create("Ears");
-    SceneManager::KeepAcrossLoads(ears);
-    const Ref<MixRecorder> recorder = ears->AddComponent<MixRecorder>();
-    for (const std::string& command :
-         {fmt::format("enter {}", index), std::string("autoplay"), std::string("wait 3")}) {
+    const Ref<MixRecorder> recorder = Listen();
+    // On to the win screen, whose stars and coins come after it has appeared.
+    for (const std::string& command : {fmt::format("enter {}", index), std::string("autoplay"),
+                                       std::string("wait popup MissionCompletePopup"), std::string("wait 2")}) {
         EXPECT_THAT(interpreter.Execute(command), testing::HasSubstr(R"("ok":true)")) << command;
     }
     const std::vector<float>& heard = recorder->heard;
@@ -69,7 +101,14 @@ LevelHeard HearLevel(int index) {
     }
     EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(heard.size(), 1)), 0.01) << "the level is all but silent";
     EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error in level " << index;
-    LevelHeard result{.peak = peak, .clips = recorder->clips};
+    EXPECT_THAT(recorder->doubled, testing::IsEmpty()) << "sounded twice over at once in level " << index;
+    const std::string state = interpreter.Execute("state");
+    int goals = 0;
+    for (std::size_t at = state.find(R"("required":)"); at != std::string::npos;
+         at = state.find(R"("required":)", at + 1)) {
+        ++goals;
+    }
+    LevelHeard result{.peak = peak, .clips = recorder->clips, .starts = recorder->starts, .goals = goals};
     interpreter.GetSession().Quit();
     return result;
 }
@@ -110,14 +149,43 @@ TEST(SoundMixPlaythrough, LevelsOfChainsBombsPlusesAndCratesPlayedToTheirEndNeve
 
 TEST(SoundMixPlaythrough, PlayedLevelsSoundTheBoardTheirMomentsAndTheirEnd) {
     std::set<std::string> heard;
-    for (const int index : {0, 6, 8}) {
+    for (const int index : {0, 6, 7, 8}) {
         const LevelHeard level = HearLevel(index);
         EXPECT_LT(level.peak, 1.0F) << "level " << index;
         heard.insert(level.clips.begin(), level.clips.end());
     }
-    for (const char* clip : {"BoardAppear", "Land", "Teleport", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
+    for (const char* clip : {"Swipe", "BoardAppear", "Land", "Teleport", "Exit", "GoalLand", "GoalDone", "Repair",
+                             "MovesLow", "Win", "Star", "Coin"}) {
         EXPECT_TRUE(heard.contains(clip)) << clip << " was never heard";
     }
+}
+
+TEST(SoundMixPlaythrough, EveryGoalMetSoundsItsNoteAndItsRepairEvenTheLastOfItsBatch) {
+    // One batch of three; batches of three and two; a clearing goal among others.
+    for (const int index : {1, 4, 8}) {
+        LevelHeard heard = HearLevel(index);
+        EXPECT_GT(heard.goals, 0);
+        EXPECT_EQ(heard.starts["GoalDone"], heard.goals) << "level " << index;
+        EXPECT_EQ(heard.starts["Repair"], heard.goals) << "level " << index;
+    }
+}
+
+TEST(SoundMixPlaythrough, RunningOutOfMovesSighsAsTheQuestionComesUp) {
+    const TemporaryFolder data;
+    UnlockEveryRoom(data, 3);
+    Player play(data);
+    const Ref<MixRecorder> recorder = Listen();
+    play("enter 4");
+    EXPECT_FALSE(recorder->clips.contains("Lose")) << "a level that has only begun sighs";
+    play.LoseTheLevel({"Red", "Yellow", "Green"});
+    play("wait popup OutOfMovesPopup");
+    play("wait 1");
+    EXPECT_TRUE(recorder->clips.contains("Lose"));
+    float peak = 0;
+    for (const float sample : recorder->heard) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_LT(peak, 1.0F);
 }
 }
 }

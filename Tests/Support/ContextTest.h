@@ -1,27 +1,10 @@
 #pragma once
 
-#include "Core/Core.h"
-#include "Core/DependencyInjection/Context.h"
 #include "Core/ObjectLifetime/ObjectLifetimeHandler.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/StandaloneContext.h"
 
 namespace Kestrane::Tests {
-
-/// A context over its own object, without parents or installers.
-class StandaloneContext final : public Context {
-public:
-    const std::vector<Ref<GameObject>>& RootObjects() const override { return _rootObjects; }
-
-private:
-    std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() override { return {}; }
-
-    void InstallBindings() override {
-        _rootObjects = {GetGameObject()};
-        BindInstance<Transform>(GetTransform(), Instantiator::DefaultParentId);
-    }
-
-    std::vector<Ref<GameObject>> _rootObjects;
-};
 
 /// An application with a running context. Bind what the objects under test resolve, then instantiate them.
 /// After `DisposeContext` or `Restart`, the next use starts an empty context.

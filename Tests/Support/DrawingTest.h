@@ -5,6 +5,8 @@
 #include "Engine/Window/Window.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace Kestrane::Tests {

@@ -56,7 +56,9 @@ def draw_pages(sprites, page_name):
 
 def encode_png(image):
     data = io.BytesIO()
-    image.save(data, "PNG", compress_level=2)
+    # The usual level rather than a quicker one: a page is encoded once, but decoded whenever it is loaded, and the
+    # smaller file is the quicker to decode, by a tenth or more for the large pages.
+    image.save(data, "PNG", compress_level=6)
     return data.getvalue()
 
 

@@ -3,8 +3,11 @@
 #include "Engine/Json/JsonReader.h"
 #include "Tools/Measure/Player.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 
 namespace Kestrane::Measure {

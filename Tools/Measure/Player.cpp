@@ -4,6 +4,8 @@
 #include "Game/Rooms/UIRoomSwiper.h"
 #include "Tools/Measure/StartUp.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Measure {
 namespace {
 

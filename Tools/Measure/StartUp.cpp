@@ -7,6 +7,7 @@
 #include "Tools/Playtest/Interpreter.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>

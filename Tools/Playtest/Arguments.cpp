@@ -4,6 +4,8 @@
 #include "Engine/Strings/Parse.h"
 #include "Engine/Strings/Strings.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Playtest {
 namespace {
 
@@ -32,7 +34,7 @@ bool Arguments::Accept(std::string_view word) {
 
 std::string Arguments::Word() {
     const std::string_view line = _rest;
-    const std::string word = Rest().substr(0, line.find_first_of(" \t"));
+    std::string word = Rest().substr(0, line.find_first_of(" \t"));
     _rest = Strings::Trim(line.substr(word.size()));
     return word;
 }

@@ -140,6 +140,8 @@ void Board::Follow() {
         return;
     }
     _followedGrid = grid;
+    // Found once here rather than at each chain: finding walks every scene, inside the frame being timed.
+    _followedMatchSystem = grid ? Find<MatchSystem>(*grid) : nullptr;
     _lastHits.clear();
     if (const Ref<ChainDragSystem> chains = grid ? Find<ChainDragSystem>(*grid) : nullptr) {
         chains->ChainDragSucceedReaching += {this, &Board::OnChainAccepted};
@@ -148,11 +150,10 @@ void Board::Follow() {
 
 void Board::OnChainAccepted(const std::vector<Ref<CellComponent>>& chain, const InvocationHandle& /*handle*/) {
     _lastHits.clear();
-    const Ref<MatchSystem> matchSystem = _followedGrid ? Find<MatchSystem>(*_followedGrid) : nullptr;
-    if (!matchSystem) {
+    if (!_followedMatchSystem) {
         return;
     }
-    for (const Ref<CellComponent>& cell : matchSystem->ListHits(chain).Keys()) {
+    for (const Ref<CellComponent>& cell : _followedMatchSystem->ListHits(chain).Keys()) {
         _lastHits.push_back(cell->GridPosition());
     }
 }

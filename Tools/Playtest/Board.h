@@ -12,6 +12,9 @@ class CellComponent;
 namespace Kestrane::Match3::Runtime::inline Grid {
 class GridSystem;
 }
+namespace Kestrane::Match3::Runtime::inline Matching {
+class MatchSystem;
+}
 
 namespace Kestrane::Playtest {
 
@@ -54,6 +57,7 @@ private:
     void OnChainAccepted(const std::vector<Ref<CellComponent>>& chain, const Core::Runtime::InvocationHandle& handle);
 
     Ref<GridSystem> _followedGrid;
+    Ref<Match3::Runtime::MatchSystem> _followedMatchSystem;
     std::vector<Vector2Int> _lastHits;
 };
 

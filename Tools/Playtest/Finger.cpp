@@ -3,6 +3,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Screen.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Playtest {
 
 std::vector<Ref<GameObject>> Finger::FindObjects(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "Game/Rooms/UIRoomSwiper.h"
 #include "Tools/Playtest/ChainChoice.h"
 
+#include <fmt/format.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -304,6 +305,7 @@ void Interpreter::Autoplay(Arguments& /*arguments*/, JsonWriter& answer) {
             throw PlaytestError("The board offers no chain.");
         }
         std::vector<Vector2> path;
+        path.reserve(chain.size());
         for (const Vector2Int& cell : chain) {
             path.push_back(Board::ScreenPositionOf(cell));
         }

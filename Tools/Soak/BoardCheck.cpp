@@ -6,6 +6,8 @@
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Grid/GridSystem.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Soak {
 namespace {
 

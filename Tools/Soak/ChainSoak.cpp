@@ -6,6 +6,9 @@
 #include "Tools/Soak/BoardCheck.h"
 #include "Tools/Soak/DataFolder.h"
 
+#include <fmt/format.h>
+
+#include <map>
 #include <random>
 
 namespace Kestrane::Soak {

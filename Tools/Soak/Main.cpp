@@ -5,6 +5,7 @@
 #include "Tools/Soak/MonkeyRuns.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -56,6 +57,7 @@ std::vector<int> StartsNamed(const std::vector<std::string>& names) {
         return Soak::EveryStart();
     }
     std::vector<int> starts;
+    starts.reserve(names.size());
     for (const std::string& name : names) {
         starts.push_back(name == "rooms" ? Soak::RoomsScreen : std::stoi(name));
     }

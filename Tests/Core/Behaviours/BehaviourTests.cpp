@@ -1,4 +1,5 @@
 #include "Core/Behaviours/RandomSpawnerInRect.h"
+#include "Core/Canvases/ScreenController.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Tests/Support/ContextTest.h"
@@ -84,6 +85,40 @@ TEST_F(SmallBehaviourTest, AMeshKeepsTheSpritesTextureAfterTheSpriteIsLetGo) {
         {"type": "MaterialTextureSetter", "_sprite": "Art/Interface/White"}]})");
     const auto sprite = Assets::Load<Sprite>("Art/Interface/White");
     EXPECT_EQ(mesh->GetPropertyBlock().GetTexture("_MainTex"), sprite->GetTexture());
+}
+
+TEST_F(SmallBehaviourTest, AScreenWithoutANotchShowsItsOwnLayoutWithTheContentInIt) {
+    Bind(std::make_shared<ScreenController>());
+    const Ref<GameObject> root = Instantiate(R"({"children": [{"name": "Plain"}, {"name": "Notched"},
+        {"name": "Content"}], "components": [{"type": "SwitcherBySafeArea", "_content": "/Content",
+        "_switchableObjects": [["NoSafeArea", "/Plain"], ["SafeAreaExists", "/Notched"]]}]})");
+    const Ref<Transform> plain = root->GetTransform()->Find("Plain");
+    EXPECT_TRUE(plain->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(root->GetTransform()->Find("Notched")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(root->GetTransform()->Find("Plain/Content"), plain->GetChild(0));
+}
+
+TEST_F(SmallBehaviourTest, AnAnimatedEffectGoesOnceItsClipsOrSkeletonsHaveFinished) {
+    const Ref<GameObject> flash = Instantiate(R"({"components": [{"type": "ClipPlayer", "_playOnEnable": true,
+        "_clip": {"length": 0.5}}, {"type": "AnimationStopDestroyer"}]})");
+    RunSeconds(0.3);
+    EXPECT_TRUE(flash);
+    RunSeconds(0.4);
+    EXPECT_FALSE(flash);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    const Ref<GameObject> glow = Instantiate(R"({"name": "Glow", "components": [{"type": "ClipPlayer",
+        "_playOnEnable": true, "_clip": {"length": 0.5, "loop": true}}, {"type": "AnimationStopDestroyer"}]})");
+    RunFrames(2);
+    EXPECT_FALSE(glow);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "There are no suitable animation in hierarchy of Glow, AnimationStopDestroyer is useless.")));
+
+    const Ref<GameObject> still = Instantiate(R"({"components": [{"type": "SkeletonAnimationsFinishNotifier"},
+        {"type": "DestroyerBySkeletonAnimationsFinish"}]})");
+    RunFrames(2);
+    EXPECT_FALSE(still) << "with no skeleton playing, it should go at once";
 }
 
 }

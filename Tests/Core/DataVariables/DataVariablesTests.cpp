@@ -107,7 +107,7 @@ TEST_F(DataVariablesTest, AuthoredComponentsSetVariablesAndRaiseEvents) {
 TEST_F(DataVariablesTest, ASavedVariableKeepsTheAssetsDefaultOnlyWithoutAFile) {
     const auto launch = [&] {
         Restart();
-        const auto variable = BindNewComponent<DataVariablesManager>()->GetVariableShared<int>(Score());
+        auto variable = BindNewComponent<DataVariablesManager>()->GetVariableShared<int>(Score());
         StartSaves();
         const Ref<SaveGroup> group = AddGroup();
         Instantiate(R"({"components": [{"type": "DataVariableSynchronizerSharedInt", "_variableAsset": "Score"}]})");

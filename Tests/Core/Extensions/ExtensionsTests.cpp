@@ -83,6 +83,11 @@ TEST_F(ExtensionsTest, ValuesAreComparedRoundedAndWritten) {
     EXPECT_FALSE(GeneralExtensions::InRange(5, 0, 5, true, false));
     EXPECT_THROW(ComparisonTypeExtensions::IsTrue(static_cast<ComparisonType>(6), 1, 1), ArgumentError);
     EXPECT_THAT(StringExtensions::SplitBy("abçdefg", 3), ElementsAre("abç", "def", "g"));
+    EXPECT_THAT(StringExtensions::SplitBy("abc", 3), ElementsAre("abc"));
+    for (const auto& [text, chunkLength] : {std::pair{"", 3}, std::pair{"abc", 0}}) {
+        const TextChunks chunks = StringExtensions::SplitBy(text, chunkLength);
+        EXPECT_THROW(chunks.begin(), ArgumentError) << "the first step fails, not the call";
+    }
     for (const int minute : {7, 10}) {
         EXPECT_EQ(DateTimeExtensions::Ceil({2024, 1, 1, 10, minute}, TimeSpan::FromMinutes(5)).Minute(), 10);
     }

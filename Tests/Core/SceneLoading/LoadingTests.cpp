@@ -1,3 +1,5 @@
+#include "Core/DependencyInjection/SceneContext.h"
+#include "Core/DependencyInjection/SceneContextRegistry.h"
 #include "Core/Inventory/CountedItem.h"
 #include "Core/LoadingScreens/LoadingScreenLockHelper.h"
 #include "Core/ResourceLoading/AssetManager.h"
@@ -240,6 +242,24 @@ TEST_F(LoadingTest, AHubRunsPreloadersByStageAndLeavesNestedOnesToTheirOwnHub) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Nested"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
     EXPECT_TRUE(all->IsCompleted());
+}
+
+TEST_F(LoadingTest, AContextMissingFromTheRegistryIsFoundInItsLoadedSceneOrItsAbsenceExplained) {
+    Enter("Rooms");
+    SceneContextRegistry& registry = ProjectContext::Instance()->GetSceneContextRegistry();
+    const SceneReferencePtr global = SceneRef("Global");
+    const Ref<SceneContext> context = registry.GetSceneContext(global);
+    registry.UnregisterSceneContext(global);
+    EXPECT_EQ(registry.GetSceneContext(global), context);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(
+                                  HasSubstr("[IoC] SceneContext for scene '"),
+                                  HasSubstr("' is not registered in SceneContextRegistry (scene is loaded, found "
+                                            "SceneContext component manually, context root active: True)"))));
+    registry.RegisterSceneContext(global, context);
+
+    EXPECT_THAT([&] { registry.GetSceneContext(SceneRef("Level")); },
+                testing::ThrowsMessage<InvalidOperationError>(
+                    testing::EndsWith("is not registered in SceneContextRegistry (failed to find scene)")));
 }
 
 }

@@ -36,39 +36,6 @@ private:
     }
 };
 
-class NoConverters final : public IConvertersFactory {
-    std::vector<std::shared_ptr<ISaveConverter>> CreateConverters(const Version& /*from*/,
-                                                                  const Version& /*to*/) override {
-        return {};
-    }
-};
-
-class FlowProjectInstaller final : public DependencyInstaller {
-    void InstallBindings(Context& context) override {
-        context.BindInstance<Transform>(GetTransform(), Instantiator::DefaultParentId);
-        context.BindInstance(Assets::Load<SceneAssetsDatabase>("Flow/Data#Database"));
-        context.BindSceneComponent<AssetManager>();
-        context.BindSceneComponent<LoadingPrioritySystem>();
-        context.BindSceneComponent<LoadingSystem>();
-        context.BindSceneComponent<LoadingPresenter>();
-        context.BindSceneComponent<LowMemoryNotificationSystem>();
-        context.BindSceneComponent<SaveManager>();
-        context.BindInstance<INodeSerializer>(std::make_shared<JsonNodeSerializer>());
-        context.BindInstance(std::make_shared<SaveConversionSystem>(GetComponentInChildren<SaveManager>(),
-                                                                    std::make_shared<NoConverters>()));
-    }
-};
-
-class FlowCoreInstaller final : public BaseSceneInstaller {
-    void InstallBindings(Context& context) override {
-        BaseSceneInstaller::InstallBindings(context);
-        context.BindSceneComponent<InputLockSystem>();
-        context.BindSceneComponent<GameControlsSystem>();
-        context.BindSceneComponent<PopupSystem>();
-        context.BindSceneComponent<DataVariablesManager>();
-    }
-};
-
 class FlowGlobalInstaller final : public BaseSceneInstaller {
     void InstallBindings(Context& context) override {
         BaseSceneInstaller::InstallBindings(context);
@@ -78,19 +45,14 @@ class FlowGlobalInstaller final : public BaseSceneInstaller {
 };
 
 KESTRANE_TYPE(FlowProbe, BaseBehaviour, IInitable, IDisposable, ISceneLoadable);
-KESTRANE_TYPE(FlowProjectInstaller, DependencyInstaller);
-KESTRANE_TYPE(FlowCoreInstaller, BaseSceneInstaller);
 KESTRANE_TYPE(FlowGlobalInstaller, BaseSceneInstaller);
 
-constexpr std::string_view ProjectTemplate = R"({"name": "Project",
-    "components": [{"type": "ProjectContext", "_installers": ["."]}, {"type": "FlowProjectInstaller"},
-                   {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"}],
-    "children": [{"name": "Services", "components": [
-        {"type": "LowMemoryNotificationSystem", "_highMemoryPressureWarningCountMin": 1},
-        {"type": "SaveManager", "_pathes": [["Global", "global.json"], ["Version", "version.json"]]},
-        {"type": "AssetManager"}, {"type": "LoadingPrioritySystem"}, {"type": "LoadingPresenter"},
-        {"type": "LoadingSystem", "_dependenciesDataRef": "Flow/Data#Dependencies"},
-        {"type": "LoadingScreenProvider", "_loadingScreenType": "Logo", "_loadingScreenTemplate": "Flow/Screen"}]}]})";
+constexpr std::string_view Services =
+    R"({"type": "LowMemoryNotificationSystem", "_highMemoryPressureWarningCountMin": 1},
+    {"type": "SaveManager", "_pathes": [["Global", "global.json"], ["Version", "version.json"]]},
+    {"type": "AssetManager"}, {"type": "LoadingPrioritySystem"}, {"type": "LoadingPresenter"},
+    {"type": "LoadingSystem", "_dependenciesDataRef": "Flow/Data#Dependencies"},
+    {"type": "LoadingScreenProvider", "_loadingScreenType": "Logo", "_loadingScreenTemplate": "Flow/Screen"})";
 
 constexpr std::string_view FlowData = R"({
     "Dependencies": {"type": "LoadingDependenciesData", "id": "flow.dependencies",
@@ -114,17 +76,8 @@ constexpr std::string_view FlowData = R"({
 constexpr std::string_view Fading =
     R"({"type": "SimpleAnimation", "_animationClips": [["Show", {"length": 0.2}], ["Hide", {"length": 0.2}]]})";
 
-/// Every scene has these two roots, both stored inactive.
-std::string SceneJson(std::string_view installer, std::string_view mainComponents, std::string_view mainChildren = {}) {
-    return fmt::format(R"({{"roots": [
-        {{"name": "Context", "active": false, "components": [{{"type": "SceneRoot", "_rootType": "Context"}},
-            {{"type": "SceneContext", "_installers": ["."]}}, {{"type": "{}"}}, {{"type": "ObjectLifetimeHandler"}}]}},
-        {{"name": "Main", "active": false, "components": [{{"type": "SceneRoot"}}, {}], "children": [{}]}}]}})",
-                       installer, mainComponents, mainChildren);
-}
-
 std::string PopupJson(std::string_view animation) {
-    return SceneJson(
+    return SceneGameTest::SceneJson(
         "PopupInstaller",
         fmt::format(
             R"({{"type": "Popup", "_animation": ".", "_canvasSorter": "./Canvas", "_canvasGroup": "./Canvas"}}, {})",
@@ -140,7 +93,7 @@ SceneFlowTest::SceneFlowTest() {
         {"Entry", R"({"roots": [{"name": "Start"}]})"},
         {"Core",
          SceneJson(
-             "FlowCoreInstaller", R"({"type": "InputLockSystem"}, {"type": "GameControlsSystem"},
+             CoreInstaller, R"({"type": "InputLockSystem"}, {"type": "GameControlsSystem"},
             {"type": "DataVariablesManager"}, {"type": "LoadingScreenInputLocker"}, {"type": "FlowProbe"},
             {"type": "PopupSystem", "_popupSettingsMap": "Flow/Data#PopupSettings", "_popupsTintSort": "./Tint"})",
              R"({"name": "Tint", "rect": "fill", "components": [{"type": "Canvas"}, {"type": "CanvasSorter"}]})")},
@@ -160,23 +113,12 @@ SceneFlowTest::SceneFlowTest() {
          PopupJson(R"({"type": "SimpleAnimation", "_animationClips": [["Show", null], ["Hide", null]]})")},
         {"Popups/Empty", SceneJson("BaseSceneInstaller", probe)},
     };
-    std::string references;
-    for (const auto& [path, json] : scenes) {
-        if (!json.empty()) {
-            WriteContent("Flow/" + path + ".scene.json", json);
-        }
-        references +=
-            fmt::format(R"({0}"{1}": {{"type": "SceneReference", "id": "flow.{1}", "_sceneGuid": "Flow/{2}"}})",
-                        references.empty() ? "" : ",", path.substr(path.find('/') + 1), path);
-    }
-    WriteContent("Flow/Refs.assets.json", "{" + references + "}");
+    WriteGame("Flow", scenes);
     WriteContent("Flow/Data.assets.json", FlowData);
-    WriteContent("Flow/Project.template.json", ProjectTemplate);
+    WriteContent("Flow/Project.template.json", ProjectJson("Flow", Services));
     WriteContent(
         "Flow/Screen.template.json",
         fmt::format(R"({{"components": [{{"type": "LoadingScreenCommon", "_animation": "."}}, {}]}})", Fading));
-    WriteContent("Catalog.json", fmt::format(R"({{"firstScene": "Flow/Entry", "addresses": {{"{}": "Flow/Project"}}}})",
-                                             ProjectContext::AddressablePath));
 }
 
 void SceneFlowTest::Launch() {

@@ -8,7 +8,7 @@
 #include "Core/Popups/PopupSystem.h"
 #include "Core/SceneLoading/ISceneLoadable.h"
 #include "Core/SceneLoading/LoadingSystem.h"
-#include "Tests/Support/EngineTest.h"
+#include "Tests/Scenes/SceneGameTest.h"
 
 namespace Kestrane::Tests {
 
@@ -19,8 +19,8 @@ struct FlowJournal {
     ProcessPtr preload;
 };
 
-/// A small game, all from data: an entry scene, the project, two static scenes, two single scenes and some popups.
-class SceneFlowTest : public EngineTest {
+/// A small game, all from data: two static scenes, two single scenes and some popups.
+class SceneFlowTest : public SceneGameTest {
 protected:
     using ScreenType = LoadingSystem::LoadingScreenType;
 

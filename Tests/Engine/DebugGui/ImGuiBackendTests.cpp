@@ -42,6 +42,42 @@ public:
 };
 KESTRANE_TYPE(BrokenWindow);
 
+/// A label of large type, with or without its image, and nothing else.
+class ImageLabelWindow final : public Component {
+public:
+    static void Describe(Type<ImageLabelWindow>& type) {
+        type.Is<Component>().Field("hasImage", &ImageLabelWindow::hasImage);
+    }
+
+    void OnGUI() override {
+        Gui::BeginWindow({0, 0, 400, 400});
+        Gui::Label("", {.style = GuiStyle{.fontSize = 48}, .hasImage = hasImage});
+        Gui::EndWindow();
+    }
+
+    bool hasImage = false;
+};
+KESTRANE_TYPE(ImageLabelWindow);
+
+/// Whether the picture holds a white square at least `side` pixels across.
+bool HasWhiteSquare(const Pixels& picture, int side) {
+    const auto isWhite = [&](int x, int y) { return picture.At(x, y).r > 0.98F && picture.At(x, y).b > 0.98F; };
+    for (int y = 0; y + side <= picture.size.y; y += 2) {
+        for (int x = 0; x + side <= picture.size.x; x += 2) {
+            bool isSquare = true;
+            for (int dy = 0; dy < side && isSquare; ++dy) {
+                for (int dx = 0; dx < side && isSquare; ++dx) {
+                    isSquare = isWhite(x + dx, y + dy);
+                }
+            }
+            if (isSquare) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 class ImGuiBackendTest : public DrawingTest {
 protected:
     ImGuiBackendTest() : DrawingTest({400, 400}) {}
@@ -88,6 +124,17 @@ TEST_F(ImGuiBackendTest, AWindowLeftOpenByAFailingDrawerIsClosedAndTheNextFrames
     RunFrames(4);
     EXPECT_EQ(window->presses, 1) << "the window after the broken one should still take clicks";
     TakeErrors();
+}
+
+TEST_F(ImGuiBackendTest, ALabelWithAnImageShowsAWhiteSquareAsTallAsItsLine) {
+    for (const bool hasImage : {false, true}) {
+        const Ref<GameObject> window =
+            Spawn(fmt::format(R"({{"components": [{{"type": "ImageLabelWindow", "hasImage": {}}}]}})", hasImage));
+        RunFrames(2);
+        EXPECT_EQ(HasWhiteSquare(Picture(), 40), hasImage) << "with an image: " << hasImage;
+        window->Destroy();
+        RunFrames(2);
+    }
 }
 
 }

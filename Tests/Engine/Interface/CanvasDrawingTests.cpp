@@ -2,6 +2,8 @@
 #include "Engine/Text/Text.h"
 #include "Tests/Support/DrawingTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 namespace {

@@ -56,4 +56,36 @@ TEST_F(HeadlessTest, AnimationLayoutAndHitTestsComeOutTheSameWithAndWithoutDrawi
 }
 
 }
+
+TEST_F(InterfaceTest, APressFindsTheCanvasDrawnInFrontWhateverOrderTheCanvasesWereEnabledIn) {
+    struct Case {
+        int firstOrder;
+        bool isFirstEnabledLast;
+        std::string_view hit;
+    };
+    // In the same drawing place the later in the hierarchy is in front; a higher order goes in front of it.
+    for (const auto& [firstOrder, isFirstEnabledLast, hit] :
+         {Case{0, false, "Second"}, Case{0, true, "Second"}, Case{1, true, "First"}, Case{1, false, "First"}}) {
+        std::vector<Ref<GameObject>> canvases;
+        for (const auto& [name, order] : {std::pair{"First", firstOrder}, std::pair{"Second", 0}}) {
+            canvases.push_back(Spawn(fmt::format(
+                R"({{"rect": {{}}, "components": [{{"type": "Canvas", "_renderMode": "Overlay", "_sortingOrder": {}}}],
+                    "children": [{{"name": "{}", "rect": "fill", "components": [{{"type": "Image"}}, {{"type": "Button"}}]}}]}})",
+                order, name)));
+        }
+        if (isFirstEnabledLast) {
+            canvases[0]->SetActive(false);
+            RunFrames();
+            canvases[0]->SetActive(true);
+        }
+        RunFrames();
+        const Ref<Transform> found = Input::HitTest({200, 200});
+        EXPECT_EQ(found ? found->GetGameObject()->Name() : "nothing", hit)
+            << "order " << firstOrder << (isFirstEnabledLast ? ", enabled last" : "");
+        for (const Ref<GameObject>& canvas : canvases) {
+            canvas->Destroy();
+        }
+        RunFrames();
+    }
+}
 }

@@ -243,4 +243,37 @@ TEST_F(PixelTest, AnAtlasPageDrawnSmallShowsTheMeanOfItsPixels) {
 }
 }
 
+TEST_F(PixelTest, PagesPreparedAheadTakeAFrameEachAndAreNotReadAgainWhenDrawn) {
+    Pixels green({4, 4});
+    for (std::size_t pixel = 0; pixel < green.bytes.size(); pixel += 4) {
+        green.bytes[pixel + 1] = green.bytes[pixel + 3] = 255;
+    }
+    std::vector<std::shared_ptr<AsyncOperation>> preparations;
+    for (const std::string file : {"Ahead0.png", "Ahead1.png"}) {
+        WriteContent(file, green.EncodePng());
+        preparations.push_back(Graphics::PrepareAsync(std::make_shared<Texture>(file, Vector2Int(4, 4))));
+    }
+    const auto done = [&preparations] {
+        return std::ranges::count_if(preparations, [](const auto& preparation) { return preparation->IsDone(); });
+    };
+    RunFrames();
+    EXPECT_EQ(done(), 1);
+    RunFrames();
+    EXPECT_EQ(done(), 2);
+
+    // Read when prepared, so a file that has since gone bad does not show.
+    const auto texture = std::make_shared<Texture>("Ahead2.png", Vector2Int(4, 4));
+    WriteContent("Ahead2.png", green.EncodePng());
+    const std::shared_ptr<AsyncOperation> preparation = Graphics::PrepareAsync(texture);
+    RunFrames();
+    ASSERT_EQ(preparation->Status(), OperationStatus::Succeeded);
+    WriteContent("Ahead2.png", "not a picture");
+    Spawn(R"({"components": [{"type": "SpriteRenderer", "_size": [2, 2]}]})")
+        ->GetComponent<SpriteRenderer>()
+        ->SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 4, 4}));
+
+    EXPECT_THAT(At(Picture(), 0, 0), LooksLike(SeenGreen));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }

@@ -2,20 +2,12 @@
 #include "Engine/Text/Text.h"
 #include "Game/ChainStars/ChainStarsSystem.h"
 #include "Game/ChainStars/StarsCountForWin.h"
-#include "Match3/Levels/ILevelSelection.h"
 #include "Match3/Matching/MatchSystem.h"
+#include "Tests/Game/LevelStandIns.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
 namespace {
-
-class FixedLevelSelection final : public Object, public ILevelSelection {
-public:
-    int SelectedLevelIndex() const override { return index; }
-    void NextLevelIndex() override { ++index; }
-
-    int index = 4;
-};
 
 /// Both counters of one level's stars, over a match system whose star event the test raises.
 class ChainStarsTest : public ContextTest {
@@ -24,6 +16,7 @@ protected:
         matchSystem =
             Spawn(R"({"active": false, "components": [{"type": "MatchSystem"}]})")->GetComponent<MatchSystem>();
         Bind(matchSystem);
+        selection->index = 4;
         Bind<ILevelSelection>(selection);
     }
 

@@ -8,6 +8,8 @@
 #include "Tests/Support/ContextTest.h"
 #include "Tests/Support/ScriptedGui.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "Match3/Levels/LevelDifficulty.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 /// Writes down the difficulties that reach it.

@@ -2,6 +2,8 @@
 #include "Game/LevelInfo/SimpleTimerPresenter.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 /// Shows whatever time the test sets.

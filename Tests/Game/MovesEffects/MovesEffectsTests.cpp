@@ -11,27 +11,10 @@
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
 #include "Match3/Requirements/LimitationsSystem.h"
 #include "Match3/Requirements/MovesRequirement.h"
+#include "Tests/Game/LevelStandIns.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
-namespace {
-
-/// Ends the level when the test says so.
-class ScriptedCompletionRule final : public BaseBehaviour, public ILevelCompletionRule {
-public:
-    LevelCompletionState GetState() const override { return state; }
-    bool IsStable() const override { return true; }
-    void Deactivate() override {}
-
-    void Enter(LevelCompletionState next) {
-        state = next;
-        LevelCompletionStateChanged.Raise(next);
-    }
-
-    LevelCompletionState state = LevelCompletionState::NotCompleted;
-};
-
-}
 
 /// Counts the calls that content makes to it.
 class FewMovesProbe final : public BaseBehaviour {
@@ -43,7 +26,6 @@ public:
     int heard = 0;
 };
 
-KESTRANE_TYPE(ScriptedCompletionRule, BaseBehaviour, ILevelCompletionRule);
 KESTRANE_TYPE(FewMovesProbe);
 
 namespace {
@@ -55,7 +37,7 @@ protected:
             "Moves": {"type": "MovesRequirement", "id": "moves.fx", "_requiredTurns": 10, "_rewardBonusPrice": 2},
             "Board": {"type": "GameControlsMode", "id": "moves.fx.board"}})");
         limitations = Bind(Dormant<LimitationsSystem>());
-        rule = Bind<ILevelCompletionRule>(Ref<ScriptedCompletionRule>(Dormant<ScriptedCompletionRule>()));
+        Bind<ILevelCompletionRule>(rule);
         BindNewComponent<GameControlsSystem>();
         BindNewComponent<DataVariablesManager>();
         Bind(Dormant<FieldStabilizationSystem>());
@@ -88,7 +70,7 @@ protected:
     }
 
     Ref<LimitationsSystem> limitations;
-    Ref<ScriptedCompletionRule> rule;
+    std::shared_ptr<ScriptedCompletionRule> rule = std::make_shared<ScriptedCompletionRule>();
     Ref<LevelRewardSequence> rewardSequence;
     std::shared_ptr<MovesRequirement::Instance> moves;
 };

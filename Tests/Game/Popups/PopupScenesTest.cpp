@@ -42,45 +42,14 @@
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Match3/Levels/LevelBuilder.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 
 KESTRANE_TYPE(ReadyVideoPlacement, RewardedVideoPlacement);
 KESTRANE_TYPE(RecordingLoadingSequence, BaseLoadingSequenceM3);
 
 namespace {
-
-class NoSaveConverters final : public IConvertersFactory {
-    std::vector<std::shared_ptr<ISaveConverter>> CreateConverters(const Version& /*from*/,
-                                                                  const Version& /*to*/) override {
-        return {};
-    }
-};
-
-class PopupsProjectInstaller final : public DependencyInstaller {
-    void InstallBindings(Context& context) override {
-        context.BindInstance<Transform>(GetTransform(), Instantiator::DefaultParentId);
-        context.BindInstance(Assets::Load<SceneAssetsDatabase>("Pop/Data#Database"));
-        context.BindSceneComponent<AssetManager>();
-        context.BindSceneComponent<LoadingPrioritySystem>();
-        context.BindSceneComponent<LoadingSystem>();
-        context.BindSceneComponent<LoadingPresenter>();
-        context.BindSceneComponent<LowMemoryNotificationSystem>();
-        context.BindSceneComponent<SaveManager>();
-        context.BindInstance<INodeSerializer>(std::make_shared<JsonNodeSerializer>());
-        context.BindInstance(std::make_shared<SaveConversionSystem>(GetComponentInChildren<SaveManager>(),
-                                                                    std::make_shared<NoSaveConverters>()));
-    }
-};
-
-class PopupsCoreInstaller final : public BaseSceneInstaller {
-    void InstallBindings(Context& context) override {
-        BaseSceneInstaller::InstallBindings(context);
-        context.BindSceneComponent<InputLockSystem>();
-        context.BindSceneComponent<GameControlsSystem>();
-        context.BindSceneComponent<PopupSystem>();
-        context.BindSceneComponent<DataVariablesManager>();
-    }
-};
 
 /// The level's side of the popups. What the popups only call on is left uninjected, outside the scene.
 class PopupsLevelInstaller final : public BaseSceneInstaller {
@@ -128,23 +97,13 @@ class PopupsLevelInstaller final : public BaseSceneInstaller {
     }
 };
 
-KESTRANE_TYPE(PopupsProjectInstaller, DependencyInstaller);
-KESTRANE_TYPE(PopupsCoreInstaller, BaseSceneInstaller);
 KESTRANE_TYPE(PopupsLevelInstaller, BaseSceneInstaller);
-
-std::string SceneJson(std::string_view installer, std::string_view mainComponents, std::string_view mainChildren = {}) {
-    return fmt::format(R"({{"roots": [
-        {{"name": "Context", "active": false, "components": [{{"type": "SceneRoot", "_rootType": "Context"}},
-            {{"type": "SceneContext", "_installers": ["."]}}, {{"type": "{}"}}, {{"type": "ObjectLifetimeHandler"}}]}},
-        {{"name": "Main", "active": false, "components": [{{"type": "SceneRoot"}}, {}], "children": [{}]}}]}})",
-                       installer, mainComponents, mainChildren);
-}
 
 constexpr std::string_view Fading =
     R"({"type": "SimpleAnimation", "_animationClips": [["Show", {"length": 0.2}], ["Hide", {"length": 0.2}]]})";
 
 std::string PopupJson(std::string_view popup, std::string_view children = {}) {
-    return SceneJson(
+    return SceneGameTest::SceneJson(
         "PopupInstaller", fmt::format(R"({}, {}, {{"type": "PresenterHub"}})", popup, Fading),
         fmt::format(
             R"({{"name": "Canvas", "rect": "fill", "components": [{{"type": "Canvas"}}, {{"type": "CanvasSorter"}},
@@ -200,7 +159,7 @@ PopupScenesTest::PopupScenesTest() {
         {"Entry", R"({"roots": [{"name": "Start"}]})"},
         {"Core",
          SceneJson(
-             "PopupsCoreInstaller", R"({"type": "InputLockSystem"}, {"type": "GameControlsSystem"},
+             CoreInstaller, R"({"type": "InputLockSystem"}, {"type": "GameControlsSystem"},
                 {"type": "DataVariablesManager"},
                 {"type": "PopupSystem", "_popupSettingsMap": "Pop/Data#PopupSettings", "_popupsTintSort": "./Tint"})",
              R"({"name": "Tint", "rect": "fill", "components": [{"type": "Canvas"}, {"type": "CanvasSorter"}]})")},
@@ -257,13 +216,7 @@ PopupScenesTest::PopupScenesTest() {
                        {"name": "Close", "components": [{"type": "Button"},
                            {"type": "ClosePopupWithButtonPressed", "_closeButton": ":Button"}]})")},
     };
-    std::string references;
-    for (const auto& [path, json] : scenes) {
-        WriteContent("Pop/" + path + ".scene.json", json);
-        references += fmt::format(R"({0}"{1}": {{"type": "SceneReference", "id": "pop.{1}", "_sceneGuid": "Pop/{2}"}})",
-                                  references.empty() ? "" : ",", path.substr(path.find('/') + 1), path);
-    }
-    WriteContent("Pop/Refs.assets.json", "{" + references + "}");
+    WriteGame("Pop", scenes);
     WriteContent("Pop/Data.assets.json", Data);
     WriteContent("Pop/Cohorts.template.json",
                  R"({"components": [{"type": "CohortsManager", "_cohorts": ["Pop/Data#Cohort"]}]})");
@@ -283,16 +236,10 @@ PopupScenesTest::PopupScenesTest() {
     WriteContent("Pop/Sequence.template.json",
                  R"({"active": false, "components": [{"type": "RecordingLoadingSequence"}]})");
     WriteContent("Pop/Reward.template.json", R"({"components": [{"type": "LevelRewardSequence"}]})");
-    WriteContent("Pop/Project.template.json", R"({"name": "Project",
-            "components": [{"type": "ProjectContext", "_installers": ["."]}, {"type": "PopupsProjectInstaller"},
-                           {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"}],
-            "children": [{"name": "Services", "components": [
-                {"type": "LowMemoryNotificationSystem"},
+    WriteContent("Pop/Project.template.json", ProjectJson("Pop", R"({"type": "LowMemoryNotificationSystem"},
                 {"type": "SaveManager", "_pathes": [["Global", "global.json"], ["Version", "version.json"]]},
                 {"type": "AssetManager"}, {"type": "LoadingPrioritySystem"}, {"type": "LoadingPresenter"},
-                {"type": "LoadingSystem", "_dependenciesDataRef": "Pop/Data#Dependencies"}]}]})");
-    WriteContent("Catalog.json", fmt::format(R"({{"firstScene": "Pop/Entry", "addresses": {{"{}": "Pop/Project"}}}})",
-                                             ProjectContext::AddressablePath));
+                {"type": "LoadingSystem", "_dependenciesDataRef": "Pop/Data#Dependencies"})"));
 
     SceneManager::Load(Assets::FirstScene(), LoadSceneMode::Single);
     const ProcessPtr load = ProjectContext::Instance()->Container().Resolve<LoadingSystem>()->LoadSceneSingle(

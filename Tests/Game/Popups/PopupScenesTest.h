@@ -8,7 +8,8 @@
 #include "Match3/LevelCompletion/LevelFailureHandler.h"
 #include "Match3/Levels/BaseLoadingSequenceM3.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
-#include "Tests/Support/EngineTest.h"
+#include "Tests/Game/LevelStandIns.h"
+#include "Tests/Scenes/SceneGameTest.h"
 
 namespace Kestrane::Tests {
 
@@ -50,21 +51,6 @@ public:
     LevelReference reference;
 };
 
-/// A completion rule that is where the test puts it: `Services::Get<ScriptedCompletionRule>()`.
-class ScriptedCompletionRule final : public Object, public ILevelCompletionRule {
-public:
-    LevelCompletionState GetState() const override { return state; }
-    bool IsStable() const override { return true; }
-    void Deactivate() override {}
-
-    void Enter(LevelCompletionState next) {
-        state = next;
-        LevelCompletionStateChanged.Raise(next);
-    }
-
-    LevelCompletionState state = LevelCompletionState::NotCompleted;
-};
-
 /// Counts the next levels that it is asked for, and loads nothing.
 class RecordingLoadingSequence final : public BaseLoadingSequenceM3 {
 public:
@@ -76,9 +62,9 @@ public:
     int nextLevelLoads = 0;
 };
 
-/// The popups of a level, all from data: a project, a core scene with the popup system, a level scene with the
-/// services that the popups and the level's answers need, and popup scenes that depend on the level.
-class PopupScenesTest : public EngineTest {
+/// The popups of a level, all from data: a level scene with the services that the popups and the level's answers need,
+/// and popup scenes that depend on the level.
+class PopupScenesTest : public SceneGameTest {
 protected:
     PopupScenesTest();
 

@@ -6,19 +6,11 @@
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/Chip/ChipContainerComponent.h"
 #include "Match3/Grid/GridSystem.h"
-#include "Match3/Levels/ILevelSelection.h"
+#include "Tests/Game/LevelStandIns.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
 namespace {
-
-class FixedLevelSelection final : public Object, public ILevelSelection {
-public:
-    int SelectedLevelIndex() const override { return index; }
-    void NextLevelIndex() override { ++index; }
-
-    int index = 0;
-};
 
 /// A row of four cells at y = 3, each with a chip, and the tutorial's darkening, masks and hand.
 class TutorialControllerTest : public ContextTest {

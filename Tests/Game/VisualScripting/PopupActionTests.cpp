@@ -3,6 +3,8 @@
 #include "Game/VisualScripting/ShowPopupAction.h"
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "Game/Widgets/UiTransformFollower.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

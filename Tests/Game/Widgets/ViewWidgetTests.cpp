@@ -153,11 +153,12 @@ TEST_F(VariableViewTest, ASkeletonTakesItsColourWhenItChanges) {
         {"type": "SkeletonAnimation", "_data": {"animations": {"idle": {}}}},
         {"type": "SkeletonColorSetter", "_color": "#FF0000"}]})");
     RunFrames();
-    EXPECT_EQ(setter->GetComponent<Skeleton>()->GetColor(), Color(1, 0, 0, 1));
-    EXPECT_EQ(setter->SkeletonColor(), Color(1, 0, 0, 1));
-    setter->GetComponent<Skeleton>()->SetColor(Color(0, 0, 1, 1));
+    EXPECT_EQ(setter->GetComponent<Skeleton>()->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(setter->SkeletonColor(), (Color{1, 0, 0, 1}));
+    setter->GetComponent<Skeleton>()->SetColor(Color{0, 0, 1, 1});
     RunFrames();
-    EXPECT_EQ(setter->GetComponent<Skeleton>()->GetColor(), Color(0, 0, 1, 1)) << "an unchanged colour is not applied";
+    EXPECT_EQ(setter->GetComponent<Skeleton>()->GetColor(), (Color{0, 0, 1, 1}))
+        << "an unchanged colour is not applied";
 }
 
 }

@@ -6,7 +6,11 @@
 #include "Match3/Impacting/Impact.h"
 #include "Match3/PlayerActions/ImpactWeights.h"
 #include "Match3/PlayerActions/PlayerActionCollector.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
+
+#include <fmt/format.h>
+
+#include <span>
 
 namespace Kestrane::Tests {
 namespace {
@@ -72,7 +76,7 @@ protected:
     MatchPtr MatchOf(const std::vector<Vector2Int>& positions) {
         const auto match = std::make_shared<MatchCommon>(positions.front(), 0);
         GetInstantiator().InstantiateObject(match);
-        for (const Vector2Int& position : positions | std::views::drop(1)) {
+        for (const Vector2Int& position : std::span(positions).subspan(1)) {
             match->AddPosition(position);
         }
         return match;
@@ -107,7 +111,7 @@ TEST_F(ChainMatchActionTest, TheBoardsMatchesAreOfferedAsMovesThatWeighNothingAn
     // A chip that a hit has reached counts while it is still in its cell.
     std::vector<float> weights;
     for (const Vector2Int& position : {Vector2Int(0, 1), Vector2Int(1, 1)}) {
-        At(position.x, position.y)->Chip()->Impacting +=
+        CellAt(position.x, position.y)->Chip()->Impacting +=
             [&](Ref<ChipComponent> /*chip*/, const std::shared_ptr<ImpactType>& /*type*/) {
                 weights.push_back(Resolve<ImpactWeightSystem>()->CalculateWeight());
             };
@@ -135,7 +139,7 @@ TEST_F(ChainMatchActionTest, AMoveIsReplayedAsADragWithAQuarterSecondForEachCell
         finished.clear();
         const auto match = std::make_shared<MatchCommon>(test.positions.front(), 0);
         GetInstantiator().InstantiateObject(match);
-        for (const Vector2Int& position : test.positions | std::views::drop(1)) {
+        for (const Vector2Int& position : std::span(test.positions).subspan(1)) {
             match->AddPosition(position);
         }
         const auto move = GetInstantiator().InstantiateObject(std::make_shared<ChipChainMatchPlayerAction>(match));
@@ -155,8 +159,8 @@ TEST_F(ChainMatchActionTest, TheDragStaysOpenWhileAListenerHoldsTheAcceptedChain
     InvocationHandle held;
     chainDragSystem->ChainDragSucceedReaching +=
         [&](const CellChain& /*chain*/, const InvocationHandle& handle) { held = handle->Lock(); };
-    input->StartCellSwipe(At(0, 1)->Presenter());
-    input->ContinueCellSwipe(At(1, 1)->Presenter());
+    input->StartCellSwipe(CellAt(0, 1)->Presenter());
+    input->ContinueCellSwipe(CellAt(1, 1)->Presenter());
     input->CompleteCellSwipe();
     RunSeconds(0.5);
     EXPECT_TRUE(input->IsInDrag());

@@ -8,7 +8,7 @@
 #include "Match3/Chip/IImpactController.h"
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Levels/LevelResourcesPreloader.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/Throws.h"
 
 namespace Kestrane::Tests {
@@ -67,7 +67,7 @@ TEST_F(ChipLifetimeTest, AChipWhoseViewWasNeverPreloadedFailsToAppear) {
 
 TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFails) {
     Build({"k"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> stubborn = cell->Chip();
     const Ref<ChipComponent> newcomer = MakeChip('R');
     EXPECT_THROW(cell->ReplaceChip(newcomer, chainImpact), InvalidOperationError);
@@ -83,7 +83,7 @@ TEST_F(ChipLifetimeTest, AReplacementTheOldChipRejectsLeavesTheCellAsItWasAndFai
 
 TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKindBackFromIt) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> blocked = cell->Chip();
     const auto exit = LoadImpactType("Exit");
     ASSERT_FALSE(blocked->CanBeImpacted(exit));
@@ -100,9 +100,37 @@ TEST_F(ChipLifetimeTest, AForcedReplacementABlockedChipRejectsTakesTheForcedKind
     EXPECT_EQ(cell->Chip(), blocked);
 }
 
+TEST_F(ChipLifetimeTest, OnlyAKindOfChipWithAnImpactingProcessKeepsItsCellBusyWhileItsHitIsHeld) {
+    Build({".."});
+    WriteContent("Test/Chips/Unprocessed.template.json", R"({"name": "Unprocessed", "components": [
+        {"type": "ChipComponent", "_settings": "Test/Board#Poppable"},
+        {"type": "ChipTagsComponent", "_tags": ["Board/Tags#Red"]},
+        {"type": "ChipStatusController", "_canFallBlockReason": "Test/Board#BlockedFromFalling"}]})");
+    const auto priority = MakeAsset<ImpactPriority>(
+        "Test/Priority", R"({"type": "ImpactPriority", "id": "test.priority.holding", "_value": 5})");
+    const std::array chips{MakeChip('R'), GetInstantiator()
+                                              .Instantiate(Assets::Load<GameObject>("Test/Chips/Unprocessed"))
+                                              ->GetComponent<ChipComponent>()};
+    for (int x = 0; x < 2; ++x) {
+        SCOPED_TRACE(chips[x]->Name());
+        const Ref<CellComponent> cell = CellAt(x, 0);
+        cell->InsertChip(chips[x], GenerationSource::Instantiation);
+        auto controller = std::make_shared<HoldingController>(priority);
+        chips[x]->AddImpactController(controller);
+
+        impactSystem->ScheduleImpact(cell, chainImpact)->Perform();
+        ASSERT_TRUE(controller->held);
+        EXPECT_EQ(cell->IsStable(), x == 1) << "busy only with a process to hold it by";
+        controller->held->Unlock();
+        RunFrames();
+        EXPECT_TRUE(cell->IsStable());
+        EXPECT_FALSE(cell->Chip());
+    }
+}
+
 TEST_F(ChipLifetimeTest, AChipDisposedInTheMiddleOfItsImpactFreesItsCell) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const Ref<ChipComponent> chip = cell->Chip();
     const auto priority = MakeAsset<ImpactPriority>(
         "Test/Priority", R"({"type": "ImpactPriority", "id": "test.priority.holding", "_value": 5})");

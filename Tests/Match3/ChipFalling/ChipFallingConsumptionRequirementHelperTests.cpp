@@ -5,7 +5,7 @@
 #include "Match3/PlayerActions/ImpactWeights.h"
 #include "Match3/Requirements/ChipRequirement.h"
 #include "Match3/Requirements/IGoalsSystem.h"
-#include "Tests/Match3/Gravity/CharacterBoard.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 
@@ -22,7 +22,7 @@ KESTRANE_TYPE(NoGoals, BaseBehaviour, IGoalsSystem);
 
 namespace {
 
-class ChipFallingConsumptionRequirementHelperTest : public CharacterBoardTest {
+class ChipFallingConsumptionRequirementHelperTest : public BoardTest {
 protected:
     /// A board with a helper for a goal of keys. The zone in view is the whole board.
     void BuildWithHelper(const std::vector<std::string_view>& rows) {

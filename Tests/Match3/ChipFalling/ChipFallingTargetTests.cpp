@@ -6,12 +6,12 @@
 #include "Match3/Grid/GridAnimator.h"
 #include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Levels/LevelBuilder.h"
-#include "Tests/Match3/Gravity/CharacterBoard.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
 
-class ChipFallingTargetTest : public CharacterBoardTest {
+class ChipFallingTargetTest : public BoardTest {
 protected:
     /// Builds the board with an exit for keys in one cell.
     Ref<ChipFallingTarget> BuildWithExit(

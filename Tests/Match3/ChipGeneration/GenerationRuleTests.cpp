@@ -2,7 +2,9 @@
 #include "Match3/ChipGeneration/ChipWeights.h"
 #include "Match3/ChipGeneration/RulesListSynchronizer.h"
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
-#include "Tests/Match3/ChipGeneration/GenerationBoard.h"
+#include "Tests/Match3/BoardFixture.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -12,11 +14,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class GenerationRuleTest : public GenerationBoard {
+class GenerationRuleTest : public BoardTest {
 protected:
     /// Builds the board with these rules, and no fill.
     Ref<ChipGenerationRuleBase> BuildWithRule(const std::vector<std::string>& map, const std::string& rule) {
-        Build(map, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", rule));
+        BuildGenerated(map, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", rule));
         Fill();
         return generation->BaseRules().front().chipRule;
     }
@@ -79,8 +81,8 @@ TEST_F(GenerationRuleTest, ARandomRuleGivesOnlyChipsThatCarryNoBannedTag) {
 }
 
 TEST_F(GenerationRuleTest, WeightsOfZeroStillGiveAChipButAnEmptyListGivesNoneAndTakesNoDraw) {
-    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}, {}]}})", RandomRule(3, {}),
-                             RandomRule(3, {{RedOrigin, 0}, {GreenOrigin, 0}})));
+    BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}, {}]}})", RandomRule(3, {}),
+                                      RandomRule(3, {{RedOrigin, 0}, {GreenOrigin, 0}})));
     Fill();
     const Ref<CellComponent> cell = CellAt(0, 0);
     CustomRandom sameAsCell(cell->GetRandom()->Seed());
@@ -205,9 +207,9 @@ TEST_F(GenerationRuleTest, ChipWeightsAreReadInOrderFromOriginIdsAndWrittenWitho
 }
 
 TEST_F(GenerationRuleTest, SpecialRulesAreStoredAsTheirIndices) {
-    Build({"."},
-          fmt::format(R"({{"iterationsCount": 0, "specialRules": [{}, {}, {}]}})", RandomRule(2, {{RedOrigin, 1}}),
-                      RandomRule(2, {{GreenOrigin, 1}}), RandomRule(2, {{BlueOrigin, 1}})));
+    BuildGenerated(
+        {"."}, fmt::format(R"({{"iterationsCount": 0, "specialRules": [{}, {}, {}]}})", RandomRule(2, {{RedOrigin, 1}}),
+                           RandomRule(2, {{GreenOrigin, 1}}), RandomRule(2, {{BlueOrigin, 1}})));
     const auto& special = generation->SpecialGenerationRules();
     RulesListSynchronizer rules(generation);
 

@@ -1,7 +1,7 @@
 #include "Core/Synchronization/SerializationState.h"
 #include "Engine/DebugGui/GuiSkin.h"
 #include "Match3/ChipGeneration/GenerationSystem.h"
-#include "Tests/Match3/ChipGeneration/GenerationBoard.h"
+#include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/ScriptedGui.h"
 
 namespace Kestrane::Tests {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class GenerationSystemTest : public GenerationBoard {
+class GenerationSystemTest : public BoardTest {
 public:
     void OnFieldGenerated() { ++fieldGeneratedCount; }
 
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(GenerationSystemTest, TheFirstFillFillsEveryEmptyCellAndAnnouncesEveryChipOnceInGridOrder) {
-    Build(
+    BuildGenerated(
         {
             ".RG.",
             "R -G",
@@ -34,7 +34,7 @@ TEST_F(GenerationSystemTest, TheFirstFillFillsEveryEmptyCellAndAnnouncesEveryChi
     generation->FieldGenerated += {this, &GenerationSystemTest::OnFieldGenerated};
     Fill();
 
-    EXPECT_THAT(Map(), ElementsAre("BRGB", "R .G"));
+    EXPECT_THAT(Picture(), ElementsAre("BRGB", "R .G"));
     EXPECT_THAT(announced, ElementsAre("R1", "G1", "B1", "R1", "G1", "B1"));
     EXPECT_EQ(fieldGeneratedCount, 1);
 }
@@ -44,11 +44,11 @@ TEST_F(GenerationSystemTest, TheFillBansTheColoursThatWouldStandInAReadyMatch) {
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
         random = std::make_shared<CustomRandom>(seed);
-        Build({"R.G"},
-              fmt::format(R"({{"rules": [{}]}})", RandomRule(1, {{RedOrigin, 1}, {GreenOrigin, 1}, {BlueOrigin, 1}})));
+        BuildGenerated({"R.G"}, fmt::format(R"({{"rules": [{}]}})",
+                                            RandomRule(1, {{RedOrigin, 1}, {GreenOrigin, 1}, {BlueOrigin, 1}})));
         Fill();
 
-        EXPECT_THAT(Map(), ElementsAre("RBG"));
+        EXPECT_THAT(Picture(), ElementsAre("RBG"));
         // The rejected chips were destroyed without a word.
         EXPECT_THAT(announced, ElementsAre("R1", "B1", "G1"));
         EXPECT_EQ(ChipsInScene(), 3);
@@ -69,12 +69,12 @@ TEST_F(GenerationSystemTest, RunningOutOfTriesStopsTheFillBeforeAnythingIsAnnoun
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.message);
-        Build({"R."}, fmt::format(R"({{{}"rules": [{}]}})", test.triesCount, RandomRule(3, {{RedOrigin, 1}})));
+        BuildGenerated({"R."}, fmt::format(R"({{{}"rules": [{}]}})", test.triesCount, RandomRule(3, {{RedOrigin, 1}})));
         generation->FieldGenerated += {this, &GenerationSystemTest::OnFieldGenerated};
         Fill();
 
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(test.message)));
-        EXPECT_THAT(Map(), ElementsAre("R."));
+        EXPECT_THAT(Picture(), ElementsAre("R."));
         EXPECT_THAT(announced, IsEmpty());
         EXPECT_EQ(fieldGeneratedCount, 0);
         DisposeContext();
@@ -82,7 +82,7 @@ TEST_F(GenerationSystemTest, RunningOutOfTriesStopsTheFillBeforeAnythingIsAnnoun
 }
 
 TEST_F(GenerationSystemTest, WithoutIterationsTheFieldKeepsItsLayoutChipsYetIsAnnouncedAndGenerated) {
-    Build(
+    BuildGenerated(
         {
             "R.",
             ".G",
@@ -91,7 +91,7 @@ TEST_F(GenerationSystemTest, WithoutIterationsTheFieldKeepsItsLayoutChipsYetIsAn
     generation->FieldGenerated += {this, &GenerationSystemTest::OnFieldGenerated};
     Fill();
 
-    EXPECT_THAT(Map(), ElementsAre("R.", ".G"));
+    EXPECT_THAT(Picture(), ElementsAre("R.", ".G"));
     EXPECT_THAT(announced, ElementsAre("G1", "R1"));
     EXPECT_EQ(fieldGeneratedCount, 1);
 
@@ -109,8 +109,8 @@ TEST_F(GenerationSystemTest, ARuleAppliesOnlyInTheStagesItIsFlaggedFor) {
     };
     for (const Case& test : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}, Case{4, false, false}}) {
         SCOPED_TRACE(test.stages);
-        Build({"."},
-              fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(test.stages, {{RedOrigin, 1}})));
+        BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})",
+                                          RandomRule(test.stages, {{RedOrigin, 1}})));
         Fill();
         const Ref<CellComponent> cell = CellAt(0, 0);
 
@@ -146,8 +146,8 @@ TEST_F(GenerationSystemTest, AHolderFromAGeneratorIsFilledOnlyByContentRules) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.specialRules);
-        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
-                                 RandomRule(3, {{RedOrigin, 1}}), test.specialRules));
+        BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                                          RandomRule(3, {{RedOrigin, 1}}), test.specialRules));
         Fill();
         const Ref<CellComponent> cell = CellAt(0, 0);
         const ChipGenerationRuleList holder{generation->SpecialGenerationRules().front().chipRule};
@@ -163,18 +163,19 @@ TEST_F(GenerationSystemTest, AHolderFromAGeneratorIsFilledOnlyByContentRules) {
 }
 
 TEST_F(GenerationSystemTest, AChipThatTheCellRefusesIsDestroyedAndNotReported) {
-    Build({"R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
+    BuildGenerated({"R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
     Fill();
     announced.clear();
 
     EXPECT_FALSE(generation->TryGenerateChip(CellAt(0, 0), GenerationStage::Generators, {}, {}));
-    EXPECT_THAT(Map(), ElementsAre("R"));
+    EXPECT_THAT(Picture(), ElementsAre("R"));
     EXPECT_THAT(announced, IsEmpty());
     EXPECT_EQ(ChipsInScene(), 1);
 }
 
 TEST_F(GenerationSystemTest, AChipAnnouncedElsewhereIsNotAnnouncedAgainByTheFill) {
-    Build({".."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
+    BuildGenerated({".."},
+                   fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
     const Ref<ChipComponent> recorded = generation->InstantiateChip(Template('R'), {5, 5, 0});
     const Ref<ChipComponent> unrecorded = generation->InstantiateChip(Template('B'), {5, 5, 0});
     EXPECT_EQ(recorded->GetTransform()->Position(), Vector3(5, 5, 0));
@@ -188,12 +189,13 @@ TEST_F(GenerationSystemTest, AChipAnnouncedElsewhereIsNotAnnouncedAgainByTheFill
 }
 
 TEST_F(GenerationSystemTest, TheLayoutNamesTheRulesAndTheirTemplates) {
-    Build({"."},
-          fmt::format(R"({{"iterationsCount": 0, "triesCount": 3, "rules": [{}, {}], "specialRules": [{}]}})",
-                      RuleElement(3, RandomRuleOrigin,
-                                  fmt::format(R"({{"chipWeights": {}}})", Weights({{RedOrigin, 2}, {GreenOrigin, 0}})),
-                                  "Colours"),
-                      RandomRule(2, {{RedOrigin, 1}}), RandomRule(4, {{HolderOrigin, 5}})));
+    BuildGenerated(
+        {"."},
+        fmt::format(R"({{"iterationsCount": 0, "triesCount": 3, "rules": [{}, {}], "specialRules": [{}]}})",
+                    RuleElement(3, RandomRuleOrigin,
+                                fmt::format(R"({{"chipWeights": {}}})", Weights({{RedOrigin, 2}, {GreenOrigin, 0}})),
+                                "Colours"),
+                    RandomRule(2, {{RedOrigin, 1}}), RandomRule(4, {{HolderOrigin, 5}})));
 
     ASSERT_EQ(generation->BaseRules().size(), 2U);
     EXPECT_EQ(generation->BaseRules()[0].stages, 3);
@@ -208,10 +210,11 @@ TEST_F(GenerationSystemTest, TheLayoutNamesTheRulesAndTheirTemplates) {
 }
 
 TEST_F(GenerationSystemTest, SavingWritesTheRulesWithoutTheirOrigins) {
-    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
-                             RuleElement(3, RandomRuleOrigin,
-                                         fmt::format(R"({{"chipWeights": {}}})", Weights({{RedOrigin, 2}})), "Colours"),
-                             RuleElement(0, RandomRuleOrigin, R"({"chipWeights": {"Items": []}})", "Unused")));
+    BuildGenerated(
+        {"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                           RuleElement(3, RandomRuleOrigin,
+                                       fmt::format(R"({{"chipWeights": {}}})", Weights({{RedOrigin, 2}})), "Colours"),
+                           RuleElement(0, RandomRuleOrigin, R"({"chipWeights": {"Items": []}})", "Unused")));
     SerializationState saved;
     generation->OnLevelSaving(*level, saved);
     EXPECT_EQ(JsonNodeSerializer().Serialize(saved.Root()),
@@ -222,8 +225,8 @@ TEST_F(GenerationSystemTest, SavingWritesTheRulesWithoutTheirOrigins) {
 }
 
 TEST_F(GenerationSystemTest, TheBuiltLevelIsCheckedForMissingRules) {
-    Build({"."}, fmt::format(R"({{"rules": [{{"Factory": {{}}, "Object": {{"Stage": 3}}}}, {}]}})",
-                             RandomRule(3, {{RedOrigin, 1}})));
+    BuildGenerated({"."}, fmt::format(R"({{"rules": [{{"Factory": {{}}, "Object": {{"Stage": 3}}}}, {}]}})",
+                                      RandomRule(3, {{RedOrigin, 1}})));
     generation->OnLevelBuilt();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing assigned generation rule in Element 0")));
 
@@ -233,7 +236,7 @@ TEST_F(GenerationSystemTest, TheBuiltLevelIsCheckedForMissingRules) {
 }
 
 TEST_F(GenerationSystemTest, ARuleOfUnknownOriginStopsTheReading) {
-    Build({"."});
+    BuildGenerated({"."});
     EXPECT_THROW(ReadLayout(fmt::format(R"({{"rules": [{}]}})", RuleElement(3, 99, "{}"))), ContentError);
     TakeErrors();
     TakeWarnings();
@@ -241,7 +244,7 @@ TEST_F(GenerationSystemTest, ARuleOfUnknownOriginStopsTheReading) {
 
 TEST_F(GenerationSystemTest, TheDebugDrawerPutsAChosenChipIntoTheSelectedCell) {
     ScriptedGui& gui = ScriptedGui::Install();
-    Build({".R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    BuildGenerated({".R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
     Fill();
     announced.clear();
     std::vector<bool> shownPanel;
@@ -258,7 +261,7 @@ TEST_F(GenerationSystemTest, TheDebugDrawerPutsAChosenChipIntoTheSelectedCell) {
 
     gui.presses = {"Green"};
     generation->DrawCheats({}, GuiSkin());
-    EXPECT_THAT(Map(), ElementsAre("GR"));
+    EXPECT_THAT(Picture(), ElementsAre("GR"));
     EXPECT_THAT(announced, ElementsAre("G4"));
     EXPECT_THAT(shownPanel, ElementsAre(false));
 }

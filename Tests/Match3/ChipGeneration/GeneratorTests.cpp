@@ -6,7 +6,7 @@
 #include "Match3/ChipGeneration/GeneratorComponent.h"
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
-#include "Tests/Match3/ChipGeneration/GenerationBoard.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -33,7 +33,7 @@ protected:
 
 KESTRANE_TYPE(AnnouncingRule, ChipGenerationRuleBase);
 
-class GeneratorTest : public GenerationBoard {
+class GeneratorTest : public BoardTest {
 protected:
     /// Places a generator as a layout would, with its layout fields, and enables it. `more` closes the list of its
     /// object's components, and may add to it and give the object children.
@@ -79,8 +79,8 @@ TEST_F(GeneratorTest, EveryThirdChipAvoidsTheColourOfTheChipBeforeIt) {
             random = std::make_shared<CustomRandom>(seed);
             const std::string iterations =
                 test.iterations.empty() ? "" : fmt::format(R"("iterationsCount": {}, )", test.iterations);
-            Build({"."},
-                  fmt::format(R"({{{}"rules": [{}]}})", iterations, RandomRule(3, {{RedOrigin, 1}, {GreenOrigin, 1}})));
+            BuildGenerated({"."}, fmt::format(R"({{{}"rules": [{}]}})", iterations,
+                                              RandomRule(3, {{RedOrigin, 1}, {GreenOrigin, 1}})));
             Fill();
             AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}})");
             produced.clear();
@@ -97,7 +97,7 @@ TEST_F(GeneratorTest, EveryThirdChipAvoidsTheColourOfTheChipBeforeIt) {
 }
 
 TEST_F(GeneratorTest, ACellThatEmptiesWhileBusyIsRefilledOnlyOnceItSettles) {
-    Build({"R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
+    BuildGenerated({"R"}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{GreenOrigin, 1}})));
     Fill();
     AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}})");
     const Ref<CellComponent> cell = CellAt(0, 0);
@@ -108,7 +108,7 @@ TEST_F(GeneratorTest, ACellThatEmptiesWhileBusyIsRefilledOnlyOnceItSettles) {
     EXPECT_EQ(produced, "");
     cell->EndProcess(process);
     EXPECT_EQ(produced, "G");
-    EXPECT_THAT(Map(), ElementsAre("G"));
+    EXPECT_THAT(Picture(), ElementsAre("G"));
     EXPECT_THAT(announced, ElementsAre("R1", "G2"));
 }
 
@@ -119,7 +119,8 @@ TEST_F(GeneratorTest, ANewChipsViewStartsOnTheSideThatItFallsFrom) {
     };
     for (const Case& test : {Case{2, {0, 1.72F, 0}}, Case{1, {0, -1.72F, 0}}, Case{3, {1.72F, 0, 0}}}) {
         SCOPED_TRACE(test.gravity);
-        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+        BuildGenerated({"."},
+                       fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
         Fill();
         const Ref<CellComponent> cell = CellAt(0, 0);
         Sync(*cell, fmt::format(R"({{"gravityDir": {}}})", test.gravity));
@@ -149,8 +150,8 @@ TEST_F(GeneratorTest, TheExclusionSetHoldsOnBothAttempts) {
     const std::vector<Case> cases{{R"("Red")", "GGGG"}, {R"("Red", "Green")", ""}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.excluded);
-        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})",
-                                 RandomRule(3, {{RedOrigin, 1}, {GreenOrigin, 1}})));
+        BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})",
+                                          RandomRule(3, {{RedOrigin, 1}, {GreenOrigin, 1}})));
         Fill();
         AddGenerator(fmt::format(R"({{"cellGridPosition": {{"x": 0, "y": 0}},
             "excludedChipTagSet": {{"ChipTags": [{}]}}}})",
@@ -165,7 +166,7 @@ TEST_F(GeneratorTest, TheExclusionSetHoldsOnBothAttempts) {
 }
 
 TEST_F(GeneratorTest, OnceTheWinIsCelebratedTheFirstAttemptIgnoresTheExclusions) {
-    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
     const auto sequence = Bind(inert->AddComponent<LevelRewardSequence>());
     Fill();
     AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}, "excludedChipTagSet": {"ChipTags": ["Red"]}})");
@@ -178,9 +179,9 @@ TEST_F(GeneratorTest, OnceTheWinIsCelebratedTheFirstAttemptIgnoresTheExclusions)
 }
 
 TEST_F(GeneratorTest, SpecialRulesNamedByIndexComeBeforeTheBaseRules) {
-    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}, {}, {}]}})",
-                             RandomRule(3, {{RedOrigin, 1}}), RandomRule(2, {{GreenOrigin, 1}}),
-                             RandomRule(2, {{BlueOrigin, 1}}), RandomRule(1, {{GreenOrigin, 1}})));
+    BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}, {}, {}]}})",
+                                      RandomRule(3, {{RedOrigin, 1}}), RandomRule(2, {{GreenOrigin, 1}}),
+                                      RandomRule(2, {{BlueOrigin, 1}}), RandomRule(1, {{GreenOrigin, 1}})));
     Fill();
     const auto generator = AddGenerator(R"({"cellGridPosition": {"x": 0, "y": 0}, "specialRules": [1, 7, 1]})");
     const auto& special = generation->SpecialGenerationRules();
@@ -197,7 +198,7 @@ TEST_F(GeneratorTest, SpecialRulesNamedByIndexComeBeforeTheBaseRules) {
 }
 
 TEST_F(GeneratorTest, AGeneratorWhereThereIsNoCellDoesNothing) {
-    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
     Fill();
     const auto generator = AddGenerator(R"({"cellGridPosition": {"x": 4, "y": 2}})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("(4, 2)")));
@@ -209,8 +210,8 @@ TEST_F(GeneratorTest, AGeneratorWhereThereIsNoCellDoesNothing) {
 }
 
 TEST_F(GeneratorTest, ABonusGeneratorIsKnownToTheGenerationSystemWhileItLives) {
-    Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
-                             RandomRule(3, {{RedOrigin, 1}}), RandomRule(2, {{BlueOrigin, 1}})));
+    BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                                      RandomRule(3, {{RedOrigin, 1}}), RandomRule(2, {{BlueOrigin, 1}})));
     Fill();
     const auto bonus = AddGenerator<BonusGeneratorComponent>(R"({"cellGridPosition": {"x": 0, "y": 0},
         "specialRules": [0]})");
@@ -258,8 +259,8 @@ TEST_F(BonusGeneratorViewTest, TheLayoutForTheNumberOfSpecialChipsShowsOneViewOf
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.specialRules);
-        Build({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
-                                 RandomRule(3, {{RedOrigin, 1}}), RuleElement(2, AnnouncingRuleOrigin, "{}")));
+        BuildGenerated({"."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}], "specialRules": [{}]}})",
+                                          RandomRule(3, {{RedOrigin, 1}}), RuleElement(2, AnnouncingRuleOrigin, "{}")));
         Bind(views);
         Fill();
         const auto bonus = AddGenerator<BonusGeneratorComponent>(

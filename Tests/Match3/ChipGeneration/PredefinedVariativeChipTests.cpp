@@ -1,14 +1,16 @@
 #include "Core/Synchronization/SerializationState.h"
 #include "Match3/ChipGeneration/PredefinedVariativeChip.h"
 #include "Match3/ChipGeneration/PredefinedVariativeChipGenerationSystem.h"
-#include "Tests/Match3/ChipGeneration/GenerationBoard.h"
+#include "Tests/Match3/BoardFixture.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Tests {
 namespace {
 
 using testing::ElementsAre;
 
-class PredefinedVariativeChipTest : public GenerationBoard {
+class PredefinedVariativeChipTest : public BoardTest {
 protected:
     PredefinedVariativeChipTest() {
         for (const int variation : {1, 2, 3}) {
@@ -53,7 +55,8 @@ protected:
 };
 
 TEST_F(PredefinedVariativeChipTest, PlaceholdersAreReplacedFromTheirVariationAndAnnouncedOnce) {
-    Build({"...."}, fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
+    BuildGenerated({"...."},
+                   fmt::format(R"({{"iterationsCount": 0, "rules": [{}]}})", RandomRule(3, {{RedOrigin, 1}})));
     PlacePlaceholders({1, 2, 3, 1});
     const auto system = AddSystem(Variation(1, {{BlueOrigin, 0}, {GreenOrigin, 0}}) + ", " + Variation(2, {}));
     system->OnLevelBuilt();
@@ -78,7 +81,7 @@ TEST_F(PredefinedVariativeChipTest, PlaceholdersAreReplacedFromTheirVariationAnd
 }
 
 TEST_F(PredefinedVariativeChipTest, VariationsAreWrittenWithoutTheirTemplates) {
-    Build({"."});
+    BuildGenerated({"."});
     const auto system = AddSystem(Variation(5, {{RedOrigin, 2}}));
     SerializationState saved;
     system->OnLevelSaving(*level, saved);

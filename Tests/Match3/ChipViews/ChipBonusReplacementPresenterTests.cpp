@@ -1,6 +1,6 @@
 #include "Match3/ChipViews/ChipBonusReplacementPresenter.h"
 #include "Match3/Impacting/ImpactPriority.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ChipBonusReplacementPresenterTest, AViewThatCannotPlayTheReplacementDoesNotHoldTheChipsImpact) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     ASSERT_TRUE(Viewed(cell->Chip()));
 
     impactSystem->ScheduleImpact(cell, LoadImpactType("Blast"))->Perform();

@@ -1,12 +1,12 @@
 #include "Core/Movement/PathMovementControllers.h"
 #include "Match3/ChipFalling/IntermediatePointGravityOrientator.h"
 #include "Match3/Gravity/GravityOrientator.h"
-#include "Tests/Match3/Gravity/CharacterBoard.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
 
-class GravityOrientationTest : public CharacterBoardTest {
+class GravityOrientationTest : public BoardTest {
 protected:
     static void ExpectNear(Vector3 actual, Vector3 expected) {
         EXPECT_NEAR(actual.x, expected.x, 1e-5F);

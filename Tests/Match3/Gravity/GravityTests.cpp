@@ -1,5 +1,5 @@
 #include "Match3/ChipGeneration/GeneratorComponent.h"
-#include "Tests/Match3/Gravity/CharacterBoard.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -15,7 +15,7 @@ void PrintTo(const FallCase& fall, std::ostream* stream) {
     *stream << fall.name;
 }
 
-class GravityTest : public CharacterBoardTest {
+class GravityTest : public BoardTest {
 protected:
     void Build(const std::vector<std::string_view>& rows, bool enableSideFalling = true) {
         BuildRows(rows, enableSideFalling);
@@ -44,7 +44,7 @@ TEST_P(GravityFallTest, ChipsComeToRestWhereGravityLeadsThem) {
     EXPECT_EQ(Contents(), fall.expected);
     ExpectEveryChipInOneCell();
     RunFrames();
-    EXPECT_TRUE(stabilization->IsFieldStable());
+    EXPECT_TRUE(stabilizationSystem->IsFieldStable());
 }
 
 INSTANTIATE_TEST_SUITE_P(

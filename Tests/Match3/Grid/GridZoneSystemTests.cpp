@@ -4,11 +4,13 @@
 #include "Core/Synchronization/DeserializationState.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Core/Synchronization/Node.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Match3/ChipGeneration/GenerationSource.h"
 #include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -37,7 +39,8 @@ protected:
             }
         }
         std::vector<std::string> zoneNodes;
-        for (const auto& [min, max] : boxes | std::views::values) {
+        for (const auto& [zone, box] : boxes) {
+            const auto& [min, max] = box;
             rects.push_back({min.x, min.y, max.x - min.x + 1, max.y - min.y + 1});
             const std::string rect = fmt::format(R"({{"x": {}, "y": {}, "width": {}, "height": {}}})", rects.back().x,
                                                  rects.back().y, rects.back().width, rects.back().height);
@@ -93,7 +96,7 @@ protected:
     }
 
     void DropChip(int x, int y) {
-        ASSERT_TRUE(At(x, y)->InsertChip(MakeChip('R'), GenerationSource::PredefinedFieldInitialization));
+        ASSERT_TRUE(CellAt(x, y)->InsertChip(MakeChip('R'), GenerationSource::PredefinedFieldInitialization));
         RunFrames(3);
     }
 
@@ -199,6 +202,25 @@ TEST_F(GridZoneTest, APanTakesItsDistanceOverTheSpeedOrElseTheDelay) {
         DisposeContext();
         rects.clear();
         finishedPreviews = 0;
+    }
+}
+
+TEST_F(GridZoneTest, ABoardWithoutZonesIsFramedWholeAndClipsTheViewsOfChipsButNotItsOwnPieces) {
+    Build({"...", "..."});
+    zones = grid->GetGameObject()->GetComponent<GridZoneSystem>();
+    zones->SetEnabled(false);
+    zones->SetEnabled(true);
+    // New chips wait a cell beyond the board before they fall in: nothing of a chip is seen past the board's edge.
+    const Bounds board = grid->GetWorldBounds({0, 0, 3, 2});
+    const std::span<const float> clip = ShaderGlobals::Get("_worldClipRect");
+    EXPECT_THAT(std::vector<float>(clip.begin(), clip.end()),
+                testing::ElementsAre(board.Min().x, board.Min().y, board.Max().x, board.Max().y));
+    for (const auto& [isClippedWithoutZones, factor] : {std::pair(true, 1.0F), std::pair(false, 0.0F)}) {
+        const Ref<GameObject> view = Instantiate(fmt::format(R"({{"components": [{{"type": "SpriteRenderer"}},
+            {{"type": "ViewDetachedMaterialProvider", "_renderers": ["."], "_isClippedWithoutZones": {}}}]}})",
+                                                             isClippedWithoutZones));
+        EXPECT_EQ(view->GetComponent<SpriteRenderer>()->GetPropertyBlock().GetFloat("_ZoneClippingFactor"), factor)
+            << (isClippedWithoutZones ? "a chip's view" : "a piece of the board, such as its frame");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Match3/ChipGeneration/GenerationSource.h"
 #include "Match3/Impacting/Impact.h"
 #include "Match3/Impacting/ImpactTypeHashSet.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/Throws.h"
 
 namespace Kestrane::Tests {
@@ -87,7 +87,7 @@ TEST_F(ImpactTest, WhatAcceptsAKindAcceptsItsDescendants) {
 
 TEST_F(ImpactTest, AHitBeginsOnItsCellAndIsThenPerformedThere) {
     Build({"R"});
-    const Ref<CellComponent> cell = At(0, 0);
+    const Ref<CellComponent> cell = CellAt(0, 0);
     const auto impact = impactSystem->ScheduleImpact(cell, chainImpact);
     EXPECT_THAT(cell->ScheduledImpacts(), ElementsAre(impact));
     EXPECT_EQ(impact->GetState(), Impact::ExecutionState::Undefined);
@@ -112,48 +112,49 @@ TEST_F(ImpactTest, AHitBeginsOnItsCellAndIsThenPerformedThere) {
 
 TEST_F(ImpactTest, ACancelledHitIsNeitherPerformedNorCancelledAgain) {
     Build({"RR"});
-    const auto begun = impactSystem->ScheduleImpact(At(0, 0), chainImpact);
+    const auto begun = impactSystem->ScheduleImpact(CellAt(0, 0), chainImpact);
     begun->Begin();
-    EXPECT_FALSE(At(0, 0)->IsStable());
+    EXPECT_FALSE(CellAt(0, 0)->IsStable());
     int cancellations = 0;
     begun->Cancelling += [&](const std::shared_ptr<Impact>& /*impact*/) { ++cancellations; };
     begun->Cancel();
-    EXPECT_TRUE(At(0, 0)->IsStable()) << "the cell stops waiting for the hit";
+    EXPECT_TRUE(CellAt(0, 0)->IsStable()) << "the cell stops waiting for the hit";
     begun->Cancel();
     EXPECT_EQ(cancellations, 1);
     EXPECT_THAT(TakeWarnings(), ElementsAre("Cancelling already cancelled impact. Skipping.."));
     EXPECT_THAT([&] { begun->Perform(); }, FailsWith<InvalidOperationError>("Called Perform() right after Cancel()"));
     EXPECT_THAT(Picture(), ElementsAre("RR"));
 
-    const auto waiting = impactSystem->ScheduleImpact(At(1, 0), chainImpact);
+    const auto waiting = impactSystem->ScheduleImpact(CellAt(1, 0), chainImpact);
     waiting->Cancel();
-    EXPECT_TRUE(At(1, 0)->ScheduledImpacts().empty());
+    EXPECT_TRUE(CellAt(1, 0)->ScheduledImpacts().empty());
     EXPECT_TRUE(TakeErrors().empty()) << "a hit that never began ends no process";
 }
 
 TEST_F(ImpactTest, DisposingAHitDropsItsListenersAndLeavesTheCellAlone) {
     Build({"R"});
-    const auto impact = impactSystem->ScheduleImpact(At(0, 0), chainImpact);
+    const auto impact = impactSystem->ScheduleImpact(CellAt(0, 0), chainImpact);
     int heard = 0;
     impact->Begining += [&](const std::shared_ptr<Impact>& /*impact*/) { ++heard; };
     impact->Dispose();
     EXPECT_EQ(impact->GetState(), Impact::ExecutionState::Cancelled);
-    EXPECT_THAT(At(0, 0)->ScheduledImpacts(), ElementsAre(impact));
+    EXPECT_THAT(CellAt(0, 0)->ScheduledImpacts(), ElementsAre(impact));
     EXPECT_THROW(impact->Perform(), InvalidOperationError);
     EXPECT_EQ(heard, 0);
 }
 
 TEST_F(ImpactTest, HitsScheduledTogetherShareAGroupAndLaterOnesGetTheNext) {
     Build({"RRR"});
-    const auto together = impactSystem->ScheduleImpact(std::vector{At(0, 0), At(1, 0), At(2, 0)}, chainImpact);
+    const auto together =
+        impactSystem->ScheduleImpact(std::vector{CellAt(0, 0), CellAt(1, 0), CellAt(2, 0)}, chainImpact);
     ASSERT_EQ(together.size(), 3U);
-    EXPECT_EQ(together[0]->Cell(), At(0, 0));
-    EXPECT_EQ(together[2]->Cell(), At(2, 0));
+    EXPECT_EQ(together[0]->Cell(), CellAt(0, 0));
+    EXPECT_EQ(together[2]->Cell(), CellAt(2, 0));
     for (const auto& impact : together) {
         EXPECT_EQ(impact->Id(), 1);
     }
     EXPECT_TRUE(impactSystem->ScheduleImpact(std::vector<Ref<CellComponent>>{}, chainImpact).empty());
-    EXPECT_EQ(impactSystem->ScheduleImpact(At(0, 0), chainImpact)->Id(), 2);
+    EXPECT_EQ(impactSystem->ScheduleImpact(CellAt(0, 0), chainImpact)->Id(), 2);
 }
 
 TEST_F(ImpactTest, AChipBuzzesOnlyForTheKindsItLists) {
@@ -167,12 +168,12 @@ TEST_F(ImpactTest, AChipBuzzesOnlyForTheKindsItLists) {
     Build({"..."});
     for (int x = 0; x < 3; ++x) {
         const auto chip = GetInstantiator().Instantiate(Assets::Load<GameObject>("Test/Chips/Buzzing"));
-        At(x, 0)->InsertChip(chip->GetComponent<ChipComponent>(), GenerationSource::PredefinedFieldInitialization);
+        CellAt(x, 0)->InsertChip(chip->GetComponent<ChipComponent>(), GenerationSource::PredefinedFieldInitialization);
     }
-    impactSystem->ScheduleImpact(At(0, 0), Kind("Strong"))->Perform();
-    impactSystem->ScheduleImpact(At(1, 0), LoadImpactType("Blast"))->Perform();
+    impactSystem->ScheduleImpact(CellAt(0, 0), Kind("Strong"))->Perform();
+    impactSystem->ScheduleImpact(CellAt(1, 0), LoadImpactType("Blast"))->Perform();
     EXPECT_TRUE(haptics->played.empty()) << "a descendant of a listed kind, and an unlisted kind";
-    impactSystem->ScheduleImpact(At(2, 0), chainImpact)->Perform();
+    impactSystem->ScheduleImpact(CellAt(2, 0), chainImpact)->Perform();
     EXPECT_THAT(haptics->played, ElementsAre(Assets::Load<BaseHapticType>("Test/Kinds#Buzz")));
     EXPECT_THAT(Picture(), ElementsAre("..."));
 }

@@ -9,7 +9,7 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelResourcesPreloader.h"
 #include "Match3/StartSequence/LevelStartNotifier.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -34,7 +34,7 @@ std::string Chip(int origin, int x, int y) {
         origin, x, y);
 }
 
-std::string Layout(const std::vector<std::string>& roots) {
+std::string LayoutOf(const std::vector<std::string>& roots) {
     return fmt::format(
         R"({{"GridZoneSystem": {{"Zones": []}}, "GridSystem": {{"width": 2, "height": 2, "SynchronizableRoots": [{}]}}}})",
         fmt::join(roots, ", "));
@@ -69,7 +69,7 @@ protected:
                  ->GetComponent<LevelStartNotifier>());
         Bind(Spawn(R"({"active": false, "components": [{"type": "Match3CameraAligner"}]})")
                  ->GetComponent<Match3CameraAligner>());
-        Bind<IGoalsSystem>(Ref<IGoalsSystem>(BindNewComponent<TestGoals>()));
+        Bind<IGoalsSystem>(goals);
         Bind(Assets::Load<LevelBuilderOriginsFactory>("Test/BoardOrigins"));
         Bind(std::make_shared<JsonNodeSerializer>());
         Bind<ICurrentLevelInfoProvider>(Ref<ICurrentLevelInfoProvider>(_currentLevel));
@@ -107,14 +107,14 @@ protected:
 
 TEST_F(BoardLevelTest, TheBoardsStagesBuildASmallLevelFromItsLayout) {
     const Ref<LevelBuilder> builder =
-        Open(Layout({Cell(0, 0), Cell(1, 0), Cell(0, 1), Chip(20, 0, 0), Chip(21, 1, 0), Chip(20, 0, 1)}));
+        Open(LayoutOf({Cell(0, 0), Cell(1, 0), Cell(0, 1), Chip(20, 0, 0), Chip(21, 1, 0), Chip(20, 0, 1)}));
     // The cells join the board only once the whole layout has been read.
     EXPECT_EQ(grid->CellsCount(), 0);
     builder->GetGameObject()->SetActive(true);
     ASSERT_TRUE(builder->IsLevelLoaded());
     EXPECT_EQ(grid->CellsCount(), 3);
     EXPECT_THAT(Picture(), testing::ElementsAre("R#", "RY"));
-    EXPECT_EQ(At(0, 0)->Chip()->Cell(), At(0, 0));
+    EXPECT_EQ(CellAt(0, 0)->Chip()->Cell(), CellAt(0, 0));
 }
 
 TEST_F(BoardLevelTest, ABoardThatTheLayoutCannotMakeIsReportedAndNeverLoaded) {
@@ -126,7 +126,7 @@ TEST_F(BoardLevelTest, ABoardThatTheLayoutCannotMakeIsReportedAndNeverLoaded) {
     };
     for (const auto& [roots, expected] : cases) {
         SCOPED_TRACE(expected);
-        const Ref<LevelBuilder> builder = Open(Layout(roots));
+        const Ref<LevelBuilder> builder = Open(LayoutOf(roots));
         builder->GetGameObject()->SetActive(true);
         EXPECT_FALSE(builder->IsLevelLoaded());
         const auto errors = TakeErrors();

@@ -18,6 +18,8 @@
 #include "Tests/Core/Saves/SavingTest.h"
 #include "Tests/Support/ScriptedGui.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

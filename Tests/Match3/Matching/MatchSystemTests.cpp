@@ -2,7 +2,7 @@
 #include "Match3/Cell/CellProcessType.h"
 #include "Match3/Chip/BlockReason.h"
 #include "Match3/Impacting/Impact.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(MatchSystemTest, AChainCountsFromTheRulesMinimumLength) {
 
 TEST_F(MatchSystemTest, SpecialChipsGoWithAnyChipAndColoursOnlyWithTheirOwn) {
     Build({"RRG*+xk"});
-    const auto chip = [&](int x) { return At(x, 0)->Chip(); };
+    const auto chip = [&](int x) { return CellAt(x, 0)->Chip(); };
     struct Case {
         int first;
         int second;
@@ -82,7 +82,7 @@ TEST_F(MatchSystemTest, AChainHitsItsCellsAndTheAreasOfItsBombsAndPlusesEachOnce
         Build(test.board);
         CellChain chain;
         for (const Vector2Int& position : test.chain) {
-            chain.push_back(At(position.x, position.y));
+            chain.push_back(CellAt(position.x, position.y));
         }
         EXPECT_EQ(HitsText(matchSystem->ListHits(chain)), test.hits) << test.name;
         DisposeContext();
@@ -120,7 +120,7 @@ TEST_F(MatchSystemTest, ChainCellsAreHitATenthApartAreaCellsOneAFrameAndTheBoard
     EXPECT_THAT(freeFrame - starFrame, testing::AllOf(testing::Ge(15), testing::Le(16)));
     EXPECT_EQ(simple, 2);
     EXPECT_EQ(bombs, 1);
-    EXPECT_THAT(stars, ElementsAre(At(3, 1)->GetTransform()->Position()));
+    EXPECT_THAT(stars, ElementsAre(CellAt(3, 1)->GetTransform()->Position()));
     EXPECT_THAT(Picture(), ElementsAre("...GG", "....G", "...GG")) << "every listed cell has lost its chip";
 }
 
@@ -153,7 +153,7 @@ TEST_F(MatchSystemTest, LongChainsLeaveABombFromTheSecondLevelAndAPlusFromTheThi
         Build({"RRRRRRRRRRRR"}, {.levelIndex = test.levelIndex, .withGeneration = true});
         CellChain chain;
         for (int x = 0; x < test.length; ++x) {
-            chain.push_back(At(x, 0));
+            chain.push_back(CellAt(x, 0));
         }
         matchSystem->HandleChainDrag(chain);
         ASSERT_TRUE(RunUntil([&] { return IsBoardFree(); }, 3));
@@ -170,26 +170,26 @@ TEST_F(MatchSystemTest, NoBonusChipIsLeftWhenTheLastChipRefusesTheHit) {
     matchSystem->HandleChainDrag(ChainOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}));
     ASSERT_TRUE(RunUntil([&] { return IsBoardFree(); }, 3));
     EXPECT_THAT(Picture(), ElementsAre("......k"));
-    const auto isBomb = [](const Ref<ChipComponent>& chip) { return KindOf(chip) == '*'; };
+    const auto isBomb = [this](const Ref<ChipComponent>& chip) { return KindOf(chip) == '*'; };
     EXPECT_TRUE(std::ranges::none_of(SceneManager::FindAll<ChipComponent>(Inactive::Include), isBomb));
 
     // The refusing chip taken by another kind of hit later does not let a bonus in.
-    impactSystem->ScheduleImpact(At(6, 0), LoadImpactType("Exit"))->Perform();
+    impactSystem->ScheduleImpact(CellAt(6, 0), LoadImpactType("Exit"))->Perform();
     RunFrames();
     EXPECT_THAT(Picture(), ElementsAre("......."));
 }
 
 TEST_F(MatchSystemTest, TheChainsFirstChipChoosesTheKindOfHit) {
     Build({"*RRx"});
-    EXPECT_EQ(matchSystem->GetImpactType(At(0, 0)->Chip()), LoadImpactType("Blast"));
-    EXPECT_EQ(matchSystem->GetImpactType(At(1, 0)->Chip()), chainImpact);
+    EXPECT_EQ(matchSystem->GetImpactType(CellAt(0, 0)->Chip()), LoadImpactType("Blast"));
+    EXPECT_EQ(matchSystem->GetImpactType(CellAt(1, 0)->Chip()), chainImpact);
     EXPECT_EQ(matchSystem->GetImpactType(nullptr), chainImpact);
-    EXPECT_EQ(matchSystem->GetCellChipType(At(0, 0)), MatchSystem::CellChipType::Bomb);
-    EXPECT_EQ(matchSystem->GetCellChipType(At(3, 0)), MatchSystem::CellChipType::Simple);
+    EXPECT_EQ(matchSystem->GetCellChipType(CellAt(0, 0)), MatchSystem::CellChipType::Bomb);
+    EXPECT_EQ(matchSystem->GetCellChipType(CellAt(3, 0)), MatchSystem::CellChipType::Simple);
 
     std::vector<std::shared_ptr<ImpactType>> types;
-    At(1, 0)->Impacted += [&](Ref<CellComponent> /*cell*/, Ref<ChipComponent> /*chip*/,
-                              const std::shared_ptr<ImpactType>& type, int /*id*/) { types.push_back(type); };
+    CellAt(1, 0)->Impacted += [&](Ref<CellComponent> /*cell*/, Ref<ChipComponent> /*chip*/,
+                                  const std::shared_ptr<ImpactType>& type, int /*id*/) { types.push_back(type); };
     matchSystem->HandleChainDrag(ChainOf({{0, 0}, {1, 0}}));
     RunSeconds(0.5);
     EXPECT_THAT(types, ElementsAre(LoadImpactType("Blast")));
@@ -209,9 +209,10 @@ TEST_F(MatchSystemTest, FindsMatchesOnlyAtChipsThatAreFreeToMatch) {
     EXPECT_TRUE(matchSystem->HasMatch({0, 1}, true));
     EXPECT_FALSE(matchSystem->HasMatch({0, 0}, true));
     EXPECT_FALSE(matchSystem->HasMatch({5, 5}, true));
-    At(0, 1)->BeginProcess(Assets::Load<CellProcessType>("Test/Board#Matching"));
+    CellAt(0, 1)->BeginProcess(Assets::Load<CellProcessType>("Test/Board#Matching"));
     EXPECT_FALSE(matchSystem->HasMatch({0, 1}, true)) << "a busy cell";
-    At(1, 1)->Chip()->StatusController()->HandleBlock(true, Assets::Load<BlockReason>("Test/Board#BlockedFromFalling"));
+    CellAt(1, 1)->Chip()->StatusController()->HandleBlock(true,
+                                                          Assets::Load<BlockReason>("Test/Board#BlockedFromFalling"));
     EXPECT_FALSE(matchSystem->HasMatch({1, 1}, true)) << "a blocked chip";
     EXPECT_TRUE(matchSystem->HasMatches());
     EXPECT_TRUE(matchSystem->HasMatchesInCurrentZone());
@@ -229,7 +230,7 @@ TEST_F(MatchSystemTest, MatchesFoundForOneCacheAreSearchedForOnce) {
     const auto first = matchSystem->FindMatches(cache, 3);
     ASSERT_EQ(first->size(), 3U);
     EXPECT_EQ(first->front()->ToString(), "Match [(1, 0)] [(2, 0)]");
-    At(1, 0)->Chip()->DestroyChip();
+    CellAt(1, 0)->Chip()->DestroyChip();
     EXPECT_EQ(matchSystem->FindMatches(cache, 3), first);
     DataCache another;
     EXPECT_EQ(matchSystem->FindMatches(another, 10)->size(), 2U);
@@ -241,14 +242,14 @@ TEST_F(MatchSystemTest, AMatchsImpactsAreScheduledForTheCallerToPerformOrCancel)
     ASSERT_NE(match, nullptr);
     const auto impacts = matchSystem->ScheduleMatchImpact(*match);
     ASSERT_EQ(impacts.size(), 2U);
-    EXPECT_EQ(impacts[0]->Cell(), At(0, 0));
-    EXPECT_EQ(impacts[1]->Cell(), At(1, 0));
+    EXPECT_EQ(impacts[0]->Cell(), CellAt(0, 0));
+    EXPECT_EQ(impacts[1]->Cell(), CellAt(1, 0));
     EXPECT_EQ(impacts[0]->GetState(), Impact::ExecutionState::Undefined);
-    EXPECT_EQ(At(1, 0)->ScheduledImpacts().size(), 1U);
+    EXPECT_EQ(CellAt(1, 0)->ScheduledImpacts().size(), 1U);
     for (const auto& impact : impacts) {
         impact->Cancel();
     }
-    EXPECT_TRUE(At(0, 0)->ScheduledImpacts().empty());
+    EXPECT_TRUE(CellAt(0, 0)->ScheduledImpacts().empty());
     EXPECT_THAT(Picture(), ElementsAre("RR"));
 
     match->Consume();

@@ -2,7 +2,7 @@
 #include "Core/Saves/SaveGroup.h"
 #include "Match3/Cell/CellProcessType.h"
 #include "Match3/Matching/SystemSoundsSeriesCounter.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -59,8 +59,8 @@ protected:
     /// Keeps a cell busy for a moment, so that the board comes to rest afterwards.
     void Cascade() {
         const auto process = Assets::Load<CellProcessType>("Test/Board#Matching");
-        At(0, 0)->BeginProcess(process);
-        At(0, 0)->EndProcess(process);
+        CellAt(0, 0)->BeginProcess(process);
+        CellAt(0, 0)->EndProcess(process);
         RunFrames(2);
     }
 
@@ -87,7 +87,7 @@ TEST_F(SoundsSeriesCounterTest, TheMatchesOfACascadePlayARisingSeriesThatStartsA
     EXPECT_EQ(counter->CountIndexAudioTrack(), 0) << "a match on a resting board is not counted";
     EXPECT_EQ(LastSound(), 3);
 
-    At(0, 0)->BeginProcess(Assets::Load<CellProcessType>("Test/Board#Matching"));
+    CellAt(0, 0)->BeginProcess(Assets::Load<CellProcessType>("Test/Board#Matching"));
     matchSystem->MatchPerformed.Raise(match);
     EXPECT_EQ(LastSound(), 1);
     EXPECT_EQ(counter->CountIndexAudioTrack(), 1);

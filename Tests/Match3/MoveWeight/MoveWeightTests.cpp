@@ -5,7 +5,7 @@
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
 #include "Match3/Requirements/IRoomLogic.h"
 #include "Match3/Requirements/RequirementHelpers/RequirementHelper.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 #include "Tests/Support/Throws.h"
 
 namespace Kestrane::Tests {
@@ -115,7 +115,7 @@ protected:
     }
 
     Ref<DefaultChipMoveWeightCriterion> CriterionAt(int x, int y) const {
-        return At(x, y)->Chip()->MoveWeightCriterion();
+        return CellAt(x, y)->Chip()->MoveWeightCriterion();
     }
 
     /// Each chip's criterion looks at the goals again, as a chip that has just appeared does.
@@ -163,9 +163,9 @@ TEST_F(MoveWeightTest, ChosenChipsWeighMoreOnceEachUntilThatIsTakenBack) {
     BuildWithGoals({"RGR"});
     const auto modifier = Instantiate<SourceChipsMoveWeightModifier>(
         R"({"components": [{"type": "SourceChipsMoveWeightModifier", "_additionalWeight": 5}]})");
-    modifier->ApplyAdditionalWeight(At(0, 0)->Chip());
-    modifier->ApplyAdditionalWeight(At(0, 0)->Chip());
-    modifier->ApplyAdditionalWeight(At(1, 0)->Chip());
+    modifier->ApplyAdditionalWeight(CellAt(0, 0)->Chip());
+    modifier->ApplyAdditionalWeight(CellAt(0, 0)->Chip());
+    modifier->ApplyAdditionalWeight(CellAt(1, 0)->Chip());
     EXPECT_EQ(Weights(), (std::vector<float>{7, 7, 2}));
     EXPECT_EQ(CriterionAt(0, 0)->AdditionalWeight(), 5);
 
@@ -184,7 +184,7 @@ TEST_F(MoveWeightTest, AMoveClearOfTheFirstOpenChipGoalEarnsABonus) {
     const auto goal = AddRedGoal();
     const auto calculator = Instantiate<MoveWeightCalculator>(calculatorJson);
 
-    const auto chip = [this](int x, int y) { return At(x, y)->Chip(); };
+    const auto chip = [this](int x, int y) { return CellAt(x, y)->Chip(); };
     EXPECT_EQ(withoutGoal->CalculateCombinationMoveWeight(chip(0, 2), chip(0, 1)), 0);
     EXPECT_EQ(calculator->CalculateCombinationMoveWeight(chip(0, 2), chip(0, 1)), 3);
     EXPECT_EQ(calculator->CalculateCombinationMoveWeight(chip(1, 1), chip(2, 0)), 0) << "a move with a red chip";
@@ -198,7 +198,7 @@ TEST_F(MoveWeightTest, AMoveClearOfTheFirstOpenChipGoalEarnsABonus) {
 
     // A green chip inside the red one's cell is no distance from it at all.
     const Ref<ChipComponent> inner = MakeChip('G');
-    ASSERT_TRUE(At(2, 0)->Chip()->GetComponent<ChipContainerComponent>()->PushChip(
+    ASSERT_TRUE(CellAt(2, 0)->Chip()->GetComponent<ChipContainerComponent>()->PushChip(
         inner, ChipGeneration::GenerationSource::Instantiation));
     EXPECT_THAT([&] { calculator->CalculateCombinationMoveWeight(inner, chip(0, 2)); },
                 FailsWith<InvalidOperationError>("Minimal distance is 0"));

@@ -6,6 +6,8 @@
 #include "Match3/PlayerActions/PlayerActionCollector.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <span>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -78,6 +80,7 @@ KESTRANE_TYPE(OtherProvider, BasePlayerActionProvider<OtherAction>);
 template <class T>
 std::vector<float> Weights(const std::vector<std::shared_ptr<T>>& actions) {
     std::vector<float> weights;
+    weights.reserve(actions.size());
     for (const auto& action : actions) {
         weights.push_back(action ? action->Weight() : -1);
     }
@@ -158,7 +161,7 @@ TEST_F(PlayerActionTest, TheHeaviestMoveComesFirstAndEachWeightIsWorkedOutOnce) 
                                          nullptr, std::make_shared<WeighedAction>(2)};
     std::ranges::sort(actions, PlayerActionComparer());
     EXPECT_EQ(Weights(actions), (std::vector<float>{3, 2, 1, -1}));
-    for (const PlayerActionPtr& action : actions | std::views::take(3)) {
+    for (const PlayerActionPtr& action : std::span(actions).first(3)) {
         EXPECT_EQ(Cast<WeighedAction>(action)->calculations, 1);
     }
     EXPECT_FALSE(PlayerActionComparer()(nullptr, nullptr));

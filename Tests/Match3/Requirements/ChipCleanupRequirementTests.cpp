@@ -10,7 +10,7 @@
 #include "Match3/Requirements/ChipConsumption/ChipTagToGameObjectFactory.h"
 #include "Match3/Requirements/IRoomLogic.h"
 #include "Match3/StartSequence/LevelStartNotifier.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -55,7 +55,7 @@ protected:
         const auto chipTemplate = Assets::Load<GameObject>(std::string("Test/Chips/") + (kind == 'R' ? "Red" : "Blue"));
         const Ref<ChipComponent> generated =
             generation->InstantiateChip(chipTemplate->GetComponent<ChipComponent>(), {});
-        ASSERT_TRUE(At(x, y)->InsertChip(generated, GenerationSource::Instantiation));
+        ASSERT_TRUE(CellAt(x, y)->InsertChip(generated, GenerationSource::Instantiation));
     }
 
     /// Makes the first move of the level, after which new chips no longer count as present at the start.
@@ -72,7 +72,7 @@ protected:
     }
 
     void Hit(int x, int y) {
-        impactSystem->ScheduleImpact(At(x, y), chainImpact)->Perform();
+        impactSystem->ScheduleImpact(CellAt(x, y), chainImpact)->Perform();
         RunFrames();
     }
 

@@ -3,7 +3,7 @@
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Hud/RequirementViewProvider.h"
 #include "Match3/Requirements/ChipConsumption/RequirementProjectile.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -34,7 +34,7 @@ protected:
             {"type": "ChipTagsComponent", "_tags": ["Board/Tags#Red"]},
             {"type": "ChipStatusController", "_canFallBlockReason": "Test/Board#BlockedFromFalling"},
             {"type": "ChipContainerComponent"}, {"type": "ViewParentController"}, {"type": "DisposeNotifier"}]})");
-        EXPECT_TRUE(At(x, 0)->InsertChip(chip, GenerationSource::PredefinedFieldInitialization));
+        EXPECT_TRUE(CellAt(x, 0)->InsertChip(chip, GenerationSource::PredefinedFieldInitialization));
         const Ref<ChipPresenter> view = Instantiate<ChipPresenter>(R"({"components": [
             {"type": "Animator", "_graph": {"parameters": {"Trigger": ["Fly"]}, "layers": {"Body": {
              "behaviours": ["AnimatorStateEnterNotifier"], "any": {"Fly": "Flying"},
@@ -61,7 +61,7 @@ TEST_F(RequirementProjectileTest, AProjectileForAChipWhoseViewIsGoneLandsAtOnceA
     Bind(Spawn(R"({"active": false, "components": [{"type": "RequirementViewProvider"}]})")
              ->GetComponent<RequirementViewProvider>());
     Build({"R"});
-    const Ref<ChipComponent> chip = At(0, 0)->Chip();
+    const Ref<ChipComponent> chip = CellAt(0, 0)->Chip();
     ASSERT_FALSE(chip->Presenter()) << "as when another goal's projectile took the view first";
     const Ref<ConsumptionRequirementDetachViewPresenter> projectile =
         Instantiate<ConsumptionRequirementDetachViewPresenter>(R"({"components": [{"type": "MovementSequence"},
@@ -84,7 +84,7 @@ TEST_F(RequirementProjectileTest, AViewThatRefusesTheFlightTriggerLetsTheProject
         isImpactEnded = false;
         landings = 0;
         GiveChipWithView(x)->SetAnimatorEnabled(false);
-        const Ref<ChipComponent> chip = At(x, 0)->Chip();
+        const Ref<ChipComponent> chip = CellAt(x, 0)->Chip();
         const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(projectileTemplate);
 
         Activate(projectile, chip);
@@ -104,7 +104,7 @@ TEST_F(RequirementProjectileTest, ADisposedProjectileNoLongerWaitsForItsViewsFli
         isImpactEnded = false;
         landings = 0;
         GiveChipWithView(x);
-        const Ref<ChipComponent> chip = At(x, 0)->Chip();
+        const Ref<ChipComponent> chip = CellAt(x, 0)->Chip();
         const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(projectileTemplate);
 
         Activate(projectile, chip);

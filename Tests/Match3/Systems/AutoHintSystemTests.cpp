@@ -2,7 +2,7 @@
 #include "Match3/PlayerActions/BasePlayerActionProvider.h"
 #include "Match3/PlayerActions/PlayerActionCollector.h"
 #include "Match3/Systems/AutoHintSystem.h"
-#include "Tests/Match3/Matching/BoardFixture.h"
+#include "Tests/Match3/BoardFixture.h"
 
 namespace Kestrane::Tests {
 namespace {
@@ -47,14 +47,14 @@ TEST_F(AutoHintTest, ARestThatBothUnlocksTheHintsAndSettlesTheBoardStartsOneSear
     ASSERT_TRUE(hints->CurrentHint()) << "a rest finds a hint after the delay";
 
     // The board moves, rests again, and moves once more before the delay is over.
-    const auto hit = impactSystem->ScheduleImpact(At(0, 0), chainImpact);
+    const auto hit = impactSystem->ScheduleImpact(CellAt(0, 0), chainImpact);
     hit->Begin();
     RunFrames();
     EXPECT_FALSE(hints->CurrentHint());
     hit->Cancel();
     RunFrames();
     ASSERT_TRUE(stabilizationSystem->IsFieldStable());
-    impactSystem->ScheduleImpact(At(1, 0), chainImpact)->Begin();
+    impactSystem->ScheduleImpact(CellAt(1, 0), chainImpact)->Begin();
     RunFrames();
     ASSERT_FALSE(stabilizationSystem->IsFieldStable());
     RunSeconds(1.5);

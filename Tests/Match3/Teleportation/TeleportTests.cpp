@@ -7,7 +7,9 @@
 #include "Match3/Levels/LevelBuilder.h"
 #include "Match3/Teleportation/TeleportOut.h"
 #include "Match3/Teleportation/TeleportPresenter.h"
-#include "Tests/Match3/Gravity/CharacterBoard.h"
+#include "Tests/Match3/BoardFixture.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Tests {
 namespace {
@@ -23,7 +25,7 @@ void PrintTo(const TeleportCase& teleportCase, std::ostream* stream) {
     *stream << teleportCase.name;
 }
 
-class TeleportTest : public CharacterBoardTest {
+class TeleportTest : public BoardTest {
 protected:
     /// Which kinds of move each chip made, in order, from the moment gravity starts.
     void RecordMoves() {
