@@ -65,14 +65,26 @@ DrawList::Vertex DrawList::MakeVertex(const Brush& brush, Vector2 position, Vect
     const auto toByte = [alpha](float channel) {
         return static_cast<std::uint8_t>(std::lrint(Math::Clamp01(channel) * alpha * 255));
     };
+    // Plain shading reads no parameters; with none, it draws alike under the board's fading, and can join its call.
+    const Vector2 parameters = brush.state.shading == Shading::Plain ? Vector2() : brush.parameters;
     return {position,
             uv,
             {toByte(tinted.r), toByte(tinted.g), toByte(tinted.b), toByte(brush.isAdditive ? 0 : 1)},
-            {brush.parameters, brush.waveFactor}};
+            {parameters, brush.waveFactor}};
+}
+
+bool DrawList::Joins(const DrawState& batch, const DrawState& next) {
+    if (batch == next) {
+        return true;
+    }
+    // The board fades nothing whose fading parameter is nought, and plain vertices carry nought.
+    DrawState faded = next;
+    faded.shading = Shading::ZoneClipped;
+    return batch.shading == Shading::ZoneClipped && next.shading == Shading::Plain && batch == faded;
 }
 
 void DrawList::Extend(const DrawState& state, std::size_t vertexCount) {
-    if (_batches.empty() || _batches.back().state != state) {
+    if (_batches.empty() || !Joins(_batches.back().state, state)) {
         _batches.push_back({state, _vertices.size(), 0});
     }
     _batches.back().count += vertexCount;

@@ -76,6 +76,8 @@ public:
 
 private:
     static Vertex MakeVertex(const Brush& brush, Vector2 position, Vector2 uv, Color color);
+    /// Shapes of that state can be drawn in the batch's call, with the same pixels as in a call of their own.
+    static bool Joins(const DrawState& batch, const DrawState& next);
     void Extend(const DrawState& state, std::size_t vertexCount);
 
     std::vector<Vertex> _vertices;

@@ -57,6 +57,33 @@ TEST_F(ControlTest, WhatIsDrawnInFrontTakesThePressUnlessItsGroupOrALockSaysOthe
     EXPECT_EQ(_clicks, "FBB");
 }
 
+TEST_F(ControlTest, OfCanvasesDrawnAlikeTheLaterInTheHierarchyAsItStandsAtThePressTakesIt) {
+    SceneManager::SetActiveScene(SceneManager::CreateScene("Level"));
+    std::map<std::string, Ref<GameObject>> canvases;
+    for (const std::string name : {"A", "B"}) {
+        canvases[name] = Spawn(fmt::format(R"({{"name": "{}", "rect": {{}},
+            "components": [{{"type": "Canvas", "_renderMode": "Overlay"}}], "children": [
+            {{"rect": "fill", "components": [{{"type": "Button"}}]}}]}})",
+                                           name));
+        canvases[name]->GetComponentInChildren<Button>()->Clicked += [this, name] { _clicks += name; };
+    }
+    RunFrames();
+    Tap({9, 9});
+    canvases["B"]->GetTransform()->SetSiblingIndex(0);
+    Tap({9, 9});
+    // The objects that survive loads come before every open scene's.
+    SceneManager::KeepAcrossLoads(canvases["A"]);
+    Tap({9, 9});
+    canvases["A"]->GetComponent<Canvas>()->SetSortingOrder(1);
+    Tap({9, 9});
+    canvases["A"]->GetComponent<Canvas>()->SetEnabled(false);
+    Tap({9, 9});
+    canvases["B"]->GetTransform()->SetParent(canvases["A"]->GetTransform());
+    canvases["A"]->GetComponent<Canvas>()->SetEnabled(true);
+    Tap({9, 9});
+    EXPECT_EQ(_clicks, "BABABB");
+}
+
 TEST_F(ControlTest, ACameraCanvasCoversItsCamerasViewAtAnyWindowShape) {
     const auto camera = Spawn(R"({"components": [{"type": "Camera", "_isMain": true, "_orthographicSize": 8}]})");
     _canvas = Spawn(R"({"rect": {}, "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}], "children": [

@@ -97,6 +97,28 @@ TEST_F(PixelTest, ZoneClippingFadesOnlyThoseThatAskForIt) {
     EXPECT_THAT(At(picture, 0.5F, -3), LooksLike(SeenRed));
 }
 
+TEST_F(PixelTest, PlainSpritesAmongFadedOnesShareTheirCallYetStayUnfaded) {
+    ShaderGlobals::SetVector("_worldClipRect", {-5, -5, 0, 5});
+    ShaderGlobals::SetFloat("_worldClipRectOffset", 0.2F);
+    for (const auto& [position, factor] :
+         {std::pair("-3, 3", std::optional(1.0F)), std::pair("2, 3", std::optional(1.0F)),
+          std::pair("2, 0", std::optional<float>()), std::pair("2, -3", std::optional(0.5F))}) {
+        const Ref<Renderer> renderer = Spawn(Square(position, "#FF0000"))->GetComponent<Renderer>();
+        if (factor) {
+            MaterialPropertyBlock properties;
+            properties.SetFloat("_ZoneClippingFactor", *factor);
+            renderer->SetPropertyBlock(properties);
+        }
+    }
+
+    const Pixels picture = Picture();
+    EXPECT_THAT(At(picture, -3, 3), LooksLike(SeenRed));
+    EXPECT_THAT(At(picture, 2, 3), LooksLike(SeenBlack));
+    EXPECT_THAT(At(picture, 2, 0), LooksLike(SeenRed));
+    EXPECT_THAT(At(picture, 2, -3), LooksLike(0x800000FF));
+    EXPECT_EQ(Services::Get<Graphics>().DrawCalls(), 1);
+}
+
 TEST_F(PixelTest, TintsMultiplyAlphaBlendsAndAdditiveAdds) {
     Spawn(Square("-3, 0", "#FF8000", R"("_material": {"id": "tinted", "_color": "#80FFFF"})"));
     Spawn(Square("0, 0", "#0000FF"));
