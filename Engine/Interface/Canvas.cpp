@@ -159,6 +159,7 @@ std::vector<Ref<Transform>> Canvas::HitsAt(Vector2 screen) {
     const std::vector<Ref<GameObject>> roots = SceneManager::AllRoots(Inactive::Skip);
     using Place = std::pair<std::tuple<std::ptrdiff_t, int, int, float>, std::vector<std::ptrdiff_t>>;
     std::vector<std::pair<Place, Ref<Canvas>>> placed;
+    placed.reserve(canvases.size());
     for (const Ref<Canvas>& canvas : canvases) {
         placed.push_back({{DrawingPlace(canvas), HierarchyPlace(*canvas->GetTransform(), roots)}, canvas});
     }

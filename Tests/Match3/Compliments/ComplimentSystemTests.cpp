@@ -2,6 +2,8 @@
 #include "Match3/Compliments/ComplimentSystem.h"
 #include "Tests/Support/ContextTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 

@@ -41,6 +41,7 @@ TEST_F(MatchingRulesTest, MatchesAreListedInTheGridsOrderUpToTheCountAsked) {
     const auto instance = rules->CreateInstance(GetInstantiator());
     const auto first = instance->FindMatches(true, 5);
     std::vector<Vector2Int> pivots;
+    pivots.reserve(first.size());
     for (const MatchPtr& match : first) {
         pivots.push_back(match->Pivot());
     }
