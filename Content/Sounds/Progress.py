@@ -21,13 +21,15 @@ def repair():
         effect.add(thump(140, 0.08), at=0.11 * tap, gain=0.5)
     effect.add(whoosh(1500, 6000, 0.5), at=0.25, gain=0.25)
     effect.run(pluck, "C4 G4 E5", 0.015, at=0.34, gain=0.5)
-    return effect.run(music_box, "C5 E5 G5 C6 E6 G6", 0.05, at=0.34, gain=0.45).finish(-16, reverb=0.35)
+    # It lands together with the goal's own note, so it stays a little under it.
+    return effect.run(music_box, "C5 E5 G5 C6 E6 G6", 0.05, at=0.34, gain=0.45).finish(-21, reverb=0.35)
 
 
 def star():
     effect = Effect().add(marimba(hertz("C5"), 0.3), gain=0.7).add(burst(0.6, 5000, 9000, attack=0.04), gain=0.12)
     effect.run(music_box, "G5 C6 G6", 0.05)
-    return effect.run(music_box, "C7 E7 D7 G7", 0.06, at=0.18, gain=0.16).finish(-17, reverb=0.4)
+    # The win screen rings up to three in a row, a little higher each time, over its music.
+    return effect.run(music_box, "C7 E7 D7 G7", 0.06, at=0.18, gain=0.16).finish(-21, reverb=0.4)
 
 
 def compliment():

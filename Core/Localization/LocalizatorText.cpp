@@ -27,6 +27,11 @@ void BaseTextLocalizator::Awake() {
     Localize();
 }
 
+void BaseTextLocalizator::SetTextKey(std::shared_ptr<LocalizationKey> key) {
+    _textKey = std::move(key);
+    Localize();
+}
+
 void BaseTextLocalizator::Localize() {
     if (!_textKey) {
         return;

@@ -14,6 +14,8 @@ public:
     static void Describe(Type<BaseTextLocalizator>& type);
 
     void Localize();
+    /// For a text that code reuses: fills it from this key now and at each change of language.
+    void SetTextKey(std::shared_ptr<LocalizationKey> key);
 
 protected:
     void InitInternal() override;

@@ -64,6 +64,12 @@ void ClosePopupOnFocus::Awake() {
     }
 }
 
+void ClosePopupOnFocus::OnDestroy() {
+    if (const Ref<Button> button = GetComponent<Button>()) {
+        button->Clicked -= {this, &ClosePopupOnFocus::AllowClosing};
+    }
+}
+
 void ClosePopupOnFocus::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && _allowClosing) {
         _popupSystem->Hide(_popup);

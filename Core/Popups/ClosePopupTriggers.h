@@ -50,6 +50,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
     void AllowClosing() { _allowClosing = true; }
 

@@ -1,5 +1,6 @@
 #include "Game/Rooms/UIRoomSwiper.h"
 
+#include "Core/Localization/LocalizatorText.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
@@ -66,6 +67,9 @@ void UIRoomSwiper::BuildCarousel() {
         card->LockedSprite()->SetSprite(pictures.GetSprite(index));
         card->UnlockedObj()->GetComponent<Image>()->SetSprite(pictures.GetSprite(index));
         card->RoomName()->SetText(pictures.GetName(index));
+        if (const Ref<BaseTextLocalizator> localizer = card->RoomName()->GetComponent<BaseTextLocalizator>()) {
+            localizer->SetTextKey(pictures.GetNameKey(index));
+        }
         _roomElements.push_back(card);
     }
 

@@ -1,5 +1,6 @@
 #include "Match3/Hud/RoomRenderedSpritesHolder.h"
 
+#include "Core/Localization/LocalizationKey.h"
 #include "Engine/Rendering/Sprite.h"
 
 namespace Kestrane::Match3::Runtime::inline Hud {
@@ -10,7 +11,8 @@ void RoomRenderedSpritesHolder::Describe(Type<RoomRenderedSpritesHolder>& type) 
     type.Is<BaseScriptableObject>()
         .Field("_roomSprites", &RoomRenderedSpritesHolder::_roomSprites)
         .Field("_lockedRoomSprites", &RoomRenderedSpritesHolder::_lockedRoomSprites)
-        .Field("_roomName", &RoomRenderedSpritesHolder::_roomName);
+        .Field("_roomName", &RoomRenderedSpritesHolder::_roomName)
+        .Field("_roomNameKeys", &RoomRenderedSpritesHolder::_roomNameKeys);
 }
 
 std::shared_ptr<Sprite> RoomRenderedSpritesHolder::GetSprite(int id) const {
@@ -19,6 +21,10 @@ std::shared_ptr<Sprite> RoomRenderedSpritesHolder::GetSprite(int id) const {
 
 std::string RoomRenderedSpritesHolder::GetName(int id) const {
     return CheckId(id, std::min(_roomSprites.size(), _roomName.size())) ? _roomName[id] : std::string();
+}
+
+std::shared_ptr<LocalizationKey> RoomRenderedSpritesHolder::GetNameKey(int id) const {
+    return id >= 0 && id < std::ssize(_roomNameKeys) ? _roomNameKeys[id] : nullptr;
 }
 
 std::shared_ptr<Sprite> RoomRenderedSpritesHolder::GetLockedSprite(int id) const {

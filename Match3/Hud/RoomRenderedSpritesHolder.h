@@ -5,6 +5,9 @@
 namespace Kestrane::Engine {
 class Sprite;
 }
+namespace Kestrane::Core::Runtime::inline Localization {
+class LocalizationKey;
+}
 
 namespace Kestrane::Match3::Runtime::inline Hud {
 
@@ -17,6 +20,8 @@ public:
     // For an index without an entry, these log an error and give nothing.
     std::shared_ptr<Sprite> GetSprite(int id) const;
     std::string GetName(int id) const;
+    /// The name in each language; none where no key is listed, and the name as written stays.
+    std::shared_ptr<LocalizationKey> GetNameKey(int id) const;
     /// The room before its repair; the same as `GetSprite` where no such picture is listed.
     std::shared_ptr<Sprite> GetLockedSprite(int id) const;
 
@@ -26,6 +31,7 @@ private:
     std::vector<std::shared_ptr<Sprite>> _roomSprites;
     std::vector<std::shared_ptr<Sprite>> _lockedRoomSprites;
     std::vector<std::string> _roomName;
+    std::vector<std::shared_ptr<LocalizationKey>> _roomNameKeys;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "Core/Localization/LocalizationSystem.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Text.h"
+#include "Game/Rooms/MetaRoomElement.h"
 #include "Game/Rooms/UIRoomSwiper.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
@@ -19,16 +20,28 @@ std::string PlayButtonText() {
     return screen ? screen->GetTransform()->Find("Play/Text")->GetComponent<Text>()->GetText() : "";
 }
 
+/// The name under the room's card on screen.
+std::string RoomNameText() {
+    const Ref<Game::Runtime::MetaRoomElement> card = SceneManager::FindFirst<Game::Runtime::MetaRoomElement>();
+    return card ? card->RoomName()->GetText() : "";
+}
+
 TEST(LanguagePlaythrough, TheRoomsScreenSpeaksTheChosenLanguageAtOnceAndAfterARestart) {
     const TemporaryFolder data;
-    for (const auto& [language, before, after] :
-         {std::tuple("German", "Play", "Spielen"), {"Spanish", "Spielen", "Jugar"}}) {
+    using Words = std::pair<std::string, std::string>;  // the play button's and the room's name
+    struct Change {
+        const char* language;
+        Words before;
+        Words after;
+    };
+    for (const auto& [language, before, after] : {Change{"German", {"Play", "Kitchen"}, {"Spielen", "Küche"}},
+                                                  Change{"Spanish", {"Spielen", "Küche"}, {"Jugar", "Cocina"}}}) {
         Interpreter interpreter(SessionSettings{.dataFolder = data.Path().string()});
         ASSERT_EQ(interpreter.Execute("wait rooms"), R"({"ok":true})");
-        EXPECT_EQ(PlayButtonText(), before);
+        EXPECT_EQ(Words(PlayButtonText(), RoomNameText()), before);
         SceneManager::FindFirst<LocalizationSystem>()->ChangeLocalization(
             Assets::Load<Locale>(std::string("Localization/Locales#") + language));
-        EXPECT_EQ(PlayButtonText(), after);
+        EXPECT_EQ(Words(PlayButtonText(), RoomNameText()), after);
         EXPECT_TRUE(interpreter.HasSucceeded()) << "the game logged an error";
         interpreter.GetSession().Quit();
     }

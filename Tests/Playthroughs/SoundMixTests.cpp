@@ -3,8 +3,7 @@
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Tests/Support/EngineTest.h"
-#include "Tools/Playtest/Interpreter.h"
+#include "Tests/Playthroughs/Player.h"
 
 #include <cmath>
 #include <fstream>
@@ -40,6 +39,20 @@ KESTRANE_TYPE(MixRecorder, Component);
 
 namespace {
 
+/// Hears the mix from now on, across scene loads.
+Ref<MixRecorder> Listen() {
+    EXPECT_TRUE(AudioOutput::OpenLoopback());
+    const Ref<GameObject> ears = GameObject::Create("Ears");
+    SceneManager::KeepAcrossLoads(ears);
+    return ears->AddComponent<MixRecorder>();
+}
+
+/// Opens every room, so that a level is entered by swiping to it.
+void UnlockEveryRoom(const TemporaryFolder& data, int lessonsDone) {
+    std::ofstream(data.Path() / "preferences.json")
+        << fmt::format(R"({{"LevelAmountDone": 99, "LastTutorialCompleted": {}}})", lessonsDone);
+}
+
 /// What the mix held while a level was played through to its end.
 struct LevelHeard {
     float peak = 0;  ///< the loudest moment, pre-limiter
@@ -48,15 +61,12 @@ struct LevelHeard {
 
 LevelHeard HearLevel(int index) {
     const TemporaryFolder data;
-    std::ofstream(data.Path() / "preferences.json")
-        << fmt::format(R"({{"LevelAmountDone": 99, "LastTutorialCompleted": {}}})", std::min(index, 3));
+    UnlockEveryRoom(data, std::min(index, 3));
     Playtest::Interpreter interpreter(Playtest::SessionSettings{.dataFolder = data.Path().string()});
-    EXPECT_TRUE(AudioOutput::OpenLoopback());
-    const Ref<GameObject> ears = GameObject::Create("Ears");
-    SceneManager::KeepAcrossLoads(ears);
-    const Ref<MixRecorder> recorder = ears->AddComponent<MixRecorder>();
-    for (const std::string& command :
-         {fmt::format("enter {}", index), std::string("autoplay"), std::string("wait 3")}) {
+    const Ref<MixRecorder> recorder = Listen();
+    // On to the win screen, whose stars and coins come after it has appeared.
+    for (const std::string& command : {fmt::format("enter {}", index), std::string("autoplay"),
+                                       std::string("wait popup MissionCompletePopup"), std::string("wait 2")}) {
         EXPECT_THAT(interpreter.Execute(command), testing::HasSubstr(R"("ok":true)")) << command;
     }
     const std::vector<float>& heard = recorder->heard;
@@ -110,14 +120,33 @@ TEST(SoundMixPlaythrough, LevelsOfChainsBombsPlusesAndCratesPlayedToTheirEndNeve
 
 TEST(SoundMixPlaythrough, PlayedLevelsSoundTheBoardTheirMomentsAndTheirEnd) {
     std::set<std::string> heard;
-    for (const int index : {0, 6, 8}) {
+    for (const int index : {0, 6, 7, 8}) {
         const LevelHeard level = HearLevel(index);
         EXPECT_LT(level.peak, 1.0F) << "level " << index;
         heard.insert(level.clips.begin(), level.clips.end());
     }
-    for (const char* clip : {"BoardAppear", "Land", "Teleport", "GoalLand", "GoalDone", "MovesLow", "Win"}) {
+    for (const char* clip : {"Swipe", "BoardAppear", "Land", "Teleport", "Exit", "GoalLand", "GoalDone", "Repair",
+                             "MovesLow", "Win", "Star", "Coin"}) {
         EXPECT_TRUE(heard.contains(clip)) << clip << " was never heard";
     }
+}
+
+TEST(SoundMixPlaythrough, RunningOutOfMovesSighsAsTheQuestionComesUp) {
+    const TemporaryFolder data;
+    UnlockEveryRoom(data, 3);
+    Player play(data);
+    const Ref<MixRecorder> recorder = Listen();
+    play("enter 4");
+    EXPECT_FALSE(recorder->clips.contains("Lose")) << "a level that has only begun sighs";
+    play.LoseTheLevel({"Red", "Yellow", "Green"});
+    play("wait popup OutOfMovesPopup");
+    play("wait 1");
+    EXPECT_TRUE(recorder->clips.contains("Lose"));
+    float peak = 0;
+    for (const float sample : recorder->heard) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_LT(peak, 1.0F);
 }
 }
 }

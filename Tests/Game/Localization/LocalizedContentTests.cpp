@@ -3,6 +3,7 @@
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Strings/Utf8.h"
 #include "Engine/Text/Font.h"
+#include "Match3/Hud/RoomRenderedSpritesHolder.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <regex>
@@ -13,9 +14,10 @@ namespace {
 
 constexpr std::string_view Localizers[] = {"LocalizatorUIText", "LocalizatorRichText"};
 
-/// Fields whose text their component fills from the keys it is given, over whatever the scene wrote there.
-constexpr std::pair<std::string_view, std::string_view> FilledFromKeys[] = {{"InformationPopup", "_title"},
-                                                                            {"InformationPopup", "_message"}};
+/// Fields whose text their component fills from the keys it is given, over whatever the scene wrote there. A room's
+/// card is given the key of its room's name by the carousel.
+constexpr std::pair<std::string_view, std::string_view> FilledFromKeys[] = {
+    {"InformationPopup", "_title"}, {"InformationPopup", "_message"}, {"MetaRoomElement", "roomName"}};
 
 bool HasLetter(std::string_view text) {
     return std::ranges::any_of(Utf8::Decode(text), Utf8::IsLetter);
@@ -170,6 +172,18 @@ TEST_F(LocalizedContentTest, EveryWordOnAScreenComesFromAKey) {
         std::ranges::move(UnlocalizedWords(file).found, std::back_inserter(found));
     }
     EXPECT_THAT(found, testing::IsEmpty());
+}
+
+TEST_F(LocalizedContentTest, EveryRoomsNameUnderItsCardHasAKeyThatSaysItInEnglish) {
+    const auto pictures = Assets::Load<Match3::Runtime::RoomRenderedSpritesHolder>("Rooms/Rooms#Pictures");
+    const auto english = Assets::Load<Locale>("Localization/Locales#English");
+    ASSERT_GT(pictures->SpriteCount(), 0);
+    for (int room = 0; room < pictures->SpriteCount(); ++room) {
+        const std::shared_ptr<LocalizationKey> key = pictures->GetNameKey(room);
+        ASSERT_TRUE(key) << "the name of room " << room << ", " << pictures->GetName(room) << ", has no key";
+        EXPECT_EQ(key->Localize(english), pictures->GetName(room)) << "room " << room;
+    }
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(LocalizedContentTest, TheCheckFindsWordsWithoutAKeyAndLocalisersThatFillNothing) {
