@@ -1,4 +1,6 @@
 #include "Core/General/BuildInfo.h"
+#include "Core/General/SingleUsePerSessionController.h"
+#include "Core/General/StaticWatches.h"
 #include "Engine/Files/FileSystem.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -19,6 +21,22 @@ TEST_F(BuildInfoTest, ItIsReadBackFromItsFileWhichMustHoldAnObject) {
 
     FileSystem::WriteAll(path, "[]");
     EXPECT_THROW(BuildInfo::Deserealize(path), FormatError);
+}
+
+TEST_F(BuildInfoTest, DeveloperMarkersLastASessionAndWatchesReportEveryStartOfTheirId) {
+    SingleUsePerSessionController markers;
+    EXPECT_TRUE(markers.CanUsed("offer"));
+    markers.Use("offer");
+    EXPECT_FALSE(markers.CanUsed("offer"));
+    EXPECT_TRUE(markers.CanUsed("Offer"));
+    markers.Dispose();
+    EXPECT_TRUE(markers.CanUsed("offer"));
+
+    StaticWatches::Start(7, "Load ");
+    StaticWatches::Start(7, "Again ");
+    StaticWatches::Stop(7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Load Time elapsed: "),
+                                                   testing::StartsWith("Again Time elapsed: ")));
 }
 
 }

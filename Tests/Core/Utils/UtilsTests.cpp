@@ -1,7 +1,9 @@
 #include "Core/General/DataCache.h"
 #include "Core/General/EventProvider.h"
 #include "Core/ObjectLifetime/IInitable.h"
+#include "Core/Utils/CryptographyUtils.h"
 #include "Core/Utils/ExecutionUtils.h"
+#include "Core/Utils/GUILayoutUtils.h"
 #include "Core/Utils/HubUtils.h"
 #include "Core/Utils/MathUtils.h"
 #include "Core/Utils/PlatformUtils.h"
@@ -127,11 +129,14 @@ TEST_F(ScreenRectTest, RectanglesGoBetweenTheWorldAndTheScreen) {
     EXPECT_NEAR(glm::distance(onScreen.Center(), Vector2(tile->Position())), 0, 1e-3);
 }
 
-TEST_F(CoreUtilsTest, SwitchesAnglesAndNetworkNamesAreNormalised) {
+TEST_F(CoreUtilsTest, SwitchesAnglesLabelsDigestsAndNetworkNamesHaveTheirForms) {
     EXPECT_THAT(ExecutionUtils::ParseArguments(R"(-quit a-b /level=3 -name="x")"),
                 ElementsAre(Pair("quit", ""), Pair("level", "3"), Pair("name", "x")));
     EXPECT_THROW(ExecutionUtils::ParseArguments("-a -a"), ArgumentError);
     EXPECT_EQ(MathUtils::NormalizeAngle(-450), 270);
+    EXPECT_EQ(GUILayoutUtils::RichTextFormat("Go", {1, 0, 0, 0.5F}, 12, true, false),
+              "<size=12><color=#FF0000><b>Go</b></color></size>");
+    EXPECT_EQ(CryptographyUtils::ComputeMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
 
     const auto plugin = std::make_shared<DesktopStudioPlugin>();
     plugin->wiFiSsid = "\"Nest\"";
