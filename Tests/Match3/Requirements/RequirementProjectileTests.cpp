@@ -53,6 +53,19 @@ protected:
         });
     }
 
+    /// Starts the projectile of the given kind on the chip of cell x, whose view may have its animator off.
+    Ref<RequirementProjectile> LaunchFromCell(int x, bool isAnimatorEnabled) {
+        isImpactEnded = false;
+        landings = 0;
+        const Ref<ChipPresenter> view = GiveChipWithView(x);
+        if (!isAnimatorEnabled) {
+            view->SetAnimatorEnabled(false);
+        }
+        const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(ProjectileTemplates.at(x));
+        Activate(projectile, CellAt(x, 0)->Chip());
+        return projectile;
+    }
+
     bool isImpactEnded = false;
     int landings = 0;
 };
@@ -79,15 +92,8 @@ TEST_F(RequirementProjectileTest, AProjectileForAChipWhoseViewIsGoneLandsAtOnceA
 TEST_F(RequirementProjectileTest, AViewThatRefusesTheFlightTriggerLetsTheProjectileGoAtOnce) {
     BuildBoard();
     for (int x = 0; x < 2; ++x) {
-        const char* const projectileTemplate = ProjectileTemplates.at(x);
-        SCOPED_TRACE(projectileTemplate);
-        isImpactEnded = false;
-        landings = 0;
-        GiveChipWithView(x)->SetAnimatorEnabled(false);
-        const Ref<ChipComponent> chip = CellAt(x, 0)->Chip();
-        const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(projectileTemplate);
-
-        Activate(projectile, chip);
+        SCOPED_TRACE(ProjectileTemplates.at(x));
+        const Ref<RequirementProjectile> projectile = LaunchFromCell(x, false);
         EXPECT_TRUE(isImpactEnded);
         EXPECT_EQ(landings, 1) << "a view with its animator off never enters the flight state";
         RunFrames();
@@ -99,15 +105,8 @@ TEST_F(RequirementProjectileTest, AViewThatRefusesTheFlightTriggerLetsTheProject
 TEST_F(RequirementProjectileTest, ADisposedProjectileNoLongerWaitsForItsViewsFlightState) {
     BuildBoard();
     for (int x = 0; x < 2; ++x) {
-        const char* const projectileTemplate = ProjectileTemplates.at(x);
-        SCOPED_TRACE(projectileTemplate);
-        isImpactEnded = false;
-        landings = 0;
-        GiveChipWithView(x);
-        const Ref<ChipComponent> chip = CellAt(x, 0)->Chip();
-        const Ref<RequirementProjectile> projectile = Instantiate<RequirementProjectile>(projectileTemplate);
-
-        Activate(projectile, chip);
+        SCOPED_TRACE(ProjectileTemplates.at(x));
+        const Ref<RequirementProjectile> projectile = LaunchFromCell(x, true);
         EXPECT_FALSE(isImpactEnded) << "the chip's impact waits for the flight";
         EXPECT_EQ(landings, 0);
         // As the level's context does when the scene goes, before anything is destroyed.
