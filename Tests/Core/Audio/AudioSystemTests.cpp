@@ -103,6 +103,25 @@ TEST_F(AudioSystemTest, AnotherSoundWaitsForTheFadeOutAndAnAbandonedStopNeverRun
     EXPECT_EQ(stops, 2);
 }
 
+TEST_F(AudioSystemTest, ASecondStopDuringAFadeKeepsTheFadeAndCompletesBothStopsOnce) {
+    const Ref<AudioSource> fading = MakeFading(0.5F);
+    fading->SetLooping(true);
+    player->Play(fading);
+    RunFrames(2);
+    std::array<int, 2> callbacks{};
+    player->Stop([&] { ++callbacks[0]; });
+    RunFrames(15);
+    const float halfway = HeardVolume();
+    EXPECT_LT(halfway, 0.9F);
+    player->Stop([&] { ++callbacks[1]; });
+    RunFrames(1);
+    EXPECT_LT(HeardVolume(), halfway) << "the fade began again";
+    RunFrames(30);
+    EXPECT_EQ(callbacks, (std::array{1, 1}));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(stops, 1);
+}
+
 TEST_F(AudioSystemTest, AStopDoesNotWaitForAFadeThatHasBeenUnloaded) {
     const Ref<AudioSource> first = MakeFading(30);
     const Ref<AudioSource> second = MakeSource();
