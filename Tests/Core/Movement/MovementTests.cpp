@@ -125,5 +125,25 @@ TEST_F(MovementTest, AGroupLaunchesAtItsIntervalAndAStopLeavesNothingInFlight) {
     EXPECT_TRUE(SceneManager::FindAll<MovementSequence>(Inactive::Include).empty());
 }
 
+TEST_F(MovementTest, AGroupThatCannotLaunchFinishesAtOnceAndLeavesNothingPlaying) {
+    WriteContent("Coin.template.json", R"({"components": [{"type": "MovementSequence"}]})");
+    const std::vector<std::pair<std::string, std::function<void(GroupMotionAnimator&)>>> cases{
+        {"inactive object", [](GroupMotionAnimator& group) { group.GetGameObject()->SetActive(false); }},
+        {"disabled component", [](GroupMotionAnimator& group) { group.SetEnabled(false); }}};
+    for (const auto& [name, makeIdle] : cases) {
+        const auto group = Instantiate<GroupMotionAnimator>(
+            R"({"components": [{"type": "GroupMotionAnimator", "_elementTemplate": "Coin", "_elementsAmount": 3}]})");
+        makeIdle(*group);
+        events.clear();
+        group->MotionStarted += [this] { events += " started"; };
+        group->MotionFinished += [this] { events += " finished"; };
+        group->Play();
+        RunFrames(2);
+        EXPECT_EQ(events, " started finished") << name;
+        EXPECT_FALSE(group->IsPlaying()) << name;
+        EXPECT_TRUE(SceneManager::FindAll<MovementSequence>(Inactive::Include).empty()) << name;
+    }
+}
+
 }
 }
