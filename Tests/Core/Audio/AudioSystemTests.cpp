@@ -1,8 +1,12 @@
+#include "Core/Audio/AudioMuteToggle.h"
 #include "Core/Audio/AudioSourceProviderController.h"
 #include "Core/Saves/SaveGroup.h"
 #include "Core/Synchronization/DeserializationState.h"
 #include "Core/Synchronization/SerializationState.h"
+#include "Engine/Interface/Toggle.h"
 #include "Tests/Support/ContextTest.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Tests {
 namespace {
@@ -62,6 +66,33 @@ TEST_F(AudioSystemTest, AParameterIgnoresTinyChangesClampsAndIsSavedNormalised) 
     DeserializationState loading(saved);
     system->Sync(loading);
     EXPECT_EQ(volume->AbsoluteValue(), -60);
+}
+
+TEST_F(AudioSystemTest, AMuteToggleShowsTheVolumeWithoutWritingItAndWritesEachChange) {
+    struct Case {
+        bool isInverted;
+        float stored;
+        bool isOnAtFirst;
+    };
+    const auto volume = Assets::Load<AudioMixerExposedParameter>("TestMix#Volume");
+    for (const Case& test :
+         {Case{false, 0, true}, Case{false, 0.3F, false}, Case{true, 0, false}, Case{true, 0.3F, true}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", test.isInverted ? "inverted" : "plain", test.stored));
+        volume->SetNormalizedValue(test.stored);
+        const auto toggle = Instantiate<Toggle>(fmt::format(
+            R"({{"components": [{{"type": "Toggle"}}, {{"type": "AudioMuteToggle", "_parameter": "TestMix#Volume", "_isInvertedToggle": {}}}]}})",
+            test.isInverted));
+        EXPECT_EQ(toggle->IsOn(), test.isOnAtFirst);
+        EXPECT_NEAR(volume->NormalizedValue(), test.stored, 1e-4);
+        // On is silent, unless inverted.
+        for (const bool isOn : {!test.isOnAtFirst, test.isOnAtFirst}) {
+            toggle->SetIsOn(isOn);
+            EXPECT_EQ(volume->NormalizedValue(), isOn != test.isInverted ? 0 : 1) << isOn;
+        }
+        toggle->GetComponent<AudioMuteToggle>()->SetEnabled(false);
+        toggle->SetIsOn(!test.isOnAtFirst);
+        EXPECT_EQ(volume->NormalizedValue(), test.isOnAtFirst != test.isInverted ? 0 : 1) << "heard while disabled";
+    }
 }
 
 TEST_F(AudioSystemTest, AGroupHearsItsOldestSourcesAndUndoesItsSnapshotHoweverTheyLeave) {
