@@ -33,28 +33,34 @@ void FadeOutEffect::Describe(Type<FadeOutEffect>& type) {
 void FadeOutEffect::PerformStart(AudioSource& source) {
     _startVolume = source.Volume();
     // A stop that its sound did not live to see is dropped unreleased, so that it never runs.
-    _stoping = nullptr;
+    _stopings.clear();
 }
 
 void FadeOutEffect::PerformUpdate(AudioSource& source) {
-    if (!_stoping && source.IsLooping()) {
+    const bool isStopping = !_stopings.empty();
+    if (!isStopping && source.IsLooping()) {
         return;
     }
-    const float elapsed = _stoping ? static_cast<float>(FrameTime::Time() - _stopingTime)
-                                   : source.Time() - (Required(source.Clip()).Length() - _duration);
+    const float elapsed = isStopping ? static_cast<float>(FrameTime::Time() - _stopingTime)
+                                     : source.Time() - (Required(source.Clip()).Length() - _duration);
     if (elapsed < 0) {
         return;
     }
     const bool isOver = elapsed >= _duration;
     source.SetVolume(_startVolume * _curve.Evaluate(isOver ? 1 : elapsed / _duration));
-    if (isOver && _stoping) {
-        std::exchange(_stoping, nullptr)->Unlock();
+    if (isOver) {
+        // Taken out first: a completed stop may start a sound that shapes itself with this same effect.
+        for (const InvocationHandle& stop : std::exchange(_stopings, {})) {
+            stop->Unlock();
+        }
     }
 }
 
 void FadeOutEffect::PerformStop(AudioSource& /*source*/, const InvocationHandle& handle) {
-    _stoping = handle->Lock();
-    _stopingTime = FrameTime::Time();
+    if (_stopings.empty()) {
+        _stopingTime = FrameTime::Time();
+    }
+    _stopings.push_back(handle->Lock());
 }
 
 }

@@ -48,7 +48,8 @@ private:
     AnimationCurve _curve = AnimationCurve::EaseInOut(0, 1, 1, 0);
 
     float _startVolume = 0;
-    InvocationHandle _stoping;
+    /// Every stop asked for while the fade runs; the fade that the first one began lets them all through.
+    std::vector<InvocationHandle> _stopings;
     double _stopingTime = 0;
 };
 

@@ -56,11 +56,17 @@ void GroupMotionAnimator::Play() {
         }
         return !isFlying;
     });
-    if (IsActiveAndEnabled()) {
+    const bool isLaunching = IsActiveAndEnabled();
+    if (isLaunching) {
         _launchRoutine = StartRoutine(LaunchAll());
     }
     if (IsPlaying()) {
         MotionStarted.Raise();
+        // An idle animator launches nothing, so no arrival would ever finish the motion: it finishes now.
+        if (!isLaunching) {
+            _movingElementsCount = 0;
+            MotionFinished.Raise();
+        }
     }
 }
 

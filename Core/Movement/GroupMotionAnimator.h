@@ -30,7 +30,8 @@ public:
     bool IsPlaying() const { return _movingElementsCount > 0; }
     int ReachedElementsCount() const { return _elementsAmount - _movingElementsCount; }
 
-    /// Copies of an earlier play that are still flying count towards this one.
+    /// Copies of an earlier play that are still flying count towards this one. While the animator is inactive
+    /// or disabled, the motion starts and finishes at once.
     void Play();
     /// Removes every copy. The motion does not count as finished.
     void Stop();

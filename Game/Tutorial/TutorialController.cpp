@@ -8,6 +8,8 @@
 #include "Match3/Grid/GridSystem.h"
 #include "Match3/Levels/ILevelSelection.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Game::Runtime::inline Tutorial {
 
 namespace {
@@ -49,6 +51,13 @@ void TutorialController::Describe(Type<TutorialController>& type) {
 void TutorialController::InjectDependencies(DependencyContainer& container) {
     _gridSystem = container.Resolve<GridSystem>();
     _levelSelection = container.Resolve<ILevelSelection>();
+}
+
+void TutorialController::OnAfterDeserialize() {
+    if (_loop && !(_moveTime > 0)) {
+        throw ContentError(fmt::format("the hand of the tutorial '{}' must take some time to move, not {} s",
+                                       GetGameObject()->Name(), _moveTime));
+    }
 }
 
 void TutorialController::OnEnable() {

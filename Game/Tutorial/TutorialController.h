@@ -42,6 +42,8 @@ public:
     static void Describe(Type<TutorialController>& type);
 
     void InjectDependencies(DependencyContainer& container) override;
+    /// A looping slide that takes no time would never let a frame end.
+    void OnAfterDeserialize() override;
 
 private:
     void OnEnable() override;

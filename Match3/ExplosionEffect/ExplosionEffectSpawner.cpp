@@ -1,5 +1,9 @@
 #include "Match3/ExplosionEffect/ExplosionEffectSpawner.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace Kestrane::Match3::Runtime::inline ExplosionEffect {
 
 KESTRANE_TYPE(ExplosionEffectSpawner);
@@ -11,6 +15,13 @@ void ExplosionEffectSpawner::Describe(Type<ExplosionEffectSpawner>& type) {
 
 void ExplosionEffectSpawner::InjectDependencies(DependencyContainer& container) {
     _explosionEffectSystem = container.Resolve<ExplosionEffectSystem>();
+}
+
+void ExplosionEffectSpawner::OnAfterDeserialize() {
+    if (!std::isfinite(_explosionEffectSettings.Duration())) {
+        throw ContentError(fmt::format("the wave of '{}' would never end at a _baseSpeed of {}",
+                                       GetGameObject()->Name(), _explosionEffectSettings.BaseSpeed()));
+    }
 }
 
 void ExplosionEffectSpawner::OnEnable() {

@@ -11,6 +11,8 @@ public:
     static void Describe(Type<ExplosionEffectSpawner>& type);
 
     void InjectDependencies(DependencyContainer& container) override;
+    /// A wave that never ends would hold one of the system's few places for good.
+    void OnAfterDeserialize() override;
 
 private:
     void OnEnable() override;

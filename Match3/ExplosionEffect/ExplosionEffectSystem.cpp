@@ -20,10 +20,7 @@ void ExplosionEffectSystem::EffectSettings::Describe(Type<EffectSettings>& type)
 }
 
 ExplosionEffectSystem::Effect::Effect(Vector3 origin, const EffectSettings& settings)
-    : origin(origin),
-      settings(settings),
-      timeMax((settings.TransformationRadius() - settings._minRadius) / settings._baseSpeed),
-      radius(settings._minRadius) {}
+    : origin(origin), settings(settings), timeMax(settings.Duration()), radius(settings._minRadius) {}
 
 bool ExplosionEffectSystem::Effect::Advance(float deltaTime) {
     if (IsExpired()) {

@@ -17,6 +17,9 @@ public:
 
         /// Where the wave ends.
         float TransformationRadius() const { return _maxRadius + _transformationDistance; }
+        /// Seconds from the starting circle to where the wave ends; not finite for a wave that never ends.
+        float Duration() const { return (TransformationRadius() - _minRadius) / _baseSpeed; }
+        float BaseSpeed() const { return _baseSpeed; }
 
     private:
         friend ExplosionEffectSystem;

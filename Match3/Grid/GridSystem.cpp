@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <deque>
 #include <unordered_set>
 
@@ -21,11 +22,16 @@ namespace Kestrane::Match3::Runtime::inline Grid {
 
 class GridSystem::LevelBuildStageSynchronizable final : public ISynchronizable {
 public:
-    explicit LevelBuildStageSynchronizable(GridSystem& grid) : _grid(grid) {}
+    LevelBuildStageSynchronizable(GridSystem& grid, const Level& level) : _grid(grid), _level(level) {}
 
     void Sync(State& state) override {
         state.SyncInt("width", _grid._width);
         state.SyncInt("height", _grid._height);
+        // Every position of the board must have an index that an int holds, before any root places a cell.
+        if (static_cast<std::int64_t>(_grid._width) * _grid._height > std::numeric_limits<int>::max()) {
+            throw ContentError(fmt::format("Level '{}': its {}x{} board has too many positions to index", _level.Name(),
+                                           _grid._width, _grid._height));
+        }
 
         // Saving writes what is gathered here; loading replaces it.
         std::vector<std::shared_ptr<SynchronizableRoot>> roots;
@@ -44,6 +50,7 @@ public:
 
 private:
     GridSystem& _grid;
+    const Level& _level;
 };
 
 namespace {
@@ -95,8 +102,8 @@ void GridSystem::Dispose() {
     _existingCells.clear();
 }
 
-void GridSystem::Sync(Level& /*level*/, State& state) {
-    LevelBuildStageSynchronizable content(*this);
+void GridSystem::Sync(Level& level, State& state) {
+    LevelBuildStageSynchronizable content(*this, level);
     state.SyncObject("GridSystem", content);
 }
 
@@ -245,6 +252,14 @@ Vector2Int GridSystem::GetDirectionOffset(Direction dir) {
 int GridSystem::GetCellsAmountInRadius(float radius) {
     if (radius < 0) {
         throw ArgumentError("Negative value", "radius");
+    }
+    if (std::isnan(radius)) {
+        throw ArgumentError("Not a number", "radius");
+    }
+    // Beyond this many steps the count no longer fits an int.
+    constexpr float maxSteps = 32767;
+    if (!(radius < maxSteps + 1)) {
+        throw ArgumentError(fmt::format("Too large a radius to count its cells: {}", radius), "radius");
     }
     const int steps = Math::FloorToInt(radius);
     return steps * steps + (steps + 1) * (steps + 1);

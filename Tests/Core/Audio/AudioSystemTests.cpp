@@ -1,8 +1,12 @@
+#include "Core/Audio/AudioMuteToggle.h"
 #include "Core/Audio/AudioSourceProviderController.h"
 #include "Core/Saves/SaveGroup.h"
 #include "Core/Synchronization/DeserializationState.h"
 #include "Core/Synchronization/SerializationState.h"
+#include "Engine/Interface/Toggle.h"
 #include "Tests/Support/ContextTest.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Tests {
 namespace {
@@ -64,6 +68,33 @@ TEST_F(AudioSystemTest, AParameterIgnoresTinyChangesClampsAndIsSavedNormalised) 
     EXPECT_EQ(volume->AbsoluteValue(), -60);
 }
 
+TEST_F(AudioSystemTest, AMuteToggleShowsTheVolumeWithoutWritingItAndWritesEachChange) {
+    struct Case {
+        bool isInverted;
+        float stored;
+        bool isOnAtFirst;
+    };
+    const auto volume = Assets::Load<AudioMixerExposedParameter>("TestMix#Volume");
+    for (const Case& test :
+         {Case{false, 0, true}, Case{false, 0.3F, false}, Case{true, 0, false}, Case{true, 0.3F, true}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", test.isInverted ? "inverted" : "plain", test.stored));
+        volume->SetNormalizedValue(test.stored);
+        const auto toggle = Instantiate<Toggle>(fmt::format(
+            R"({{"components": [{{"type": "Toggle"}}, {{"type": "AudioMuteToggle", "_parameter": "TestMix#Volume", "_isInvertedToggle": {}}}]}})",
+            test.isInverted));
+        EXPECT_EQ(toggle->IsOn(), test.isOnAtFirst);
+        EXPECT_NEAR(volume->NormalizedValue(), test.stored, 1e-4);
+        // On is silent, unless inverted.
+        for (const bool isOn : {!test.isOnAtFirst, test.isOnAtFirst}) {
+            toggle->SetIsOn(isOn);
+            EXPECT_EQ(volume->NormalizedValue(), isOn != test.isInverted ? 0 : 1) << isOn;
+        }
+        toggle->GetComponent<AudioMuteToggle>()->SetEnabled(false);
+        toggle->SetIsOn(!test.isOnAtFirst);
+        EXPECT_EQ(volume->NormalizedValue(), test.isOnAtFirst != test.isInverted ? 0 : 1) << "heard while disabled";
+    }
+}
+
 TEST_F(AudioSystemTest, AGroupHearsItsOldestSourcesAndUndoesItsSnapshotHoweverTheyLeave) {
     const std::array sources{MakeSource(), MakeSource(), MakeSource()};
     const std::shared_ptr<AudioMixer> mixer = sources[0]->OutputGroup()->Mixer();
@@ -101,6 +132,25 @@ TEST_F(AudioSystemTest, AnotherSoundWaitsForTheFadeOutAndAnAbandonedStopNeverRun
     RunFrames(3);
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_EQ(stops, 2);
+}
+
+TEST_F(AudioSystemTest, ASecondStopDuringAFadeKeepsTheFadeAndCompletesBothStopsOnce) {
+    const Ref<AudioSource> fading = MakeFading(0.5F);
+    fading->SetLooping(true);
+    player->Play(fading);
+    RunFrames(2);
+    std::array<int, 2> callbacks{};
+    player->Stop([&] { ++callbacks[0]; });
+    RunFrames(15);
+    const float halfway = HeardVolume();
+    EXPECT_LT(halfway, 0.9F);
+    player->Stop([&] { ++callbacks[1]; });
+    RunFrames(1);
+    EXPECT_LT(HeardVolume(), halfway) << "the fade began again";
+    RunFrames(30);
+    EXPECT_EQ(callbacks, (std::array{1, 1}));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(stops, 1);
 }
 
 TEST_F(AudioSystemTest, AStopDoesNotWaitForAFadeThatHasBeenUnloaded) {

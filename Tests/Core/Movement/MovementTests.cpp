@@ -2,6 +2,8 @@
 #include "Core/Movement/BezierMovementHelper.h"
 #include "Core/Movement/FountainMovementController.h"
 #include "Core/Movement/GroupMotionAnimator.h"
+#include "Core/Movement/MovementSequenceTweeners.h"
+#include "Engine/Interface/Image.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
@@ -64,6 +66,27 @@ TEST_F(MovementTest, AnInstantFlightFinishesBeforeItStartsAndAStoppedOneNever) {
     EXPECT_EQ(events, " finished started started started finished");
 }
 
+TEST_F(MovementTest, AGraphicTintRunsAlongItsGradientInEachFlightAndIsUndoneWhenEnabledAgain) {
+    const auto sequence =
+        Make(R"(".")", R"({"type": "LinearMovementController", "_time": 1}, {"type": "Image", "_color": "#00FF00"},
+        {"type": "MovementSequenceGraphicColorTweener", "_targets": ["."], "_gradient": [[0, "#FF0000"], [1, "#0000FF"]]})");
+    const auto image = sequence->GetComponent<Image>();
+    const auto tint = sequence->GetComponent<MovementSequenceGraphicColorTweener>();
+    for (int flight = 0; flight < 2; ++flight) {
+        SCOPED_TRACE(flight);
+        sequence->Move({float(flight + 1), 0, 0}, false);
+        EXPECT_EQ(image->GetColor(), Color(1, 0, 0, 1)) << "at once";
+        RunFrames(30);
+        EXPECT_NEAR(image->GetColor().r, 0.5, 0.02);
+        EXPECT_NEAR(image->GetColor().b, 0.5, 0.02);
+        RunSeconds(1);
+        EXPECT_EQ(image->GetColor(), Color(0, 0, 1, 1));
+        tint->SetEnabled(false);
+        tint->SetEnabled(true);
+        EXPECT_EQ(image->GetColor(), Color(0, 1, 0, 1));
+    }
+}
+
 TEST_F(MovementTest, CurvedMoversPlaceTheirControlPoints) {
     EXPECT_EQ(ControlsOf(R"({"type": "RandomParabolicMovementController", "_amplitudeMin": 1})", {}, {4, 0, 0}).nearEnd,
               Vector3(2, 1, 0));
@@ -123,6 +146,26 @@ TEST_F(MovementTest, AGroupLaunchesAtItsIntervalAndAStopLeavesNothingInFlight) {
     EXPECT_EQ(events, " launched launched reached all reached finished launched");
     EXPECT_FALSE(group->IsPlaying());
     EXPECT_TRUE(SceneManager::FindAll<MovementSequence>(Inactive::Include).empty());
+}
+
+TEST_F(MovementTest, AGroupThatCannotLaunchFinishesAtOnceAndLeavesNothingPlaying) {
+    WriteContent("Coin.template.json", R"({"components": [{"type": "MovementSequence"}]})");
+    const std::vector<std::pair<std::string, std::function<void(GroupMotionAnimator&)>>> cases{
+        {"inactive object", [](GroupMotionAnimator& group) { group.GetGameObject()->SetActive(false); }},
+        {"disabled component", [](GroupMotionAnimator& group) { group.SetEnabled(false); }}};
+    for (const auto& [name, makeIdle] : cases) {
+        const auto group = Instantiate<GroupMotionAnimator>(
+            R"({"components": [{"type": "GroupMotionAnimator", "_elementTemplate": "Coin", "_elementsAmount": 3}]})");
+        makeIdle(*group);
+        events.clear();
+        group->MotionStarted += [this] { events += " started"; };
+        group->MotionFinished += [this] { events += " finished"; };
+        group->Play();
+        RunFrames(2);
+        EXPECT_EQ(events, " started finished") << name;
+        EXPECT_FALSE(group->IsPlaying()) << name;
+        EXPECT_TRUE(SceneManager::FindAll<MovementSequence>(Inactive::Include).empty()) << name;
+    }
 }
 
 }

@@ -37,12 +37,14 @@ protected:
         Bind<ILevelSelection>(selection);
     }
 
-    Ref<TutorialController> Start(int level) {
+    /// `hand` holds the fields of the hand's slide.
+    Ref<TutorialController> Start(int level, const std::string& hand = R"("moveTime": 1)") {
         selection->index = level;
-        tutorial = Instantiate<TutorialController>(R"({"components": [{"type": "TutorialController",
+        tutorial = Instantiate<TutorialController>(R"({"name": "Tutorial", "components": [{"type": "TutorialController",
             "_fadeScreenSpriteRenderer": "./Fade", "handPivot": "./Hand", "handSpriteRenderer": "./Hand",
-            "fadeScreen": "./Fade", "firstCellFadeMask": "./MaskA", "secondCellFadeMask": "./MaskB",
-            "moveTime": 1, "CellsForTutorialOnLevel_2": {"firstCell": [4, 3], "secondCell": [3, 3]}}],
+            "fadeScreen": "./Fade", "firstCellFadeMask": "./MaskA", "secondCellFadeMask": "./MaskB", )" +
+                                                   hand + R"(,
+            "CellsForTutorialOnLevel_2": {"firstCell": [4, 3], "secondCell": [3, 3]}}],
             "children": [{"name": "Fade", "active": false, "components": [{"type": "SpriteRenderer"}]},
                 {"name": "Hand", "components": [{"type": "SpriteRenderer"}]},
                 {"name": "MaskA", "active": false}, {"name": "MaskB", "active": false}]})");
@@ -124,6 +126,24 @@ TEST_F(TutorialControllerTest, OnlyTheTwoCellsTakeTouchesUntilOneIsHitAndThenThe
     const Vector3 stoppedAt = Part("Hand")->GetTransform()->Position();
     RunSeconds(0.5);
     EXPECT_EQ(Part("Hand")->GetTransform()->Position(), stoppedAt);
+}
+
+TEST_F(TutorialControllerTest, AHandThatWouldLoopWithoutTakingTimeIsRefusedAsContent) {
+    for (const char* hand : {R"("moveTime": 0)", R"("moveTime": -1)"}) {
+        SCOPED_TRACE(hand);
+        // Refused while loading, so that no frame ever runs the hand.
+        try {
+            Start(0, hand);
+            ADD_FAILURE() << "accepted";
+            GetInstantiator().DisposeGameObject(tutorial->GetGameObject());
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("the hand of the tutorial 'Tutorial' must take some time"));
+        }
+    }
+    // Without a loop the hand ends at once, and the game goes on.
+    Start(0, R"("moveTime": 0, "loop": false)");
+    RunSeconds(2.5);
+    EXPECT_TRUE(Part("Hand")->IsActiveSelf());
 }
 
 TEST_F(TutorialControllerTest, AHitDuringTheDarkeningKeepsTheHandAway) {

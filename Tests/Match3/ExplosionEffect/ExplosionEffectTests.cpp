@@ -124,6 +124,22 @@ TEST_F(ExplosionEffectTest, AWaveThatNeverMovesStillEndsInTime) {
     EXPECT_EQ(PublishedCount(), 0);
 }
 
+TEST_F(ExplosionEffectTest, AWaveThatWouldNeverEndIsRefusedAsContent) {
+    // Standing still; no way to go and no speed; too slow for its duration to be a number.
+    for (const char* settings :
+         {R"("_baseSpeed": 0)", R"("_baseSpeed": 0, "_minRadius": 3)", R"("_baseSpeed": 1e-45)"}) {
+        SCOPED_TRACE(settings);
+        EXPECT_THAT(
+            [&] {
+                Instantiate(fmt::format(R"({{"name": "Blast", "components": [
+                    {{"type": "ExplosionEffectSpawner", "_explosionEffectSettings": {{{}}}}}]}})",
+                                        settings));
+            },
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr("the wave of 'Blast' would never end")));
+    }
+    EXPECT_EQ(system->EffectCenters().size(), 0);
+}
+
 TEST_F(ExplosionEffectTest, SwitchingTheSystemOffEndsEveryWaveAtOnceWithoutItsCallback) {
     int expirations = 0;
     system->CreateExplosion({}, Settings(), [&] { ++expirations; });

@@ -36,10 +36,10 @@ std::string Chip(int origin, int x, int y) {
         origin, x, y);
 }
 
-std::string LayoutOf(const std::vector<std::string>& roots) {
+std::string LayoutOf(const std::vector<std::string>& roots, Vector2Int size = {2, 2}) {
     return fmt::format(
-        R"({{"GridZoneSystem": {{"Zones": []}}, "GridSystem": {{"width": 2, "height": 2, "SynchronizableRoots": [{}]}}}})",
-        fmt::join(roots, ", "));
+        R"({{"GridZoneSystem": {{"Zones": []}}, "GridSystem": {{"width": {}, "height": {}, "SynchronizableRoots": [{}]}}}})",
+        size.x, size.y, fmt::join(roots, ", "));
 }
 
 /// The board's own stages, reading a level through the builder from pieces that a layout places by origin.
@@ -134,6 +134,22 @@ TEST_F(BoardLevelTest, ABoardThatTheLayoutCannotMakeIsReportedAndNeverLoaded) {
         const auto errors = TakeErrors();
         EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(expected)));
         EXPECT_THAT(errors, testing::Contains(fmt::format("Error while building level '{}'", _level->Name())));
+        TakeWarnings();
+        DisposeContext();
+    }
+}
+
+TEST_F(BoardLevelTest, ABoardTooLargeToIndexIsRefusedBeforeAnyCellIsPlaced) {
+    for (const Vector2Int& size : {Vector2Int(65536, 40000), Vector2Int(46341, 46341)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        const Ref<LevelBuilder> builder = Open(LayoutOf({Cell(size.x - 1, size.y - 1)}, size));
+        builder->GetGameObject()->SetActive(true);
+        EXPECT_FALSE(builder->IsLevelLoaded());
+        EXPECT_THAT(
+            TakeErrors(),
+            testing::Contains(testing::HasSubstr(fmt::format(
+                "Level '{}': its {}x{} board has too many positions to index", _level->Name(), size.x, size.y))));
+        EXPECT_EQ(grid->CellsCount(), 0);
         TakeWarnings();
         DisposeContext();
     }
