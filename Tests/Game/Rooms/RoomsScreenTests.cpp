@@ -6,6 +6,7 @@
 #include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Interface/Button.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/World.h"
@@ -199,6 +200,7 @@ TEST_F(RoomsScreenTest, AStoredProgressBeyondTheRoomsOpensTheLastRoomAndKeepsThe
 }
 
 TEST_F(RoomsScreenTest, ASwipeOfTheLeastDistanceMovesOneRoomAndALockedRoomCannotBePlayed) {
+    WriteLevelScenes();
     SetPreference(RoomManagerNew::LevelAmountDoneKey, 2);
     OpenRooms();
     Swipe(700, 501);
@@ -215,7 +217,13 @@ TEST_F(RoomsScreenTest, ASwipeOfTheLeastDistanceMovesOneRoomAndALockedRoomCannot
     EXPECT_TRUE(Object("PlayLocked")->IsActiveSelf());
     EXPECT_FALSE(Object("Play")->IsActiveSelf());
 
-    Click("PlayLocked");
+    // The play button's own click, as if a press reached it under the grey one: the room on screen is locked.
+    const auto prepared = _manager->GetCurrentLevelInfo();
+    Object("Play")->GetComponent<Button>()->Clicked.Raise();
+    RunSeconds(1);
+    ASSERT_FALSE(IsLevelOpen()) << "the locked room's level opened";
+    EXPECT_EQ(_manager->GetCurrentLevelInfo(), prepared) << "no level was prepared";
+    EXPECT_EQ(_manager->LevelIdFromMeta(), -1);
     EXPECT_FALSE(_swiper->GetGameObject()->GetComponent<PlayMatch3Button>()->WasPressed());
 
     Swipe(300, 700);
