@@ -99,8 +99,9 @@ ProcessPtr RoomManagerNew::LoadLevelAndInfo(const std::shared_ptr<LevelPack>& pa
     const Ref<RoomManagerNew> self = this;
     return SequentialAsyncProcess::Create({
         {[self, level, pack]() -> ProcessPtr { return self->_levelSystem->LoadLevelAsset(level, pack); }, 1},
-        {[self, level]() -> ProcessPtr {
-             return self->CreateLevelInfo(level, self->_levelSystem->CurrentLevel(), self->_levelSystem->Pack());
+        // The info names the selected pack: the level system holds one configured pack, whatever was selected.
+        {[self, level, pack]() -> ProcessPtr {
+             return self->CreateLevelInfo(level, self->_levelSystem->CurrentLevel(), pack);
          },
          1},
     });

@@ -1,6 +1,7 @@
 #include "Game/Rooms/UIRoomSwiper.h"
 
 #include "Core/Localization/LocalizatorText.h"
+#include "Core/Popups/PopupSystem.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Interface/Image.h"
@@ -32,6 +33,7 @@ void UIRoomSwiper::Describe(Type<UIRoomSwiper>& type) {
 void UIRoomSwiper::InjectDependencies(DependencyContainer& container) {
     _roomRenderedSpritesHolder = container.Resolve<RoomRenderedSpritesHolder>();
     _instantiator = container.Resolve<Instantiator>();
+    _popupSystem = container.Resolve<PopupSystem>();
 }
 
 int UIRoomSwiper::LevelAmountDone() {
@@ -107,6 +109,11 @@ void UIRoomSwiper::BuildCarousel() {
 }
 
 void UIRoomSwiper::Update() {
+    // A drag over a popup belongs to the popup, and so does the rest of one that a popup came up during.
+    if (_popupSystem->HasShowingPopup()) {
+        _isSwipe = false;
+        return;
+    }
     const bool isTouched = Input::TouchCount() > 0;
     if ((Input::WasPointerPressed() || isTouched) && !_isSwipe) {
         _startX = Input::PointerPosition().x;

@@ -2,6 +2,10 @@
 
 #include "Core/Core.h"
 
+namespace Kestrane::Core::Runtime::inline Popups {
+class PopupSystem;
+}
+
 namespace Kestrane::Match3::Runtime::inline Hud {
 class RoomRenderedSpritesHolder;
 }
@@ -10,7 +14,8 @@ namespace Kestrane::Game::Runtime::inline Rooms {
 
 class MetaRoomElement;
 
-/// The rooms carousel: one card per level index, the highest unlocked one on screen at first, moved by swipes.
+/// The rooms carousel: one card per level index, the highest unlocked one on screen at first, moved by swipes while
+/// no popup covers it.
 class UIRoomSwiper final : public BaseBehaviour, public virtual IInjectable {
 public:
     static constexpr const char* LevelStarKeyPrefix = "LevelStar_";
@@ -62,6 +67,7 @@ private:
 
     std::shared_ptr<RoomRenderedSpritesHolder> _roomRenderedSpritesHolder;
     std::shared_ptr<Instantiator> _instantiator;
+    Ref<PopupSystem> _popupSystem;
 };
 
 }

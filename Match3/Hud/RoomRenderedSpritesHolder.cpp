@@ -10,7 +10,6 @@ KESTRANE_TYPE(RoomRenderedSpritesHolder);
 void RoomRenderedSpritesHolder::Describe(Type<RoomRenderedSpritesHolder>& type) {
     type.Is<BaseScriptableObject>()
         .Field("_roomSprites", &RoomRenderedSpritesHolder::_roomSprites)
-        .Field("_lockedRoomSprites", &RoomRenderedSpritesHolder::_lockedRoomSprites)
         .Field("_roomName", &RoomRenderedSpritesHolder::_roomName)
         .Field("_roomNameKeys", &RoomRenderedSpritesHolder::_roomNameKeys);
 }
@@ -25,10 +24,6 @@ std::string RoomRenderedSpritesHolder::GetName(int id) const {
 
 std::shared_ptr<LocalizationKey> RoomRenderedSpritesHolder::GetNameKey(int id) const {
     return id >= 0 && id < std::ssize(_roomNameKeys) ? _roomNameKeys[id] : nullptr;
-}
-
-std::shared_ptr<Sprite> RoomRenderedSpritesHolder::GetLockedSprite(int id) const {
-    return id >= 0 && id < std::ssize(_lockedRoomSprites) ? _lockedRoomSprites[id] : GetSprite(id);
 }
 
 bool RoomRenderedSpritesHolder::CheckId(int id, std::size_t count) const {

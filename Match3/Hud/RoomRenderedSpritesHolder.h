@@ -22,14 +22,11 @@ public:
     std::string GetName(int id) const;
     /// The name in each language; none where no key is listed, and the name as written stays.
     std::shared_ptr<LocalizationKey> GetNameKey(int id) const;
-    /// The room before its repair; the same as `GetSprite` where no such picture is listed.
-    std::shared_ptr<Sprite> GetLockedSprite(int id) const;
 
 private:
     bool CheckId(int id, std::size_t count) const;
 
     std::vector<std::shared_ptr<Sprite>> _roomSprites;
-    std::vector<std::shared_ptr<Sprite>> _lockedRoomSprites;
     std::vector<std::string> _roomName;
     std::vector<std::shared_ptr<LocalizationKey>> _roomNameKeys;
 };

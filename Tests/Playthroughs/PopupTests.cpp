@@ -4,6 +4,7 @@
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/InputField.h"
 #include "Engine/Interface/Toggle.h"
+#include "Game/Rooms/UIRoomSwiper.h"
 #include "Tests/Playthroughs/Player.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Finger.h"
@@ -75,6 +76,19 @@ TEST(PopupPlaythrough, APopupSpringsUpFromSmallerAndShrinksAwayAsItFades) {
     }
     EXPECT_LT(smallest, 0.95F) << "it vanished at full size";
     play("wait rooms");
+}
+
+TEST(PopupPlaythrough, ASwipeOverTheSettingsLeavesTheRoomsWhereTheyAre) {
+    const TemporaryFolder data;
+    Player play(data);
+    const std::vector<std::string> swipeLeft{"press 420 500", "move 260 500", "move 100 500", "release", "wait 1"};
+    const auto room = [] { return SceneManager::FindFirst<Game::Runtime::UIRoomSwiper>()->CurrentRoomId(); };
+    play.Play({"wait rooms", "tap Settings", "wait popup SettingsPopup"});
+    play.Play(swipeLeft);
+    play.Play({"tap Close", "wait rooms", "wait 1"});
+    EXPECT_EQ(room(), 0) << "the carousel moved under the settings";
+    play.Play(swipeLeft);
+    EXPECT_EQ(room(), 1) << "the same swipe with nothing over the rooms moves one room";
 }
 
 TEST(PopupPlaythrough, LeavingGoesBackToTheRoomsFromALevelThatRunsAsksHasItsSettingsOpenIsWonOrIsLost) {

@@ -2,8 +2,11 @@
 #include "Core/DependencyInjection/SceneContext.h"
 #include "Core/General/ICustomRandom.h"
 #include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Core/Synchronization/DeserializationState.h"
+#include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Engine/Files/Preferences.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Interface/Button.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/World.h"
@@ -197,6 +200,7 @@ TEST_F(RoomsScreenTest, AStoredProgressBeyondTheRoomsOpensTheLastRoomAndKeepsThe
 }
 
 TEST_F(RoomsScreenTest, ASwipeOfTheLeastDistanceMovesOneRoomAndALockedRoomCannotBePlayed) {
+    WriteLevelScenes();
     SetPreference(RoomManagerNew::LevelAmountDoneKey, 2);
     OpenRooms();
     Swipe(700, 501);
@@ -213,7 +217,13 @@ TEST_F(RoomsScreenTest, ASwipeOfTheLeastDistanceMovesOneRoomAndALockedRoomCannot
     EXPECT_TRUE(Object("PlayLocked")->IsActiveSelf());
     EXPECT_FALSE(Object("Play")->IsActiveSelf());
 
-    Click("PlayLocked");
+    // The play button's own click, as if a press reached it under the grey one: the room on screen is locked.
+    const auto prepared = _manager->GetCurrentLevelInfo();
+    Object("Play")->GetComponent<Button>()->Clicked.Raise();
+    RunSeconds(1);
+    ASSERT_FALSE(IsLevelOpen()) << "the locked room's level opened";
+    EXPECT_EQ(_manager->GetCurrentLevelInfo(), prepared) << "no level was prepared";
+    EXPECT_EQ(_manager->LevelIdFromMeta(), -1);
     EXPECT_FALSE(_swiper->GetGameObject()->GetComponent<PlayMatch3Button>()->WasPressed());
 
     Swipe(300, 700);
@@ -267,6 +277,30 @@ TEST_F(RoomsScreenTest, PreloadingTheLevelAlreadyLoadedReloadsNothing) {
     ASSERT_TRUE(RunUntil([&] { return beyond->IsCompleted(); }));
     EXPECT_EQ(_manager->SelectedLevelIndex(), 0);
     EXPECT_EQ(_manager->GetCurrentLevelInfo()->Id(), "Main_0");
+}
+
+TEST_F(RoomsScreenTest, TheLevelOfASelectedSecondPackIsNamedByThatPack) {
+    WriteContent("Levels/Packs.assets.json", R"({
+        "Main": {"type": "LevelPack", "id": "pack.main", "_levels": ["Levels/00-Kitchen", "Levels/01-Bedroom",
+            "Levels/02-Greenhouse", "Levels/03-Library", "Levels/04-LivingRoom", "Levels/05-Bathroom",
+            "Levels/06-MusicRoom", "Levels/07-Workshop"]},
+        "Alt": {"type": "LevelPack", "id": "pack.alt", "_levels": ["Levels/03-Library", "Levels/07-Workshop"]},
+        "All": {"type": "LevelsPackContainer", "id": "packs.all", "_objects": ["#Main", "#Alt"]}})");
+    OpenRooms();
+    const auto choice = std::dynamic_pointer_cast<DictionaryNode>(
+        JsonNodeSerializer().Deserialize(R"({"LevelPackName": "Alt", "LevelIndex": 1})"));
+    DeserializationState state(choice);
+    _manager->Sync(state);
+    const ProcessPtr load = _manager->PreloadLevelAsset();
+    ASSERT_TRUE(RunUntil([&] { return load->IsCompleted(); }));
+
+    const auto info = _manager->GetCurrentLevelInfo();
+    EXPECT_EQ(info->Id(), "Alt_1");
+    EXPECT_EQ(info->Index(), 1);
+    EXPECT_EQ(info->GetLevel()->Id(), "level.07-Workshop");
+    EXPECT_EQ(info->Pack()->Name(), "Alt");
+    EXPECT_TRUE(_manager->PreloadLevelAsset()->IsCompleted()) << "the same choice again reloads nothing";
+    EXPECT_EQ(_manager->GetCurrentLevelInfo(), info);
 }
 
 TEST_F(RoomsScreenTest, AWinSelectsTheNextLevelAndUnlocksItOnlyForward) {

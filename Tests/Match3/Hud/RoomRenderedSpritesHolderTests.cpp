@@ -20,20 +20,18 @@ TEST_F(RoomRenderedSpritesHolderTest, AnIndexPastEitherListLogsAndGivesNothing) 
     EXPECT_EQ(holder->GetSprite(0), light);
     EXPECT_EQ(holder->GetSprite(1), highlight);
     EXPECT_EQ(holder->GetName(0), "Kitchen");
-    EXPECT_EQ(holder->GetLockedSprite(1), highlight) << "no locked picture falls back to the room's own";
     EXPECT_TRUE(TakeErrors().empty());
 
     struct Case {
         const char* call;
         int id;
     };
-    for (const Case& test : {Case{"sprite", 2}, {"sprite", -1}, {"name", 1}, {"name", -1}, {"locked", 2}}) {
+    for (const Case& test : {Case{"sprite", 2}, {"sprite", -1}, {"name", 1}, {"name", -1}}) {
         const std::string call = test.call;
         if (call == "name") {
             EXPECT_EQ(holder->GetName(test.id), "") << test.id;
         } else {
-            EXPECT_FALSE(call == "sprite" ? holder->GetSprite(test.id) : holder->GetLockedSprite(test.id))
-                << call << " " << test.id;
+            EXPECT_FALSE(holder->GetSprite(test.id)) << test.id;
         }
         EXPECT_THAT(TakeErrors(), ElementsAre("incorrect id")) << call << " " << test.id;
     }
