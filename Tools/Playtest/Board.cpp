@@ -73,8 +73,16 @@ void WriteCell(JsonWriter& answer, const CellComponent& cell, const MatchSystem*
 }
 
 const DependencyContainer* Board::FindContainer(const GridSystem& grid) {
+    Found& found = Current();
+    const bool isCurrent = found.grid == &grid;
+    if (isCurrent && found.context && found.context->IsInitialized()) {
+        return &found.context->Container();
+    }
     for (const Ref<SceneContext>& context : SceneManager::FindAll<SceneContext>(Inactive::Include)) {
         if (context->GetGameObject()->GetScene() == grid.GetGameObject()->GetScene() && context->IsInitialized()) {
+            if (isCurrent) {
+                found.context = context;
+            }
             return &context->Container();
         }
     }
@@ -82,7 +90,17 @@ const DependencyContainer* Board::FindContainer(const GridSystem& grid) {
 }
 
 Ref<GridSystem> Board::FindGrid() {
-    return SceneManager::FindFirst<GridSystem>();
+    Found& found = Current();
+    // Leaving a level deactivates its board as the scene unloads, and then destroys it.
+    if (!found.grid || !found.grid->GetGameObject()->IsActiveInHierarchy()) {
+        found = {.grid = SceneManager::FindFirst<GridSystem>()};
+    }
+    return found.grid;
+}
+
+Board::Found& Board::Current() {
+    static Found found;
+    return found;
 }
 
 Ref<CellComponent> Board::FindCell(Vector2Int position) {

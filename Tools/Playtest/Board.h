@@ -6,6 +6,9 @@
 #include "Tools/Playtest/Answer.h"
 #include "Tools/Playtest/Session.h"
 
+namespace Kestrane::Core::Runtime::inline DependencyInjection {
+class SceneContext;
+}
 namespace Kestrane::Match3::Runtime::inline Cell {
 class CellComponent;
 }
@@ -54,6 +57,14 @@ public:
     void Follow();
 
 private:
+    /// The running level's board and its scene's context, looked up once for each level: a lookup walks every scene,
+    /// and the tool asks between any two frames.
+    struct Found {
+        Ref<GridSystem> grid;
+        Ref<SceneContext> context;
+    };
+    static Found& Current();
+
     void OnChainAccepted(const std::vector<Ref<CellComponent>>& chain, const Core::Runtime::InvocationHandle& handle);
 
     Ref<GridSystem> _followedGrid;
