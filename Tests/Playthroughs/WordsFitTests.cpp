@@ -4,10 +4,12 @@
 #include "Core/Popups/PopupSystem.h"
 #include "Core/SceneLoading/SceneReference.h"
 #include "Engine/Content/ContentDocument.h"
+#include "Engine/Interface/Selectable.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Text.h"
 #include "Game/Popups/InformationPopup.h"
+#include "Tests/Playthroughs/OnScreen.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tools/Playtest/Interpreter.h"
 
@@ -46,6 +48,34 @@ std::vector<std::string> Overflowing(const Ref<Popup>& popup = nullptr) {
     return found;
 }
 
+/// The air that a label keeps before a control beside it, in the units of its canvas: about what the settings keep
+/// between an icon and its label.
+constexpr float LeastAir = 28;
+
+/// The words of a popup that run into one of its controls, or come closer to it than `LeastAir`, other than the
+/// words that the control itself holds.
+std::vector<std::string> Crowding(const Ref<Popup>& popup) {
+    std::vector<std::string> found;
+    const std::vector<Ref<Selectable>> controls = popup->GetComponentsInChildren<Selectable>();
+    for (const Ref<BaseTextLocalizator>& localizer : popup->GetComponentsInChildren<BaseTextLocalizator>()) {
+        const Ref<Text> text = localizer->GetComponent<Text>();
+        const std::optional<Rect> ink = InkOnScreen(*text);
+        if (!ink) {
+            continue;
+        }
+        const auto& area = *text->GetTransform().As<RectTransform>();
+        const float air = LeastAir * OnScreen(area).width / area.GetRect().width;
+        const Rect reach{ink->x - air, ink->y, ink->width + 2 * air, ink->height};
+        for (const Ref<Selectable>& control : controls) {
+            const Rect place = OnScreen(*control->GetTransform().As<RectTransform>());
+            if (!text->GetTransform()->IsChildOf(*control->GetTransform()) && reach.Overlaps(place)) {
+                found.push_back(fmt::format("\"{}\" crowds {}", text->GetText(), control->GetGameObject()->Name()));
+            }
+        }
+    }
+    return found;
+}
+
 class WordsFitPlaythrough : public testing::Test {
 protected:
     /// Shows each popup in each language, and writes down what does not fit.
@@ -60,6 +90,9 @@ protected:
                 localization->ChangeLocalization(locale);
                 interpreter.GetSession().RunFrame();
                 for (const std::string& text : Overflowing(popups->CurrentPopup())) {
+                    ADD_FAILURE() << name << ", " << locale->LocalCode() << ": " << text;
+                }
+                for (const std::string& text : Crowding(popups->CurrentPopup())) {
                     ADD_FAILURE() << name << ", " << locale->LocalCode() << ": " << text;
                 }
             }
