@@ -53,6 +53,15 @@ TEST_F(LoadingTest, ASingleLoadRunsItsStepsInOrderBehindTheScreen) {
     EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
 }
 
+TEST_F(LoadingTest, TheScreenIsToldHiddenWhileItIsStillThere) {
+    const Ref<LoadingScreenProvider> provider = Find<LoadingScreenProvider>();
+    Find<LoadingPresenter>()->ScreenHidden +=
+        [provider] { Note(provider->GetLoadingScreen() ? "screen there" : "screen gone"); };
+    Enter("Rooms", ScreenType::Logo);
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"screen hidden", "screen there"}));
+    EXPECT_FALSE(provider->GetLoadingScreen());
+}
+
 TEST_F(LoadingTest, AHundredLoadsBackAndForthLeaveNoObjectBehind) {
     const auto roundTrip = [&] {
         Enter("Level", ScreenType::Logo);
