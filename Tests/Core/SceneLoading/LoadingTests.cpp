@@ -172,6 +172,30 @@ TEST_F(LoadingTest, APreloadedSceneIsKeptUntilMemoryIsCritical) {
     EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Level", "Hud"));
 }
 
+TEST_F(LoadingTest, FreeingAssetsAfterAnUnloadIsAStepAsLongAsTheUnload) {
+    Enter("Rooms");
+    for (const auto& [unloadAssets, progressAfterOneScene] : {std::pair{false, 0.5F}, std::pair{true, 0.25F}}) {
+        SCOPED_TRACE(unloadAssets);
+        std::vector<ResourceHandlePtr> handles;
+        for (const char* popup : {"A", "B"}) {
+            handles.push_back(_loading->LoadSceneAdditive(SceneRef(popup), LoadingSystem::InitializationMode::None));
+        }
+        ASSERT_TRUE(RunUntil([&] {
+            return std::ranges::all_of(
+                handles, [](const ResourceHandlePtr& handle) { return handle->LoadProcess()->IsCompleted(); });
+        }));
+        for (const ResourceHandlePtr& handle : handles) {
+            handle->Dispose();
+        }
+        const ProcessPtr unloading = _loading->UnloadReleasedScenes(unloadAssets, false, false, false, true);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(unloading->Progress(), progressAfterOneScene);
+        RunFrames(1);
+        EXPECT_TRUE(unloading->IsCompleted());
+        EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
+    }
+}
+
 TEST_F(LoadingTest, ReloadingEndsEverythingDependantsFirstAndOpensTheFirstScene) {
     Enter("Level");
     TakeJournal();
