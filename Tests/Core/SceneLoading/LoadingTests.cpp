@@ -1,14 +1,18 @@
+#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
 #include "Core/DependencyInjection/SceneContext.h"
 #include "Core/DependencyInjection/SceneContextRegistry.h"
 #include "Core/Inventory/CountedItem.h"
 #include "Core/LoadingScreens/LoadingScreenLockHelper.h"
 #include "Core/ResourceLoading/AssetManager.h"
 #include "Core/ResourceLoading/ResourceLoaderHub.h"
+#include "Core/ResourceLoading/SingleResourceHandle.h"
 #include "Core/SceneLoading/LoadingInitiators.h"
 #include "Core/SceneLoading/LoadingPrioritySystem.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
 #include "Tests/Core/SceneLoading/SceneFlowTest.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Tests {
 namespace {
@@ -275,6 +279,42 @@ TEST_F(LoadingTest, AHubRunsPreloadersByStageAndLeavesNestedOnesToTheirOwnHub) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Nested"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
     EXPECT_TRUE(all->IsCompleted());
+}
+
+/// Notes its name and the length of the hubs' shared list when it loads, and when its handle is disposed. One named
+/// "Broken" throws.
+class NamedLoader final : public BaseBehaviour, public IResourceLoader {
+    ResourceHandlePtr Load() override {
+        if (Name() == "Broken") {
+            throw IoError("broken");
+        }
+        Services::Get<FlowJournal>().entries.push_back(
+            fmt::format("{} loads behind {}", Name(), Services::Get<ResourceLoaderCaches>().loaders.size()));
+        return std::make_shared<SingleResourceHandle>(
+            CompletedAsyncProcess::Instance(), [name = Name()](ActionDisposable& /*handle*/) {
+                Services::Get<FlowJournal>().entries.push_back(name + " released");
+            });
+    }
+};
+
+KESTRANE_TYPE(NamedLoader, BaseBehaviour, IResourceLoader);
+
+TEST_F(LoadingTest, HubsAtAnyDepthCollectIntoOneSharedListAndGiveItBackEmpty) {
+    const Ref<GameObject> root = Spawn(
+        R"({"name": "Outer", "components": [{"type": "ResourceLoaderHubBehaviour"}, {"type": "NamedLoader"}], "children": [
+        {"name": "Broken", "components": [{"type": "NamedLoader"}]},
+        {"components": [{"type": "ResourceLoaderHubBehaviour"}], "children": [{"name": "Nested", "components": [{"type": "NamedLoader"}]}]}]})");
+    const auto hub = root->GetComponent<IResourceLoaderHub>();
+    const ResourceHandlePtr all = hub->Load();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    all->Dispose();
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Outer loads behind 3", "Nested loads behind 4", "Outer released", "Nested released"));
+    EXPECT_TRUE(hub->Preload()->IsCompleted());
+
+    const ResourceLoaderCaches& caches = Services::Get<ResourceLoaderCaches>();
+    EXPECT_TRUE(caches.loaders.empty());
+    EXPECT_TRUE(caches.preloaders.empty());
 }
 
 TEST_F(LoadingTest, AContextMissingFromTheRegistryIsFoundInItsLoadedSceneOrItsAbsenceExplained) {
