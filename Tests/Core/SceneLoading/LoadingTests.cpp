@@ -10,6 +10,7 @@
 #include "Core/SceneLoading/LoadingPrioritySystem.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
+#include "Core/SceneLoading/SceneLoader.h"
 #include "Tests/Core/SceneLoading/SceneFlowTest.h"
 
 #include <fmt/format.h>
@@ -198,6 +199,21 @@ TEST_F(LoadingTest, FreeingAssetsAfterAnUnloadIsAStepAsLongAsTheUnload) {
         EXPECT_TRUE(unloading->IsCompleted());
         EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
     }
+}
+
+TEST_F(LoadingTest, UnloadingASceneThatIsLeavingOrWasNeverLoadedIsLoggedWithItsName) {
+    LoadingSystem::SceneLoader loader(Assets::Load<SceneAssetsDatabase>("Flow/Data#Database"));
+    const ResourceHandlePtr handle = loader.LoadScene(SceneRef("A"), LoadSceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return handle->LoadProcess()->IsCompleted(); }));
+    handle->Dispose();
+    const ProcessPtr unloading = loader.UnloadScene(SceneRef("A"));
+    for (const char* scene : {"A", "B"}) {
+        EXPECT_TRUE(loader.UnloadScene(SceneRef(scene))->IsCompleted());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("Scene A (SceneReference) is not loaded using SceneLoader.",
+                                          "Scene B (SceneReference) is not loaded using SceneLoader."));
+    ASSERT_TRUE(RunUntil([&] { return unloading->IsCompleted(); }));
+    EXPECT_FALSE(loader.GetScene(SceneRef("A")));
 }
 
 TEST_F(LoadingTest, ReloadingEndsEverythingDependantsFirstAndOpensTheFirstScene) {
