@@ -111,16 +111,17 @@ void LoadingPresenter::CleanUp() {
     if (!IsScreenUp()) {
         return;
     }
-    // All is forgotten before anyone is told, since a listener may ask for the next screen.
+    // All is forgotten before anyone is told, since a listener may ask for the next screen. The screen itself goes
+    // once they have been told that it is hidden, unless a listener has just put its provider up again.
     const Ref<ILoadingScreenProvider> provider = std::exchange(_loadingScreenProvider, nullptr);
     const InvocationHandle completing = std::exchange(_loadingCompletingHandle, nullptr);
     std::exchange(_hiding, nullptr)->Dispose();
     _loadingHidingHandle = nullptr;
-    if (provider) {
-        provider->UnloadScreen();
-    }
 
     ScreenHidden.Raise();
+    if (provider && provider != _loadingScreenProvider) {
+        provider->UnloadScreen();
+    }
     if (completing) {
         completing->Unlock();
     }

@@ -9,12 +9,15 @@ namespace Kestrane::Core::Runtime::inline ResourceLoading {
 
 namespace {
 
+/// Appends to `results` what belongs to the hub of `host` below `target`, leaving out the host itself.
 template <class T>
-std::vector<Ref<T>> CollectResourceLoaders(const Ref<GameObject>& target, const Ref<Component>& host) {
-    std::vector<Ref<T>> found;
-    HubUtils<T, IResourceLoaderHub>::FindComponents(found, target, true);
-    std::erase_if(found, [&](const Ref<T>& loader) { return loader == host; });
-    return found;
+void CollectResourceLoaders(std::vector<Ref<T>>& results, std::size_t startIndex, const Ref<GameObject>& target,
+                            const Ref<Component>& host) {
+    HubUtils<T, IResourceLoaderHub>::FindComponents(results, target, true, false);
+    const auto own = std::find(results.begin() + static_cast<std::ptrdiff_t>(startIndex), results.end(), host);
+    if (own != results.end()) {
+        results.erase(own);
+    }
 }
 
 ProcessPtr RunPreloaders(const std::vector<Ref<IResourcePreloader>>& preloaders) {
@@ -34,14 +37,22 @@ ProcessPtr ResourceLoaderHub::Preload(Ref<GameObject> target) const {
     if (!target) {
         return nullptr;
     }
-    const auto all = CollectResourceLoaders<IResourcePreloader>(target, _host);
+    std::vector<Ref<IResourcePreloader>>& cache = Services::Get<ResourceLoaderCaches>().preloaders;
+    cache.clear();
+    CollectResourceLoaders(cache, 0, target, _host);
+    // Grouped, and the shared list given back, before any preloader runs: one may preload another hub.
+    std::array<std::vector<Ref<IResourcePreloader>>, static_cast<std::size_t>(PreloadStage::Max)> stages;
+    for (const Ref<IResourcePreloader>& preloader : cache) {
+        if (const auto stage = static_cast<std::size_t>(preloader->Stage()); stage < stages.size()) {
+            stages[stage].push_back(preloader);
+        }
+    }
+    cache.clear();
+
     std::vector<SequentialAsyncProcess::SequentialTask> steps;
-    for (const PreloadStage stage : {PreloadStage::MirrorResolving, PreloadStage::Default}) {
-        std::vector<Ref<IResourcePreloader>> preloaders = all;
-        std::erase_if(preloaders,
-                      [stage](const Ref<IResourcePreloader>& preloader) { return preloader->Stage() != stage; });
+    for (std::vector<Ref<IResourcePreloader>>& preloaders : stages) {
         if (!preloaders.empty()) {
-            steps.emplace_back([preloaders] { return RunPreloaders(preloaders); });
+            steps.emplace_back([preloaders = std::move(preloaders)] { return RunPreloaders(preloaders); });
         }
     }
     return SequentialAsyncProcess::Create(steps);
@@ -51,12 +62,20 @@ ResourceHandlePtr ResourceLoaderHub::Load(Ref<GameObject> target) const {
     if (!target) {
         return nullptr;
     }
-    const auto loaders = CollectResourceLoaders<IResourceLoader>(target, _host);
+    // A nested hub collects behind these entries while they load, and gives its own back before it returns.
+    std::vector<Ref<IResourceLoader>>& cache = Services::Get<ResourceLoaderCaches>().loaders;
+    const std::size_t start = cache.size();
+    CollectResourceLoaders(cache, start, target, _host);
+    if (cache.size() == start) {
+        return nullptr;
+    }
     std::vector<ResourceHandlePtr> handles;
-    for (const Ref<IResourceLoader>& loader : loaders) {
+    for (std::size_t index = start; index < cache.size(); ++index) {
+        const Ref<IResourceLoader> loader = cache[index];
         Log::Guard(loader.Identity().Find(), [&] { handles.push_back(loader->Load()); });
     }
-    return loaders.empty() ? nullptr : std::make_shared<GroupResourceHandle>(handles);
+    cache.resize(start);
+    return std::make_shared<GroupResourceHandle>(handles);
 }
 
 }

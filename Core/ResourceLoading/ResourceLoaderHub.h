@@ -6,6 +6,18 @@
 
 namespace Kestrane::Core::Runtime::inline ResourceLoading {
 
+/// The lists that every hub collects into, so that collecting allocates nothing once they have grown. Each use leaves
+/// them as empty as it found them.
+struct ResourceLoaderCaches {
+    ResourceLoaderCaches() {
+        loaders.reserve(5);
+        preloaders.reserve(200);
+    }
+
+    std::vector<Ref<IResourceLoader>> loaders;
+    std::vector<Ref<IResourcePreloader>> preloaders;
+};
+
 /// Runs the loaders and preloaders below a host component, never the host itself. One that throws is logged and left
 /// out.
 class ResourceLoaderHub final : public Object, public IResourceLoaderHub {

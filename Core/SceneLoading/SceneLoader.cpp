@@ -12,6 +12,14 @@
 
 namespace Kestrane::Core::Runtime::inline SceneLoading {
 
+namespace {
+
+void LogNotLoaded(const SceneReferencePtr& scene) {
+    Log::Error(fmt::format("Scene {} is not loaded using {}.", Required(scene).ToString(), "SceneLoader"));
+}
+
+}
+
 LoadingSystem::SceneLoader::SceneLoader(std::shared_ptr<SceneAssetsDatabase> database)
     : _sceneAssetsDatabase(std::move(database)) {
     for (const Ref<Scene>& open : SceneManager::Scenes()) {
@@ -46,7 +54,7 @@ ResourceHandlePtr LoadingSystem::SceneLoader::LoadScene(const SceneReferencePtr&
 
 ProcessPtr LoadingSystem::SceneLoader::UnloadScene(const SceneReferencePtr& scene) {
     if (!_loadedSceneData.Contains(scene)) {
-        Log::Error(fmt::format("Scene {} is not loaded using SceneLoader.", Required(scene).ToString()));
+        LogNotLoaded(scene);
         return CompletedAsyncProcess::Instance();
     }
     const ProcessPtr loading = _loadedSceneData.At(scene).loadingProcess;
@@ -55,12 +63,14 @@ ProcessPtr LoadingSystem::SceneLoader::UnloadScene(const SceneReferencePtr& scen
     const std::shared_ptr<DeferredAsyncProcess> unloading = DeferredAsyncProcess::Create();
     _loadedSceneData.Remove(scene);
     _unloadingProcesses.Set(scene, unloading);
-    unloading->Completed +=
-        {this, [this, scene, done = Ref<BaseAsyncProcess>(unloading)] {
-             if (const ProcessPtr* latest = _unloadingProcesses.Find(scene); latest && done == latest->get()) {
-                 _unloadingProcesses.Remove(scene);
-             }
-         }};
+    unloading->Completed += {this, [this, scene, done = Ref<BaseAsyncProcess>(unloading)] {
+                                 // A later unload of the scene, asked while this one ran, keeps its own entry.
+                                 if (const ProcessPtr* latest = _unloadingProcesses.Find(scene); !latest) {
+                                     LogNotLoaded(scene);
+                                 } else if (done == latest->get()) {
+                                     _unloadingProcesses.Remove(scene);
+                                 }
+                             }};
 
     // A scene that was given up on its way in has to arrive before it can leave.
     LoadingSteps::WhenSettled(loading, {this, [this, scene, unloading] {

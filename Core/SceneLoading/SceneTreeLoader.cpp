@@ -14,6 +14,16 @@
 
 namespace Kestrane::Core::Runtime::inline SceneLoading {
 
+namespace {
+
+/// A step that is done at once.
+ProcessPtr ReleaseUnreferencedAssets() {
+    Assets::ReleaseUnreferenced();
+    return nullptr;
+}
+
+}
+
 ResourceHandlePtr LoadingSystem::SceneTreeLoader::LoadSingle(const SceneReferencePtr& scene,
                                                              const ResourceHandlePtr& prevSingleSceneHandle,
                                                              LoadingPriority priority) {
@@ -64,10 +74,7 @@ ResourceHandlePtr LoadingSystem::SceneTreeLoader::LoadSceneInternal(const SceneR
             steps.emplace_back(Delegate<ProcessPtr()>(this, start), weight);
         }
     };
-    const auto freeMemory = [] {
-        Assets::ReleaseUnreferenced();
-        return ProcessPtr();
-    };
+    const auto freeMemory = &ReleaseUnreferencedAssets;
     const bool shouldInit = initializationMode != InitializationMode::None;
 
     addStep(isSingle, 0.1F,
@@ -136,11 +143,13 @@ ProcessPtr LoadingSystem::SceneTreeLoader::UnloadReleasedScenes(bool unloadAsset
     if (finalizeScenes) {
         _loadingSystem->_sceneTreeActivator->FinalizeScenes(scenes, forceDispose);
     }
-    ProcessPtr unloading = UnloadScenesInternal(scenes, resetTweens);
-    if (unloadAssets) {
-        unloading->DoWhenCompleted(&Assets::ReleaseUnreferenced);
+    if (!unloadAssets) {
+        return UnloadScenesInternal(scenes, resetTweens);
     }
-    return unloading;
+    return SequentialAsyncProcess::Create({
+        {this, [this, scenes, resetTweens] { return UnloadScenesInternal(scenes, resetTweens); }},
+        {&ReleaseUnreferencedAssets},
+    });
 }
 
 ProcessPtr LoadingSystem::SceneTreeLoader::UnloadScenes(const SceneList& scenes) {

@@ -5,6 +5,8 @@
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 #include "Engine/StateMachines/StateMachine.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Tutorials {
 
 KESTRANE_TYPE(ConditionalTutorialFSMAction);
@@ -62,7 +64,17 @@ void ConditionalTutorialFSMAction::OnExit() {
 }
 
 Routine ConditionalTutorialFSMAction::RunTutorial() {
-    const Ref<GameObject> tutorial = _instantiator->Instantiate(Required(_templateHandle).GetAsset(), Owner());
+    const Loaded<GameObject> loaded = _templateHandle ? _templateHandle->GetAsset() : nullptr;
+    if (!loaded) {
+        // The state must not wait for a tutorial that cannot be shown.
+        Log::Error(
+            fmt::format("Tutorial template {} could not be loaded.", _selectionDataInstance->TutorialTemplate().Key()),
+            this);
+        Dispose();
+        Finish();
+        co_return;
+    }
+    const Ref<GameObject> tutorial = _instantiator->Instantiate(loaded, Owner());
     const Ref<StateMachine> machine = tutorial->GetComponent<StateMachine>();
     machine->SendEvent(_startTutorialEventName);
     co_await WaitUntil([&] { return !machine || machine->IsFinished(); });

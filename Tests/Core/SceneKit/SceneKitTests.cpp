@@ -8,6 +8,8 @@
 #include "Tests/Core/Saves/SavingTest.h"
 #include "Tests/Core/SceneLoading/SceneFlowTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -51,38 +53,66 @@ class AlwaysDueTutorial final : public ConditionalTutorialData {
 
 KESTRANE_TYPE(AlwaysDueTutorial, ConditionalTutorialData);
 
-class TutorialActionTest : public SceneFlowTest {};
+/// A teacher object whose state machine teaches the lesson and then moves on, in a launched game.
+class TutorialActionTest : public SceneFlowTest {
+protected:
+    /// Returns the synchronizer of completed tutorials.
+    Ref<ConditionalTutorialDataSynchronizer> Prepare(std::string_view lessonTemplate) {
+        WriteContent("Lesson.asset.json",
+                     fmt::format(R"({{"type": "AlwaysDueTutorial", "id": "lesson", "_tutorialTemplate": "{}"}})",
+                                 lessonTemplate));
+        WriteContent(
+            "Teacher.template.json",
+            R"({"active": false, "components": [{"type": "FSMLifetimeHandler"}, {"type": "StateMachine", "_states": [
+            {"name": "Teach", "next": "After", "actions": [
+                {"type": "ConditionalTutorialFSMAction", "configuration": ["Lesson"], "startTutorialEventName": "Go"}]},
+            {"name": "After"}]}]})");
+        Launch();
+        Enter("Rooms");
+        const auto context = SceneManager::ActiveScene()->RootObjects().front()->GetComponent<Context>();
+        _instantiator = context->GetInstantiator();
+        const auto completed =
+            _instantiator->InstantiateComponentOnNewGameObject<ConditionalTutorialDataSynchronizer>();
+        EXPECT_EQ(TakeErrors().size(), 1U) << "its save group has loaded already";
+        context->BindInstance(completed);
+        context->BindInstance(
+            _instantiator->InstantiateComponentOnNewGameObject<ConditionalTutorialDataInstanceContainer>());
+        return completed;
+    }
 
-TEST_F(TutorialActionTest, ATutorialIsLoadedRunAndThenNeverChosenAgain) {
-    WriteContent("Hint.template.json", R"({"name": "Hint", "components": [{"type": "StateMachine", "_states": [
-        {"name": "Idle", "on": [["Go", "Done"]]}, {"name": "Done"}]}]})");
-    WriteContent("Lesson.asset.json", R"({"type": "AlwaysDueTutorial", "id": "lesson", "_tutorialTemplate": "Hint"})");
-    WriteContent(
-        "Teacher.template.json",
-        R"({"active": false, "components": [{"type": "FSMLifetimeHandler"}, {"type": "StateMachine", "_states": [
-        {"name": "Teach", "next": "After", "actions": [
-            {"type": "ConditionalTutorialFSMAction", "configuration": ["Lesson"], "startTutorialEventName": "Go"}]},
-        {"name": "After"}]}]})");
-    Launch();
-    Enter("Rooms");
-    const auto context = SceneManager::ActiveScene()->RootObjects().front()->GetComponent<Context>();
-    Instantiator& instantiator = *context->GetInstantiator();
-    const auto completed = instantiator.InstantiateComponentOnNewGameObject<ConditionalTutorialDataSynchronizer>();
-    EXPECT_EQ(TakeErrors().size(), 1U) << "its save group has loaded already";
-    context->BindInstance(completed);
-    context->BindInstance(instantiator.InstantiateComponentOnNewGameObject<ConditionalTutorialDataInstanceContainer>());
-
-    for (const bool isDue : {true, false}) {
-        const Ref<GameObject> teacher = instantiator.Instantiate(Assets::Load<GameObject>("Teacher"));
+    /// Preloads a new teacher as its scene would, and then switches it on.
+    Ref<GameObject> Teach(bool expectLoading) {
+        const Ref<GameObject> teacher = _instantiator->Instantiate(Assets::Load<GameObject>("Teacher"));
         teacher->SetActive(false);
-        EXPECT_EQ(teacher->GetComponent<FSMLifetimeHandler>()->Load()->KeepWaiting(), isDue);
+        EXPECT_EQ(teacher->GetComponent<FSMLifetimeHandler>()->Load()->KeepWaiting(), expectLoading);
         RunFrames(2);
         teacher->SetActive(true);
         RunFrames(5);
         EXPECT_EQ(teacher->GetComponent<StateMachine>()->CurrentStateName(), "After");
         EXPECT_EQ(teacher->GetTransform()->ChildCount(), 0);
+        return teacher;
+    }
+
+    std::shared_ptr<Instantiator> _instantiator;
+};
+
+TEST_F(TutorialActionTest, ATutorialIsLoadedRunAndThenNeverChosenAgain) {
+    WriteContent("Hint.template.json", R"({"name": "Hint", "components": [{"type": "StateMachine", "_states": [
+        {"name": "Idle", "on": [["Go", "Done"]]}, {"name": "Done"}]}]})");
+    const auto completed = Prepare("Hint");
+    for (const bool isDue : {true, false}) {
+        Teach(isDue);
         EXPECT_TRUE(completed->IsDataCompleted(*Assets::Load<ConditionalTutorialData>("Lesson")));
     }
+}
+
+TEST_F(TutorialActionTest, ATutorialWhoseTemplateFailsToLoadIsLoggedAndTheStateMovesOn) {
+    WriteContent("Broken.template.json", R"({"components": [{"type": "NoSuchComponent"}]})");
+    const auto completed = Prepare("Broken");
+    Teach(true);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unknown type"),
+                                                   testing::HasSubstr("Tutorial template Broken")));
+    EXPECT_TRUE(completed->IsDataCompleted(*Assets::Load<ConditionalTutorialData>("Lesson")));
 }
 
 }

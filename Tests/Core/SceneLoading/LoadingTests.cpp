@@ -1,14 +1,19 @@
+#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
 #include "Core/DependencyInjection/SceneContext.h"
 #include "Core/DependencyInjection/SceneContextRegistry.h"
 #include "Core/Inventory/CountedItem.h"
 #include "Core/LoadingScreens/LoadingScreenLockHelper.h"
 #include "Core/ResourceLoading/AssetManager.h"
 #include "Core/ResourceLoading/ResourceLoaderHub.h"
+#include "Core/ResourceLoading/SingleResourceHandle.h"
 #include "Core/SceneLoading/LoadingInitiators.h"
 #include "Core/SceneLoading/LoadingPrioritySystem.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
+#include "Core/SceneLoading/SceneLoader.h"
 #include "Tests/Core/SceneLoading/SceneFlowTest.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Tests {
 namespace {
@@ -51,6 +56,15 @@ TEST_F(LoadingTest, ASingleLoadRunsItsStepsInOrderBehindTheScreen) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Hud dispose", "Level dispose", "Rooms init", "Rooms preload",
                                            "Rooms active", "Rooms loaded"));
     EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
+}
+
+TEST_F(LoadingTest, TheScreenIsToldHiddenWhileItIsStillThere) {
+    const Ref<LoadingScreenProvider> provider = Find<LoadingScreenProvider>();
+    Find<LoadingPresenter>()->ScreenHidden +=
+        [provider] { Note(provider->GetLoadingScreen() ? "screen there" : "screen gone"); };
+    Enter("Rooms", ScreenType::Logo);
+    EXPECT_THAT(TakeJournal(), testing::IsSupersetOf({"screen hidden", "screen there"}));
+    EXPECT_FALSE(provider->GetLoadingScreen());
 }
 
 TEST_F(LoadingTest, AHundredLoadsBackAndForthLeaveNoObjectBehind) {
@@ -163,6 +177,45 @@ TEST_F(LoadingTest, APreloadedSceneIsKeptUntilMemoryIsCritical) {
     EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Level", "Hud"));
 }
 
+TEST_F(LoadingTest, FreeingAssetsAfterAnUnloadIsAStepAsLongAsTheUnload) {
+    Enter("Rooms");
+    for (const auto& [unloadAssets, progressAfterOneScene] : {std::pair{false, 0.5F}, std::pair{true, 0.25F}}) {
+        SCOPED_TRACE(unloadAssets);
+        std::vector<ResourceHandlePtr> handles;
+        for (const char* popup : {"A", "B"}) {
+            handles.push_back(_loading->LoadSceneAdditive(SceneRef(popup), LoadingSystem::InitializationMode::None));
+        }
+        ASSERT_TRUE(RunUntil([&] {
+            return std::ranges::all_of(
+                handles, [](const ResourceHandlePtr& handle) { return handle->LoadProcess()->IsCompleted(); });
+        }));
+        for (const ResourceHandlePtr& handle : handles) {
+            handle->Dispose();
+        }
+        const ProcessPtr unloading = _loading->UnloadReleasedScenes(unloadAssets, false, false, false, true);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(unloading->Progress(), progressAfterOneScene);
+        RunFrames(1);
+        EXPECT_TRUE(unloading->IsCompleted());
+        EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
+    }
+}
+
+TEST_F(LoadingTest, UnloadingASceneThatIsLeavingOrWasNeverLoadedIsLoggedWithItsName) {
+    LoadingSystem::SceneLoader loader(Assets::Load<SceneAssetsDatabase>("Flow/Data#Database"));
+    const ResourceHandlePtr handle = loader.LoadScene(SceneRef("A"), LoadSceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return handle->LoadProcess()->IsCompleted(); }));
+    handle->Dispose();
+    const ProcessPtr unloading = loader.UnloadScene(SceneRef("A"));
+    for (const char* scene : {"A", "B"}) {
+        EXPECT_TRUE(loader.UnloadScene(SceneRef(scene))->IsCompleted());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("Scene A (SceneReference) is not loaded using SceneLoader.",
+                                          "Scene B (SceneReference) is not loaded using SceneLoader."));
+    ASSERT_TRUE(RunUntil([&] { return unloading->IsCompleted(); }));
+    EXPECT_FALSE(loader.GetScene(SceneRef("A")));
+}
+
 TEST_F(LoadingTest, ReloadingEndsEverythingDependantsFirstAndOpensTheFirstScene) {
     Enter("Level");
     TakeJournal();
@@ -242,6 +295,42 @@ TEST_F(LoadingTest, AHubRunsPreloadersByStageAndLeavesNestedOnesToTheirOwnHub) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Nested"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
     EXPECT_TRUE(all->IsCompleted());
+}
+
+/// Notes its name and the length of the hubs' shared list when it loads, and when its handle is disposed. One named
+/// "Broken" throws.
+class NamedLoader final : public BaseBehaviour, public IResourceLoader {
+    ResourceHandlePtr Load() override {
+        if (Name() == "Broken") {
+            throw IoError("broken");
+        }
+        Services::Get<FlowJournal>().entries.push_back(
+            fmt::format("{} loads behind {}", Name(), Services::Get<ResourceLoaderCaches>().loaders.size()));
+        return std::make_shared<SingleResourceHandle>(
+            CompletedAsyncProcess::Instance(), [name = Name()](ActionDisposable& /*handle*/) {
+                Services::Get<FlowJournal>().entries.push_back(name + " released");
+            });
+    }
+};
+
+KESTRANE_TYPE(NamedLoader, BaseBehaviour, IResourceLoader);
+
+TEST_F(LoadingTest, HubsAtAnyDepthCollectIntoOneSharedListAndGiveItBackEmpty) {
+    const Ref<GameObject> root = Spawn(
+        R"({"name": "Outer", "components": [{"type": "ResourceLoaderHubBehaviour"}, {"type": "NamedLoader"}], "children": [
+        {"name": "Broken", "components": [{"type": "NamedLoader"}]},
+        {"components": [{"type": "ResourceLoaderHubBehaviour"}], "children": [{"name": "Nested", "components": [{"type": "NamedLoader"}]}]}]})");
+    const auto hub = root->GetComponent<IResourceLoaderHub>();
+    const ResourceHandlePtr all = hub->Load();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    all->Dispose();
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Outer loads behind 3", "Nested loads behind 4", "Outer released", "Nested released"));
+    EXPECT_TRUE(hub->Preload()->IsCompleted());
+
+    const ResourceLoaderCaches& caches = Services::Get<ResourceLoaderCaches>();
+    EXPECT_TRUE(caches.loaders.empty());
+    EXPECT_TRUE(caches.preloaders.empty());
 }
 
 TEST_F(LoadingTest, AContextMissingFromTheRegistryIsFoundInItsLoadedSceneOrItsAbsenceExplained) {
