@@ -5,6 +5,8 @@
 #include "Match3/Cell/CellGravityPresenter.h"
 #include "Match3/Cell/CellPresenter.h"
 #include "Match3/Cell/CellTouchController.h"
+#include "Match3/Chip/ChipContainerComponent.h"
+#include "Match3/ChipViews/ChipGridPresenter.h"
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Grid/GridAnimator.h"
 #include "Match3/Grid/GridPresentersSorter.h"
@@ -176,6 +178,30 @@ TEST_F(CellViewTest, ADisabledCellStartsNoTapOrDragButLetsOneThatBeganEnd) {
         cell->GetComponent<TransformGesture>()->TransformCompleted.Raise();
         EXPECT_EQ(heard, isEnabled ? "tap start end " : "end ");
     }
+}
+
+TEST_F(CellViewTest, AChipViewsPartInTheBoardsShowFollowsItsChipFromCellToCellOnlyWhileEnabled) {
+    Show({"2a 2b"});
+    const Ref<ChipPresenter> view = Instantiate<ChipPresenter>(R"({"components": [
+        {"type": "ChipPresenter", "_impactPriority": "Test/ViewPriority"}, {"type": "ChipGridPresenter"}]})");
+    const Ref<ChipGridPresenter> part = view->GetComponent<ChipGridPresenter>();
+    const Ref<ChipComponent> chip = ChipAt(0, 0);
+    chip->SetPresenter(view);
+    view->SetChip(chip);
+    RunFrames();
+    const auto swap = [this] {
+        CellAt(0, 0)->GetComponent<ChipContainerComponent>()->SwapChips(
+            CellAt(1, 0)->GetComponent<ChipContainerComponent>(), ChipMovementType::Immediate);
+        RunFrames();
+    };
+
+    swap();
+    ASSERT_EQ(chip->Cell(), CellAt(1, 0));
+    part->SetEnabled(false);
+    swap();
+    ASSERT_EQ(chip->Cell(), CellAt(0, 0));
+    EXPECT_FALSE(gridAnimator->Unregister({0, 0}, part)) << "a disabled part does not follow";
+    EXPECT_TRUE(gridAnimator->Unregister({1, 0}, part)) << "an enabled one does";
 }
 
 }
