@@ -18,11 +18,16 @@ void BaseShowPopupTrigger::InjectDependencies(DependencyContainer& container) {
 }
 
 ShowPopupContext& BaseShowPopupTrigger::ContextInstance() {
-    if (!_contextInstance) {
-        _contextInstance =
-            Required(_instantiator).InstantiateObject(std::make_shared<ShowPopupContext>(_closeOtherPopups));
+    return ContextInstance(_contextInstance, _instantiator, _closeOtherPopups);
+}
+
+ShowPopupContext& BaseShowPopupTrigger::ContextInstance(std::shared_ptr<ShowPopupContext>& context,
+                                                        const std::shared_ptr<Instantiator>& instantiator,
+                                                        bool closeOtherPopups) {
+    if (!context) {
+        context = Required(instantiator).InstantiateObject(std::make_shared<ShowPopupContext>(closeOtherPopups));
     }
-    return *_contextInstance;
+    return *context;
 }
 
 KESTRANE_TYPE(ShowPopupOnButtonClicked);

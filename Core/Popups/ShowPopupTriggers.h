@@ -18,6 +18,10 @@ public:
     PreloadStage Stage() const override { return PreloadStage::Default; }
     ProcessPtr Preload() override { return ContextInstance().PreloadScene(_showPopupScene); }
 
+    /// The context of a popup opener: made in `context` on first use, through the instantiator, and kept.
+    static ShowPopupContext& ContextInstance(std::shared_ptr<ShowPopupContext>& context,
+                                             const std::shared_ptr<Instantiator>& instantiator, bool closeOtherPopups);
+
 protected:
     /// New for each show.
     virtual PopupArgsPtr PopupArgs() { return std::make_shared<Popup::Args>(); }

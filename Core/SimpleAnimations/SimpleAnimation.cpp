@@ -29,18 +29,18 @@ bool SimpleAnimation::Play(SimpleAnimationType type) {
     // Whatever a listener of that stop has begun gives way too.
     Stop();
 
-    const int play = ++_playCount;
+    const LatestRun::Ticket play = _plays.Begin();
     _playingAnimationType = type;
     _owesStop = true;
     AnimationStarted.Raise(type);
-    if (play != _playCount || !_owesStop) {
+    if (!_plays.IsLatest(play) || !_owesStop) {
         return true;
     }
 
     Player().AddClip(clip);
     if (Player().Play(clip->Name())) {
         _skip = false;
-        _routine = StartRoutine(Follow(type, clip));
+        _routine = StartRoutine(Follow(type, clip, play));
     } else {
         Finish(type);
     }
@@ -91,8 +91,7 @@ ClipPlayer& SimpleAnimation::Player() {
     return *_player;
 }
 
-Routine SimpleAnimation::Follow(SimpleAnimationType type, std::shared_ptr<AnimationClip> clip) {
-    const int play = _playCount;
+Routine SimpleAnimation::Follow(SimpleAnimationType type, std::shared_ptr<AnimationClip> clip, LatestRun::Ticket play) {
     const float length = clip->Length();
     for (float elapsed = 0, ratio = 0; !Math::Approximately(ratio, 1);) {
         co_await NextFrame();
@@ -102,7 +101,7 @@ Routine SimpleAnimation::Follow(SimpleAnimationType type, std::shared_ptr<Animat
         elapsed = Math::Clamp(elapsed + FrameTime::DeltaTime(), 0.0F, length);
         ratio = length > 0 ? elapsed / length : 1;
         AnimationUpdated.Raise(type, ratio);
-        if (play != _playCount || !_owesStop) {
+        if (!_plays.IsLatest(play) || !_owesStop) {
             co_return;
         }
     }

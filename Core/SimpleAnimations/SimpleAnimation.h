@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/BaseBehaviour.h"
+#include "Core/Base/LatestRun.h"
 #include "Core/Containers/KeyValueList.h"
 #include "Core/SimpleAnimations/ISimpleAnimationPlayer.h"
 #include "Engine/Animation/ClipPlayer.h"
@@ -34,7 +35,7 @@ private:
     void OnDisable() override;
 
     ClipPlayer& Player();
-    Routine Follow(SimpleAnimationType type, std::shared_ptr<AnimationClip> clip);
+    Routine Follow(SimpleAnimationType type, std::shared_ptr<AnimationClip> clip, LatestRun::Ticket play);
     void Finish(SimpleAnimationType type);
 
     AnimationClipsMap _animationClips;
@@ -44,7 +45,7 @@ private:
     SimpleAnimationType _playingAnimationType = SimpleAnimationType::Show;
     /// A play has been announced and not yet reported as stopped. Deactivation ends the routine before it is.
     bool _owesStop = false;
-    int _playCount = 0;
+    LatestRun _plays;
     bool _skip = false;
 };
 

@@ -66,7 +66,7 @@ void ListNode::RemoveNode(int index) {
 }
 
 bool ListNode::IsNull(int index) const {
-    return At(index)->GetKindName() == NullNode::KindName;
+    return dynamic_cast<const NullNode*>(At(index).get()) != nullptr;
 }
 
 void ListNode::SetNull(int index) {
@@ -152,7 +152,7 @@ void DictionaryNode::RemoveNode(std::string id) {
 }
 
 bool DictionaryNode::IsNull(const std::string& id) const {
-    return At(id)->GetKindName() == NullNode::KindName;
+    return dynamic_cast<const NullNode*>(At(id).get()) != nullptr;
 }
 
 void DictionaryNode::SetNull(const std::string& id) {

@@ -6,7 +6,7 @@ namespace Kestrane::Core::Runtime::inline Synchronization {
 namespace {
 
 std::string_view StateTypeName(const Node& node) {
-    return node.GetKindName() == ListNode::KindName ? "List" : "Dictionary";
+    return dynamic_cast<const ListNode*>(&node) ? "List" : "Dictionary";
 }
 
 }
@@ -127,7 +127,9 @@ bool State::Probe(Slot slot, Kind kind) const {
         return true;
     }
     const NodePtr node = Find(slot);
-    if (node && node->GetKindName() != (kind == Kind::List ? ListNode::KindName : DictionaryNode::KindName)) {
+    const bool isOfKind = kind == Kind::List ? dynamic_cast<const ListNode*>(node.get()) != nullptr
+                                             : dynamic_cast<const DictionaryNode*>(node.get()) != nullptr;
+    if (node && !isOfKind) {
         Fail(slot.id ? fmt::format(" Invalid object node with id {}.", *slot.id)
                      : fmt::format(" Invalid object node at index: {}.", slot.position));
     }
@@ -136,7 +138,7 @@ bool State::Probe(Slot slot, Kind kind) const {
 
 bool State::IsSavedAsNull(Slot slot) const {
     const NodePtr node = Find(slot);
-    return node && node->GetKindName() == NullNode::KindName;
+    return dynamic_cast<const NullNode*>(node.get()) != nullptr;
 }
 
 void State::Open(Slot slot, Kind kind) {

@@ -50,16 +50,16 @@ Routine AnimatedSymbolsCreator::Show(float duration, std::string text) {
         co_return;
     }
     const Ref<AnimatedSymbolsCreator> self = this;
-    const int run = ++_run;
+    const LatestRun::Ticket run = _runs.Begin();
     _text = std::move(text);
     SetState(AnimationState::InProgress);
     GetComponent<Text>()->SetText(_text);
     co_await NextFrame();
-    if (self && run == _run) {
+    if (self && _runs.IsLatest(run)) {
         CreateSymbols();
         co_await PlaySymbols(true, duration);
     }
-    if (self && run == _run) {
+    if (self && _runs.IsLatest(run)) {
         SetState(AnimationState::Idle);
     }
 }
@@ -73,10 +73,10 @@ Routine AnimatedSymbolsCreator::Hide(float time) {
         co_return;
     }
     const Ref<AnimatedSymbolsCreator> self = this;
-    const int run = ++_run;
+    const LatestRun::Ticket run = _runs.Begin();
     SetState(AnimationState::InProgress);
     co_await PlaySymbols(false, time);
-    if (self && run == _run) {
+    if (self && _runs.IsLatest(run)) {
         ResetState();
     }
 }
@@ -168,7 +168,7 @@ Routine AnimatedSymbolsCreator::PlaySymbols(bool show, float duration) {
 }
 
 void AnimatedSymbolsCreator::DestroySymbols() {
-    ++_run;
+    _runs.Abandon();
     for (const Ref<AnimatedSymbol>& symbol : std::exchange(_animatedSymbols, {})) {
         if (symbol) {
             _instantiator->DisposeGameObject(symbol->GetGameObject());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/LatestRun.h"
 #include "Core/Core.h"
 #include "Core/TextSymbols/AnimatedSymbol.h"
 
@@ -52,8 +53,8 @@ private:
     std::vector<Ref<AnimatedSymbol>> _animatedSymbols;
     AnimationState _state = AnimationState::Hidden;
     std::string _text;
-    /// Changes whenever a reveal or a removal under way must give up.
-    int _run = 0;
+    /// A reveal or a removal under way gives up once it is no longer the latest.
+    LatestRun _runs;
     bool _isShowImmediately = false;
 };
 

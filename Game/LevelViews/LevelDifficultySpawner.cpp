@@ -4,6 +4,8 @@
 #include "Core/AsyncProcesses/ParallelAsyncProcess.h"
 #include "Core/ResourceLoading/AssetManager.h"
 #include "Core/SceneLoading/SceneAssetsDatabase.h"
+#include "Match3/Levels/ICurrentLevelInfoProvider.h"
+#include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelDifficulty.h"
 
 namespace Kestrane::Game::Runtime::inline LevelViews {
@@ -55,6 +57,20 @@ void LevelDifficultySpawner::Dispose() {
     }
     for (const Ref<GameObject>& spawned : std::exchange(_spawnedObjects, {})) {
         _instantiator->DisposeGameObject(spawned);
+    }
+}
+
+ProcessPtr LevelDifficultySpawner::PreloadForCurrentLevel(const Ref<LevelDifficultySpawner>& spawner,
+                                                          const Ref<ICurrentLevelInfoProvider>& levelInfoProvider) {
+    if (!spawner) {
+        return CompletedAsyncProcess::Instance();
+    }
+    return spawner->Preload(levelInfoProvider->CurrentLevel().Difficulty());
+}
+
+void LevelDifficultySpawner::DisposeIfAny(const Ref<LevelDifficultySpawner>& spawner) {
+    if (spawner) {
+        spawner->Dispose();
     }
 }
 

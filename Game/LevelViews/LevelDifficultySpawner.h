@@ -12,6 +12,7 @@ class SceneAssetsDatabase;
 }
 
 namespace Kestrane::Match3::Runtime::inline Levels {
+class ICurrentLevelInfoProvider;
 class LevelDifficulty;
 }
 
@@ -41,6 +42,12 @@ public:
     /// Replaces what an earlier preload made.
     ProcessPtr Preload(const std::shared_ptr<LevelDifficulty>& levelDifficulty);
     void Dispose();
+
+    // A popup's spawner is optional: these preload the decorations of the level being played, and let them go,
+    // when it has one.
+    static ProcessPtr PreloadForCurrentLevel(const Ref<LevelDifficultySpawner>& spawner,
+                                             const Ref<ICurrentLevelInfoProvider>& levelInfoProvider);
+    static void DisposeIfAny(const Ref<LevelDifficultySpawner>& spawner);
 
 private:
     const LevelDifficultyData* FindSpawnData() const;

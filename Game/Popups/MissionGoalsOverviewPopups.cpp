@@ -1,11 +1,9 @@
 #include "Game/Popups/MissionGoalsOverviewPopups.h"
 
-#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Engine/Input/TapGesture.h"
 #include "Game/LevelViews/LevelDifficultySpawner.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
-#include "Match3/Levels/Level.h"
 
 namespace Kestrane::Game::Runtime::inline Popups {
 
@@ -25,17 +23,12 @@ void MissionGoalsCompletedOverviewPopup::InjectDependencies(DependencyContainer&
 }
 
 ProcessPtr MissionGoalsCompletedOverviewPopup::Preload() {
-    if (!_levelDifficultySpawner) {
-        return CompletedAsyncProcess::Instance();
-    }
-    return _levelDifficultySpawner->Preload(_levelInfoProvider->CurrentLevel().Difficulty());
+    return LevelDifficultySpawner::PreloadForCurrentLevel(_levelDifficultySpawner, _levelInfoProvider);
 }
 
 void MissionGoalsCompletedOverviewPopup::Dispose() {
     Popup::Dispose();
-    if (_levelDifficultySpawner) {
-        _levelDifficultySpawner->Dispose();
-    }
+    LevelDifficultySpawner::DisposeIfAny(_levelDifficultySpawner);
 }
 
 void MissionGoalsCompletedOverviewPopup::Start() {

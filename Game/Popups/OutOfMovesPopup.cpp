@@ -1,13 +1,11 @@
 #include "Game/Popups/OutOfMovesPopup.h"
 
-#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Core/Presenters/PresenterHub.h"
 #include "Game/Advertisement/AdsManager.h"
 #include "Game/Advertisement/RewardedVideoButton.h"
 #include "Game/LevelViews/LevelDifficultySpawner.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
-#include "Match3/Levels/Level.h"
 
 namespace Kestrane::Game::Runtime::inline Popups {
 
@@ -30,18 +28,13 @@ void OutOfMovesPopup::InjectDependencies(DependencyContainer& container) {
 }
 
 ProcessPtr OutOfMovesPopup::Preload() {
-    if (!_levelDifficultySpawner) {
-        return CompletedAsyncProcess::Instance();
-    }
-    return _levelDifficultySpawner->Preload(_levelInfoProvider->CurrentLevel().Difficulty());
+    return LevelDifficultySpawner::PreloadForCurrentLevel(_levelDifficultySpawner, _levelInfoProvider);
 }
 
 void OutOfMovesPopup::Dispose() {
     Unsubscribe();
     Popup::Dispose();
-    if (_levelDifficultySpawner) {
-        _levelDifficultySpawner->Dispose();
-    }
+    LevelDifficultySpawner::DisposeIfAny(_levelDifficultySpawner);
 }
 
 std::shared_ptr<ProductPack> OutOfMovesPopup::GetProductPack() const {

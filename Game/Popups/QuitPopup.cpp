@@ -1,12 +1,10 @@
 #include "Game/Popups/QuitPopup.h"
 
-#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Game/LevelViews/LevelDifficultySpawner.h"
 #include "Game/Popups/MissionGoalsOverviewPopups.h"
 #include "Match3/LevelCompletion/LevelCompletionSystem.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
-#include "Match3/Levels/Level.h"
 
 namespace Kestrane::Game::Runtime::inline Popups {
 
@@ -26,17 +24,12 @@ void QuitPopup::InjectDependencies(DependencyContainer& container) {
 }
 
 ProcessPtr QuitPopup::Preload() {
-    if (!_levelDifficultySpawner) {
-        return CompletedAsyncProcess::Instance();
-    }
-    return _levelDifficultySpawner->Preload(_levelInfoProvider->CurrentLevel().Difficulty());
+    return LevelDifficultySpawner::PreloadForCurrentLevel(_levelDifficultySpawner, _levelInfoProvider);
 }
 
 void QuitPopup::Dispose() {
     Popup::Dispose();
-    if (_levelDifficultySpawner) {
-        _levelDifficultySpawner->Dispose();
-    }
+    LevelDifficultySpawner::DisposeIfAny(_levelDifficultySpawner);
 }
 
 void QuitPopup::Initialize(const PopupArgsPtr& args) {

@@ -1,5 +1,6 @@
 #include "Game/VisualScripting/ShowPopupActionPlatformDepends.h"
 
+#include "Core/Popups/ShowPopupTriggers.h"
 #include "Core/Utils/EditorUtils.h"
 #include "Game/Installers/SceneReferencePlatformFactory.h"
 
@@ -31,11 +32,7 @@ SceneReferencePtr ShowPopupActionPlatformDepends::PlatformScene() const {
 }
 
 ShowPopupContext& ShowPopupActionPlatformDepends::ContextInstance() {
-    if (!_contextInstance) {
-        _contextInstance =
-            Required(_instantiator).InstantiateObject(std::make_shared<ShowPopupContext>(_closeOtherPopups));
-    }
-    return *_contextInstance;
+    return BaseShowPopupTrigger::ContextInstance(_contextInstance, _instantiator, _closeOtherPopups);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/Chip/ChipContainerComponent.h"
 #include "Match3/ChipViews/ChipPresenter.h"
+#include "Match3/ChipViews/ChipViewPart.h"
 #include "Match3/Grid/GridAnimator.h"
 
 #include <fmt/format.h>
@@ -67,12 +68,14 @@ void ChipGridPresenter::OnCellChanged(Ref<ChipComponent> chip, Ref<CellComponent
 }
 
 void ChipGridPresenter::Watch(Ref<ChipComponent> chip) {
-    if (const Ref<ChipComponent> previous = std::exchange(_watchedChip, chip)) {
-        previous->CellChanged -= {this, &ChipGridPresenter::OnCellChanged};
-    }
-    if (chip) {
-        chip->CellChanged += {this, &ChipGridPresenter::OnCellChanged};
-    }
+    ChipViewPart::Follow(
+        _watchedChip, chip,
+        [this](ChipComponent& previous) {
+            previous.CellChanged -= {this, &ChipGridPresenter::OnCellChanged};
+        },
+        [this](ChipComponent& next) {
+            next.CellChanged += {this, &ChipGridPresenter::OnCellChanged};
+        });
 }
 
 void ChipGridPresenter::RegisterAt(Ref<CellComponent> cell) {

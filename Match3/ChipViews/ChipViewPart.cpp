@@ -24,15 +24,9 @@ void ChipViewPart::OnDisable() {
 }
 
 void ChipViewPart::Follow(Ref<ChipComponent> chip) {
-    if (chip == _chip) {
-        return;
-    }
-    if (const Ref<ChipComponent> previous = std::exchange(_chip, chip)) {
-        DetachFrom(*previous);
-    }
-    if (chip) {
-        AttachTo(*chip);
-    }
+    Follow(
+        _chip, chip, [this](ChipComponent& previous) { DetachFrom(previous); },
+        [this](ChipComponent& next) { AttachTo(next); });
 }
 
 }

@@ -10,6 +10,21 @@ class ChipViewPart : public BaseBehaviour {
 public:
     static void Describe(Type<ChipViewPart>& type);
 
+    /// How a view part moves to another chip, for those of other bases too: `detach` for the chip that it leaves and
+    /// `attach` for the new one, nothing when it stays on the same.
+    template <class Detach, class Attach>
+    static void Follow(Ref<ChipComponent>& followed, Ref<ChipComponent> chip, Detach&& detach, Attach&& attach) {
+        if (chip == followed) {
+            return;
+        }
+        if (const Ref<ChipComponent> previous = std::exchange(followed, chip)) {
+            detach(*previous);
+        }
+        if (chip) {
+            attach(*chip);
+        }
+    }
+
 protected:
     /// On this object or above it.
     ChipPresenter& Presenter() const;

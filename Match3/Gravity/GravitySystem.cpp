@@ -201,18 +201,18 @@ void GravitySystem::RunPass() {
     }
 }
 
-bool GravitySystem::ProcessCell(Ref<CellComponent> cell) {
+void GravitySystem::ProcessCell(Ref<CellComponent> cell) {
     const Ref<ChipComponent> chip = cell->Chip();
     if (!chip || chip->CanFall()) {
         // The cell below is settled first, and this one looked at again afterwards.
         if (TryWaitFor(cell, _paths.GetDownNeighbor(cell))) {
-            return false;
+            return;
         }
         if (!chip && cell->IsStable()) {
             _candidateCells.clear();
             _paths.FillStraightCandidates(cell, {}, _candidateCells);
             if (ProcessSideCandidates(cell, _candidateCells)) {
-                return false;
+                return;
             }
             if (!_candidateCells.empty()) {
                 const int picked = _random->Next(static_cast<int>(_candidateCells.size()));
@@ -226,7 +226,6 @@ bool GravitySystem::ProcessCell(Ref<CellComponent> cell) {
     note.waitsFor.clear();
     // Falling re-enters through the board's events, so the cell need no longer be on top.
     std::erase(_cellsToProcess, cell);
-    return true;
 }
 
 bool GravitySystem::TryWaitFor(Ref<CellComponent> cell, Ref<CellComponent> other) {

@@ -91,7 +91,8 @@ private:
     void CheckCell(Ref<CellComponent> cell);
 
     void RunPass();
-    bool ProcessCell(Ref<CellComponent> cell);
+    /// Leaves the cell queued while it waits for another.
+    void ProcessCell(Ref<CellComponent> cell);
     bool TryWaitFor(Ref<CellComponent> cell, Ref<CellComponent> other);
     bool IsWaitingFor(Ref<CellComponent> cell, Ref<CellComponent> other);
     bool ProcessSideCandidates(Ref<CellComponent> cell, Cells& candidates);

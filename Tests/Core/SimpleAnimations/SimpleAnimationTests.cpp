@@ -62,6 +62,19 @@ TEST_F(SimpleAnimationTest, ARefusedClipStopsAndFinishesInsideItsPlay) {
     EXPECT_EQ(TakeEvents(), " +Show -Show =Show");
 }
 
+TEST_F(SimpleAnimationTest, APlayBegunByAListenerOfAnotherPlaysStartTakesItsPlace) {
+    Make(Clips);
+    player->AnimationStarted += [this](SimpleAnimationType type) {
+        if (type == Show) {
+            player->Play(Idle);
+        }
+    };
+    player->Play(Show);
+    RunSeconds(0.3);
+    EXPECT_EQ(TakeEvents(), " +Show -Show +Idle 1 -Idle =Idle");
+    EXPECT_EQ(object->GetTransform()->Position().x, 0) << "the show's clip never played";
+}
+
 TEST_F(SimpleAnimationTest, ARoutineCanWaitForAPlay) {
     Make(Clips);
     const Ref<SimpleAnimation> animation = player.As<SimpleAnimation>();

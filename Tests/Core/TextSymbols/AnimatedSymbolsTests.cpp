@@ -42,6 +42,24 @@ TEST_F(AnimatedSymbolsTest, SymbolsComeOneAfterAnotherWithinTheDurationAndGoAgai
     EXPECT_TRUE(Symbols().empty());
 }
 
+TEST_F(AnimatedSymbolsTest, AResetGivesUpTheRevealUnderWayAndALaterRevealOwnsTheState) {
+    creator->StartRoutine(creator->Show(0.5F, "Hi"));
+    creator->ResetState();
+    RunSeconds(1);
+    EXPECT_EQ(creator->GetState(), Phase::Hidden);
+    EXPECT_TRUE(Symbols().empty());
+
+    creator->StartRoutine(creator->Show(0.5F, "Hi"));
+    RunFrames(2);
+    creator->ResetState();
+    creator->StartRoutine(creator->Show(1, "Hey"));
+    RunSeconds(0.7);
+    EXPECT_EQ(creator->GetState(), Phase::InProgress) << "the first reveal's end is not the second's";
+    RunSeconds(0.5);
+    EXPECT_EQ(creator->GetState(), Phase::Idle);
+    EXPECT_EQ(Symbols().size(), 3);
+}
+
 TEST_F(AnimatedSymbolsTest, TheStateMovesOnForABlankTextOrTooShortATime) {
     for (const char* text : {" ", "A"}) {
         creator->ResetState();

@@ -4,6 +4,8 @@
 #include "Game/VisualScripting/ShowPopupActionPlatformDepends.h"
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -50,6 +52,24 @@ TEST_F(LevelScenePreloadTest, APlatformsOwnPopupIsShownWhereOneIsMapped) {
         button->Action();
         RunSeconds(0.5);
         EXPECT_TRUE(popups->IsShowingPopup(Scene(expected))) << expected;
+        popups->HideAll();
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(LevelScenePreloadTest, APlatformsPopupClosesTheOpenOnesFirstOnlyWhenSoSet) {
+    Services::Get<EditorUtils::Settings>().platform = Platform::IOS;
+    for (const bool closesOthers : {false, true}) {
+        const Ref<ShowPopupActionPlatformDepends> button =
+            InstantiateInLevel(fmt::format(R"({{"components": [{{"type": "ShowPopupActionPlatformDepends",
+                "_sceneReferencePlatformFactory": "Bg/Data#QuitByPlatform", "_closeOtherPopups": {}}}]}})",
+                                           closesOthers))
+                ->GetComponent<ShowPopupActionPlatformDepends>();
+        Open("Other");
+        button->Action();
+        RunSeconds(1);
+        EXPECT_TRUE(popups->IsShowingPopup(Scene("Quit"))) << closesOthers;
+        EXPECT_EQ(popups->IsShowingPopup(Scene("Other")), !closesOthers);
         popups->HideAll();
         RunSeconds(0.5);
     }

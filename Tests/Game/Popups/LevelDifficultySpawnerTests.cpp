@@ -1,4 +1,5 @@
 #include "Game/LevelViews/LevelDifficultySpawner.h"
+#include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelDifficulty.h"
 #include "Tests/Game/Popups/PopupScenesTest.h"
 
@@ -55,6 +56,23 @@ TEST_F(LevelDifficultySpawnerTest, ALoadGivenUpByADisposePlacesNothing) {
     EXPECT_EQ(Decorations("Left"), 1);
     EXPECT_EQ(Decorations("Right"), 1);
     spawner->Dispose();
+}
+
+TEST_F(LevelDifficultySpawnerTest, TheLevelsPopupsPreloadTheDecorationsOfItsDifficultyAndLetThemGoWhenDisposed) {
+    Services::Get<PlayedLevel>().info =
+        std::make_shared<CurrentLevelInfo>("hard", 1, Assets::Load<Level>("Pop/Data#HardLevel"), nullptr);
+    for (const std::string name : {"DecoratedQuit", "DecoratedOverview", "DecoratedOutOfMoves"}) {
+        const Ref<Popup> popup = name == "DecoratedOutOfMoves" ? RunOutOfMoves(name) : Open(name);
+        ASSERT_TRUE(popup && popup->IsShown()) << name;
+        const Ref<Transform> decoration = popup->GetTransform()->Find("Decoration");
+        EXPECT_EQ(decoration->ChildCount(), 1) << name;
+
+        popup->Dispose();
+        RunFrames();
+        EXPECT_EQ(decoration->ChildCount(), 0) << name;
+        popups->HideAll();
+        RunSeconds(0.5);
+    }
 }
 
 }

@@ -122,7 +122,8 @@ constexpr std::string_view Data = R"({
                                        "_masterScene": "Pop/Refs#Level"}]},
     "Database": {"type": "SceneAssetsDatabase", "id": "pop.database", "_objects": [
         "Pop/Refs#Entry", "Pop/Refs#Core", "Pop/Refs#Level", "Pop/Refs#OutOfMoves", "Pop/Refs#OutOfMovesNoAds", "Pop/Refs#OutOfMovesInstant",
-        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#Other", "Pop/Refs#Information", "Pop/Refs#MissionComplete", "Pop/Refs#Settings"]},
+        "Pop/Refs#Quit", "Pop/Refs#Overview", "Pop/Refs#DecoratedQuit", "Pop/Refs#DecoratedOverview",
+        "Pop/Refs#DecoratedOutOfMoves", "Pop/Refs#Other", "Pop/Refs#Information", "Pop/Refs#MissionComplete", "Pop/Refs#Settings"]},
     "PopupSettings": {"type": "PopupSettingsMap", "id": "pop.popups"},
     "Cohort": {"type": "UserCohort", "id": "pop.cohort", "_weight": 1},
     "Video": {"type": "ReadyVideoPlacement", "id": "pop.video", "_placementName": "video"},
@@ -140,6 +141,8 @@ constexpr std::string_view Data = R"({
                "_exposedParameterName": "SoundVolume", "_minAbsoluteValue": -80},
     "NameAccepted": {"type": "DataVariableAssetEvent", "id": "pop.name-accepted"},
     "Moves": {"type": "ProductPack", "id": "pop.moves"},
+    "Hard": {"type": "LevelDifficulty", "id": "pop.hard"},
+    "HardLevel": {"type": "Level", "id": "pop.hard-level", "_difficulty": "#Hard"},
     "En": {"type": "Locale", "id": "pop.en", "_localCode": "en"},
     "Locales": {"type": "LocaleContainer", "id": "pop.locales", "_objects": ["#En"]},
     "Title": {"type": "LocalizationKey", "id": "pop.title", "_localization": [["#En", "No network"]]},
@@ -155,6 +158,13 @@ PopupScenesTest::PopupScenesTest() {
     const std::string videoButton = R"(, {"name": "Video", "active": false, "components": [{"type": "Button"},
             {"type": "SimpleAnimation", "_animationClips": [["Show", {"length": 0.1}], ["Hide", {"length": 0.1}]]},
             {"type": "RewardedVideoButton"}]})";
+    // The level popups that decorate themselves for a difficulty.
+    const std::string decoration = R"(, {"name": "Decoration", "components": [{"type": "LevelDifficultySpawner",
+            "_spawnData": [{"_levelDifficulty": "Pop/Data#Hard", "_prefabData": [{"_prefab": "Pop/Flames", "_parent": "."}]}]}]})";
+    const std::string decorated = R"("_levelDifficultySpawner": "./Decoration")";
+    const auto decoratedPopup = [&decoration](const std::string& popup, const std::string& children = {}) {
+        return PopupJson(popup + R"(, {"type": "SceneResourceLoaderHub"})", children + decoration);
+    };
     const std::pair<std::string, std::string> scenes[] = {
         {"Entry", R"({"roots": [{"name": "Start"}]})"},
         {"Core",
@@ -186,6 +196,15 @@ PopupScenesTest::PopupScenesTest() {
         {"Popups/Quit", PopupJson(fmt::format(R"({{"type": "QuitPopup", {}}})", PopupBase))},
         {"Popups/Overview",
          PopupJson(fmt::format(R"({{"type": "MissionGoalsCompletedOverviewPopup", {}}})", PopupBase))},
+        {"Popups/DecoratedQuit",
+         decoratedPopup(fmt::format(R"({{"type": "QuitPopup", {}, {}}})", PopupBase, decorated))},
+        {"Popups/DecoratedOverview",
+         decoratedPopup(
+             fmt::format(R"({{"type": "MissionGoalsCompletedOverviewPopup", {}, {}}})", PopupBase, decorated))},
+        {"Popups/DecoratedOutOfMoves",
+         decoratedPopup(
+             fmt::format(fmt::runtime(outOfMoves), fmt::format("{}, {}", PopupBase, decorated), "AbsentVideo"),
+             videoButton)},
         {"Popups/Other", PopupJson(fmt::format(R"({{"type": "Popup", {}}})", PopupBase))},
         {"Popups/MissionComplete",
          PopupJson(fmt::format(R"({{"type": "MissionCompletePopup", {}, "_tapToContinueAnimation": "./Hint",
@@ -235,6 +254,7 @@ PopupScenesTest::PopupScenesTest() {
         R"({"active": false, "components": [{"type": "AudioSystemPlayer"}, {"type": "AudioSourceProviderController"}]})");
     WriteContent("Pop/Sequence.template.json",
                  R"({"active": false, "components": [{"type": "RecordingLoadingSequence"}]})");
+    WriteContent("Pop/Flames.template.json", R"({"name": "Flames"})");
     WriteContent("Pop/Reward.template.json", R"({"components": [{"type": "LevelRewardSequence"}]})");
     WriteContent("Pop/Project.template.json", ProjectJson("Pop", R"({"type": "LowMemoryNotificationSystem"},
                 {"type": "SaveManager", "_pathes": [["Global", "global.json"], ["Version", "version.json"]]},

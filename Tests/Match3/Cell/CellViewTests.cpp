@@ -1,3 +1,5 @@
+#include "Core/GameControls/GameControl.h"
+#include "Core/GameControls/GameControlsSystem.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/TapGesture.h"
 #include "Engine/Input/TransformGesture.h"
@@ -5,6 +7,9 @@
 #include "Match3/Cell/CellGravityPresenter.h"
 #include "Match3/Cell/CellPresenter.h"
 #include "Match3/Cell/CellTouchController.h"
+#include "Match3/Chip/ChipContainerComponent.h"
+#include "Match3/ChipViews/ChipGridPresenter.h"
+#include "Match3/ChipViews/ChipPingPresenter.h"
 #include "Match3/ChipViews/ChipPresenter.h"
 #include "Match3/Grid/GridAnimator.h"
 #include "Match3/Grid/GridPresentersSorter.h"
@@ -13,6 +18,19 @@
 
 namespace Kestrane::Tests {
 namespace {
+
+/// Writes down the cells whose taps it answers.
+class RecordingPingPresenter final : public ChipPingPresenter {
+public:
+    static void Describe(Type<RecordingPingPresenter>& type) { type.Is<ChipPingPresenter>(); }
+
+    std::vector<Vector2Int> pinged;
+
+private:
+    void PlayPingAnim(Ref<CellComponent> cell) override { pinged.push_back(cell->GridPosition()); }
+};
+
+KESTRANE_TYPE(RecordingPingPresenter);
 
 /// Cells with their views: a gravity arrow that flashes for 0.2 s, and touch input.
 class CellViewTest : public BoardTest {
@@ -176,6 +194,61 @@ TEST_F(CellViewTest, ADisabledCellStartsNoTapOrDragButLetsOneThatBeganEnd) {
         cell->GetComponent<TransformGesture>()->TransformCompleted.Raise();
         EXPECT_EQ(heard, isEnabled ? "tap start end " : "end ");
     }
+}
+
+TEST_F(CellViewTest, APingViewAnswersTapsOnTheCellOfTheChipThatItPresentsWhereverThatChipGoes) {
+    Bind(Assets::Load<GameControl>("Controls/Controls#ChipPing"), "ChipPingActivityControl");
+    BindSceneComponents<GravitySystem>();
+    Build({"RG"}, {.boardComponents = R"(, {"type": "GravitySystem"})", .cellTemplate = "Test/TouchedCell"});
+    ShowBoard();
+    const Ref<ChipPresenter> view = Instantiate<ChipPresenter>(R"({"components": [
+        {"type": "ChipPresenter", "_impactPriority": "Test/ViewPriority"}, {"type": "RecordingPingPresenter"}]})");
+    const Ref<RecordingPingPresenter> ping = view->GetComponent<RecordingPingPresenter>();
+    const Ref<ChipComponent> red = ChipAt(0, 0);
+    const Ref<ChipComponent> green = ChipAt(1, 0);
+    const auto tapBoth = [this, ping] {
+        ping->pinged.clear();
+        for (const int x : {0, 1}) {
+            CellAt(x, 0)->GetComponent<TapGesture>()->Tapped.Raise();
+        }
+        return ping->pinged;
+    };
+
+    view->SetChip(red);
+    EXPECT_THAT(tapBoth(), testing::IsEmpty()) << "only while the level is being played";
+    const auto playing = stabilizationSystem->GetComponent<GameControlsSystem>()->EnableMode(
+        Assets::Load<GameControlsMode>("Controls/Modes#Playing"));
+    EXPECT_THAT(tapBoth(), testing::ElementsAre(Vector2Int(0, 0)));
+    CellAt(0, 0)->GetComponent<ChipContainerComponent>()->SwapChips(
+        CellAt(1, 0)->GetComponent<ChipContainerComponent>(), ChipMovementType::Immediate);
+    ASSERT_EQ(red->Cell(), CellAt(1, 0));
+    EXPECT_THAT(tapBoth(), testing::ElementsAre(Vector2Int(1, 0))) << "the tap moved with the chip";
+    view->SetChip(green);
+    EXPECT_THAT(tapBoth(), testing::ElementsAre(Vector2Int(0, 0))) << "only the presented chip's cell";
+}
+
+TEST_F(CellViewTest, AChipViewsPartInTheBoardsShowFollowsItsChipFromCellToCellOnlyWhileEnabled) {
+    Show({"2a 2b"});
+    const Ref<ChipPresenter> view = Instantiate<ChipPresenter>(R"({"components": [
+        {"type": "ChipPresenter", "_impactPriority": "Test/ViewPriority"}, {"type": "ChipGridPresenter"}]})");
+    const Ref<ChipGridPresenter> part = view->GetComponent<ChipGridPresenter>();
+    const Ref<ChipComponent> chip = ChipAt(0, 0);
+    chip->SetPresenter(view);
+    view->SetChip(chip);
+    RunFrames();
+    const auto swap = [this] {
+        CellAt(0, 0)->GetComponent<ChipContainerComponent>()->SwapChips(
+            CellAt(1, 0)->GetComponent<ChipContainerComponent>(), ChipMovementType::Immediate);
+        RunFrames();
+    };
+
+    swap();
+    ASSERT_EQ(chip->Cell(), CellAt(1, 0));
+    part->SetEnabled(false);
+    swap();
+    ASSERT_EQ(chip->Cell(), CellAt(0, 0));
+    EXPECT_FALSE(gridAnimator->Unregister({0, 0}, part)) << "a disabled part does not follow";
+    EXPECT_TRUE(gridAnimator->Unregister({1, 0}, part)) << "an enabled one does";
 }
 
 }
