@@ -32,10 +32,23 @@ void Context::InjectGameObject(Ref<GameObject> gameObject) const {
 }
 
 void Context::Awake() {
-    _container = std::make_shared<DependencyContainer>(GetParentContainers());
-    Install();
-    Inject();
-    _isInitialized = true;
+    try {
+        _container = std::make_shared<DependencyContainer>(GetParentContainers());
+        Install();
+        Inject();
+        _isInitialized = true;
+    } catch (...) {
+        FinishWaking();
+        throw;
+    }
+    FinishWaking();
+}
+
+void Context::FinishWaking() {
+    _hasWoken = true;
+    if (const Ref<ObjectLifetimeHandler> handler = GetComponent<ObjectLifetimeHandler>()) {
+        handler->Initialize();
+    }
 }
 
 void Context::InstallBindings() {

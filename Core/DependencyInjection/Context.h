@@ -19,6 +19,8 @@ public:
     const std::shared_ptr<Instantiator>& GetInstantiator() const { return _instantiator; }
     Ref<ObjectLifetimeHandler> GetObjectLifetimeHandler() const { return _objectLifetimeHandler; }
     bool IsInitialized() const { return _isInitialized; }
+    /// Its wake-up is over, whether or not it succeeded.
+    bool HasWoken() const { return _hasWoken; }
     virtual const std::vector<Ref<GameObject>>& RootObjects() const = 0;
 
     /// Binds a handle, a pointer or a value as `TContract`, or else as its own type.
@@ -70,6 +72,8 @@ private:
     void BindSceneComponentList(const std::type_info& contract, const TypeSeed& type, ListMaker makeList, BindingId id);
     void Install();
     void Inject();
+    /// The lifetime handler beside it waits for this, whichever of the two is listed first.
+    void FinishWaking();
 
     std::vector<Ref<DependencyInstaller>> _installers;
     std::vector<Variant> _injectionQueue;
@@ -77,6 +81,7 @@ private:
     std::shared_ptr<Instantiator> _instantiator;
     Ref<ObjectLifetimeHandler> _objectLifetimeHandler;
     bool _isInitialized = false;
+    bool _hasWoken = false;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "Core/ObjectLifetime/ObjectLifetimeHandler.h"
 
+#include "Core/DependencyInjection/Context.h"
 #include "Core/ObjectLifetime/ObjectLifetimeComparer.h"
 
 namespace Kestrane::Core::Runtime::inline ObjectLifetime {
@@ -97,7 +98,9 @@ void ObjectLifetimeHandler::OnDisable() {
 }
 
 void ObjectLifetimeHandler::Initialize() {
-    if (_isInitialized) {
+    // A context beside it has this initialise once it has injected.
+    const Ref<Context> context = GetComponent<Context>();
+    if (_isInitialized || (context && !context->HasWoken())) {
         return;
     }
     _isInitialized = true;

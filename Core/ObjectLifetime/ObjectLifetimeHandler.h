@@ -5,13 +5,18 @@
 #include "Core/ObjectLifetime/IInitable.h"
 #include "Engine/Collections/OrderedMap.h"
 
+namespace Kestrane::Core::Runtime::inline DependencyInjection {
+class Context;
+}
+
 namespace Kestrane::Core::Runtime::inline ObjectLifetime {
 
 /// Where a lifetime handler finds its objects: under every root of its scene, or under its own object.
 enum class ObjectsCollectionType { Scene, Prefab };
 
-/// Initialises a context's objects when it is enabled, and disposes them when it is disabled. List it after the
-/// context, which must inject them first. Initialisation is ordered root by root; disposal over the whole context.
+/// Initialises a context's objects when it is enabled, and disposes them when it is disabled. A context on the same
+/// object injects them first, wherever either is listed. Initialisation is ordered root by root; disposal over the
+/// whole context.
 class ObjectLifetimeHandler final : public BaseBehaviour {
 public:
     static void Describe(Type<ObjectLifetimeHandler>& type);
@@ -33,6 +38,8 @@ public:
     void OnAfterDeserialize() override { ResetSerializedData(); }
 
 private:
+    friend class DependencyInjection::Context;
+
     void Awake() override { Initialize(); }
     void OnEnable() override { Initialize(); }
     void OnDisable() override;

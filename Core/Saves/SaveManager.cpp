@@ -213,11 +213,9 @@ std::shared_ptr<DictionaryNode> SaveManager::ReadSaveFile(const std::string& pat
     if (!folder.Exists(path)) {
         return nullptr;
     }
+    // Empty, or only a comment: nothing has been saved there yet.
     const NodePtr root = _serializer->Deserialize(*folder.OpenRead(path));
-    if (!root) {
-        throw FormatError("The file holds no value.");
-    }
-    return {root, &NodeAs<DictionaryNode>(root)};
+    return root ? std::shared_ptr<DictionaryNode>(root, &NodeAs<DictionaryNode>(root)) : nullptr;
 }
 
 void SaveManager::ConvertSaves() {

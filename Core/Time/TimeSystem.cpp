@@ -37,8 +37,8 @@ DateTime TimeSystem::Now() {
     return (UtcNow() + *shot.timeZoneDiff).WithKind(DateTimeKind::Local);
 }
 
-DateTime TimeSystem::Parse(std::string_view text, DateTimeKind kind) {
-    return DateTime::Parse(text).WithKind(kind);
+DateTime TimeSystem::Parse(std::string_view text, DateTimeFormat provider, DateTimeKind kind) {
+    return DateTime::Parse(text, provider).WithKind(kind);
 }
 
 int TimeSystem::Compare(DateTime left, DateTime right) {

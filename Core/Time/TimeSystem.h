@@ -18,8 +18,14 @@ public:
     static DateTime MaxValue() { return DateTime::MaxValue(); }
     static DateTime MinValueUtc() { return MinValue().WithKind(DateTimeKind::Utc); }
 
-    /// Marks the reading with `kind`, without shifting it.
-    static DateTime Parse(std::string_view text, DateTimeKind kind = DateTimeKind::Unspecified);
+    /// In the game's own format, unmarked.
+    static DateTime Parse(std::string_view text) { return DateTime::Parse(text); }
+    static DateTime Parse(std::string_view text, DateTimeFormat provider, DateTimeStyles styles) {
+        return DateTime::Parse(text, provider, styles);
+    }
+    /// These mark the reading with `kind`, without shifting it.
+    static DateTime Parse(std::string_view text, DateTimeKind kind) { return Parse(text, {}, kind); }
+    static DateTime Parse(std::string_view text, DateTimeFormat provider, DateTimeKind kind);
     static int Compare(DateTime left, DateTime right);
     /// Since the start of 1970.
     static std::int64_t ToMilliseconds(DateTime dateTime);

@@ -59,13 +59,18 @@ DateTime DateTime::Now() {
     return UtcNow().ToLocalTime();
 }
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-    static const Regex monthFirst(R"(^\s*(\d\d?)/(\d\d?)/(\d{4})(?: +(\d\d?):(\d\d)(?::(\d\d))?)?\s*$)");
+std::optional<DateTime> DateTime::TryParse(std::string_view text, DateTimeFormat format) {
+    static const Regex slashed(R"(^\s*(\d\d?)/(\d\d?)/(\d{4})(?: +(\d\d?):(\d\d)(?::(\d\d))?)?\s*$)");
     static const Regex yearFirst(R"(^\s*(\d{4})-(\d\d)-(\d\d)(?:[ T](\d\d):(\d\d)(?::(\d\d))?)?\s*$)");
 
+    // The groups are put in the order year, month, day.
     std::optional<RegexMatch> match = yearFirst.Match(text);
-    if (!match && (match = monthFirst.Match(text))) {
-        std::rotate(match->groups.begin() + 1, match->groups.begin() + 3, match->groups.begin() + 4);
+    if (!match && (match = slashed.Match(text))) {
+        if (format.isDayFirst) {
+            std::swap(match->groups[1], match->groups[3]);
+        } else {
+            std::rotate(match->groups.begin() + 1, match->groups.begin() + 3, match->groups.begin() + 4);
+        }
     }
     if (!match) {
         return std::nullopt;
@@ -75,12 +80,13 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     return ticks ? std::optional(DateTime(*ticks)) : std::nullopt;
 }
 
-DateTime DateTime::Parse(std::string_view text) {
-    const std::optional<DateTime> time = TryParse(text);
+DateTime DateTime::Parse(std::string_view text, DateTimeFormat format, DateTimeStyles styles) {
+    const std::optional<DateTime> time = TryParse(text, format);
     if (!time) {
         throw FormatError(fmt::format("The text '{}' is not a date and time.", text));
     }
-    return *time;
+    const DateTime marked = time->WithKind(styles.assumed);
+    return styles.adjustToUniversal ? marked.ToUniversalTime() : marked;
 }
 
 int DateTime::Year() const {

@@ -8,6 +8,17 @@ namespace Kestrane::Engine {
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 
+/// How a date written with slashes is read: the month first, as the game itself writes it, or the day first.
+struct DateTimeFormat {
+    bool isDayFirst = false;
+};
+
+/// What a reading is marked as, and whether it is then moved to universal time, an unmarked one as local.
+struct DateTimeStyles {
+    DateTimeKind assumed = DateTimeKind::Unspecified;
+    bool adjustToUniversal = false;
+};
+
 /// A clock reading from year 1 to 9999, in ticks, marked with the clock it came from. Comparing and subtracting ignore
 /// the mark. Leaving the range throws `ArgumentOutOfRangeError`.
 class DateTime {
@@ -24,10 +35,11 @@ public:
     static DateTime UtcNow();
     static DateTime Now();
 
-    /// Reads "MM/dd/yyyy" or "yyyy-MM-dd", optionally followed by "HH:mm[:ss]". The kind is unspecified.
-    static std::optional<DateTime> TryParse(std::string_view text);
+    /// Reads "MM/dd/yyyy" ("dd/MM/yyyy" if the format says so) or "yyyy-MM-dd", optionally followed by "HH:mm[:ss]".
+    /// The kind is unspecified.
+    static std::optional<DateTime> TryParse(std::string_view text, DateTimeFormat format = {});
     /// Throws `FormatError`.
-    static DateTime Parse(std::string_view text);
+    static DateTime Parse(std::string_view text, DateTimeFormat format = {}, DateTimeStyles styles = {});
 
     constexpr std::int64_t Ticks() const { return _ticks; }
     constexpr DateTimeKind Kind() const { return _kind; }

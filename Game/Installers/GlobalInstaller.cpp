@@ -109,7 +109,7 @@ void GlobalInstaller::InstallBindings(Context& context) {
     context.BindInstance<IHapticSystem>(_hapticSystem);
     context.BindSceneComponent<LocalSessionManager>();
     context.BindSceneComponent<UserSettings>();
-    context.BindInstance<ILocalNotificationsSystem>(_localNotificationsSystemAndroid);
+    context.BindInstance<ILocalNotificationsSystem>(_localNotificationsSystem);
     context.BindSceneComponent<SoftNotificationsManager>();
     context.BindSceneComponent<ConditionalTutorialDataSynchronizer>();
     context.BindSceneComponent<ConditionalTutorialDataInstanceContainer>();

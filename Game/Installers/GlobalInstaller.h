@@ -65,9 +65,10 @@ private:
     std::shared_ptr<ChipTagIconShadowSettings> _chipTagIconShadowSettings;
     std::shared_ptr<RoomRenderedSpritesHolder> _roomRenderedSpritesHolder;
     Ref<HapticSystem> _hapticSystem;
-    Ref<BaseLocalNotificationsSystem> _localNotificationsSystemAndroid;
-    // The device's own variants, for the other platforms; this build binds the one above.
+    /// The desktop's, which keeps the player's choice and the permission in the save; this build binds it.
     Ref<BaseLocalNotificationsSystem> _localNotificationsSystem;
+    // The phones' own variants.
+    Ref<BaseLocalNotificationsSystem> _localNotificationsSystemAndroid;
     Ref<BaseLocalNotificationsSystem> _localNotificationsSystemIOS;
 };
 

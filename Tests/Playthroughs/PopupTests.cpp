@@ -44,6 +44,30 @@ TEST(PopupPlaythrough, TheSettingsShowWhatThePlayerChoseAgainAfterARestart) {
     play.Play({"tap Close", "wait rooms"});
 }
 
+TEST(PopupPlaythrough, RemindersStayAsThePlayerLeftThemAfterARestart) {
+    const TemporaryFolder data;
+    const std::vector<std::string> openSettings{"wait rooms", "tap Settings", "wait popup SettingsPopup"};
+    const auto areOn = [] { return FindOne("RemindersSwitch")->GetComponent<Toggle>()->IsOn(); };
+    {
+        Player play(data);
+        play.Play(openSettings);
+        EXPECT_FALSE(areOn()) << "nobody has been asked yet";
+        play.Play({"tap RemindersSwitch", "wait popup Popup", "tap Allow", "wait 1"});
+        EXPECT_TRUE(areOn()) << "they were switched on, and the device allowed them";
+        play.Play({"tap Close", "wait rooms"});
+    }
+    {
+        Player play(data);
+        play.Play(openSettings);
+        EXPECT_TRUE(areOn()) << "they were left on";
+        play.Play({"tap RemindersSwitch", "tap Close", "wait rooms"});
+    }
+    Player play(data);
+    play.Play(openSettings);
+    EXPECT_FALSE(areOn()) << "they were switched off";
+    play.Play({"tap Close", "wait rooms"});
+}
+
 TEST(PopupPlaythrough, APopupSpringsUpFromSmallerAndShrinksAwayAsItFades) {
     const TemporaryFolder data;
     Player play(data);
@@ -147,6 +171,7 @@ TEST(PopupPlaythrough, EveryPopupComesUpAsItsOwnKindAndGoesAgainWithoutAnError) 
         {"Information", "InformationPopup"},
         {"Notifications", "Popup"},
         {"NotificationsSettings", "Popup"},
+        {"NotificationsPermission", "Popup"},
         {"Offer", "Popup"},
         {"Language", "LocalizationSelectionPopup"},
     };

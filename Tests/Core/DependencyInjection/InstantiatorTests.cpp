@@ -114,6 +114,19 @@ TEST_F(InstantiatorTest, ASceneIsInitialisedRootByRootAndAgainWhenItIsSwitchedBa
     EXPECT_THAT(LifetimeJournal::Take(), ElementsAre("High dispose", "Low dispose", "High init", "Low init"));
 }
 
+TEST_F(InstantiatorTest, TheContextInjectsBeforeTheHandlerInitialisesWhicheverIsListedFirst) {
+    const std::string context = R"({"type": "StandaloneContext"})";
+    const std::string handler = R"({"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"})";
+    for (const auto& [first, second] : {std::pair(context, handler), std::pair(handler, context)}) {
+        const Ref<GameObject> root =
+            Spawn(R"({"name": "A", "components": [)" + first + ", " + second + R"(, {"type": "LifetimeProbe"}]})");
+        EXPECT_THAT(LifetimeJournal::Take(), ElementsAre("A inject", "A init", "A wake")) << first;
+        EXPECT_TRUE(root->GetComponent<Context>()->IsInitialized());
+        root->SetActive(false);
+        EXPECT_THAT(LifetimeJournal::Take(), ElementsAre("A dispose")) << first;
+    }
+}
+
 TEST_F(InstantiatorTest, AnEarlyObjectTakesItsTurnAndALateOneIsReported) {
     const Ref<GameObject> root = Spawn(R"({"name": "A", "components": [{"type": "StandaloneContext"},
         {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"}, {"type": "EarlyInstantiator"}, {"type": "LifetimeProbe"}],

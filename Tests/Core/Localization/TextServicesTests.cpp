@@ -15,8 +15,8 @@ class TextServicesTest : public SavingTest {
 protected:
     TextServicesTest() {
         WriteContent("Texts.assets.json", R"({
-            "En": {"type": "Locale", "id": "en", "_localCode": "en"},
-            "De": {"type": "Locale", "id": "de", "_localCode": "de"},
+            "En": {"type": "Locale", "id": "locale.en", "_localCode": "en"},
+            "De": {"type": "Locale", "id": "locale.de", "_localCode": "de"},
             "All": {"type": "LocaleContainer", "id": "all", "_objects": ["#En", "#De"]},
             "Play": {"type": "LocalizationKey", "id": "play", "_localization": [["#En", ""], ["#De", "Spielen"]]}})");
     }
@@ -46,7 +46,7 @@ TEST_F(TextServicesTest, TextsFollowTheLanguageWhichIsKeptUnlessItIsGone) {
     EXPECT_EQ(text->GetText(), "Spielen");
 
     Restart();
-    EXPECT_EQ(ReadSave("global.json"), R"({"LocalizationSystem":{"CurrentLocale":"de"}})");
+    EXPECT_EQ(ReadSave("global.json"), R"({"LocalizationSystem":{"CurrentLocale":"locale.de"}})");
     EXPECT_EQ(StartLocalization()->CurrentLocale()->LocalCode(), "de");
     Restart();
     WriteSave("global.json", R"({"LocalizationSystem":{"CurrentLocale":"removed"}})");

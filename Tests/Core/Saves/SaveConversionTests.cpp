@@ -67,6 +67,16 @@ TEST_F(SaveConversionTest, AnUnreadableVersionFileCountsAsMissing) {
     }
 }
 
+TEST_F(SaveConversionTest, AGroupFileWithoutAValueCountsAsMissing) {
+    for (const char* empty : {"// {}", "/* before the first save */\n"}) {
+        WriteSave("global.json", empty);
+        AddStep("1.1", SaveManager::Group::Meta, "a", "b");
+        Update(R"({"version":"1.0"})", "2.0");
+        EXPECT_EQ(ReadSave("version.json"), R"({"version":"2.0"})") << empty;
+        EXPECT_EQ(ReadSave("global.json"), empty);
+    }
+}
+
 TEST_F(SaveConversionTest, AFailedConversionWritesNothingButLowMemoryStillSaves) {
     WriteSave("global.json", R"({"a":1,"b":2})");
     AddStep("1.1", SaveManager::Group::Global, "a", "a");

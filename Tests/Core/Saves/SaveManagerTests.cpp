@@ -65,8 +65,7 @@ TEST_F(SaveManagerTest, EverySavePointWritesEveryGroupUntilSavingIsLocked) {
 TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndTheGroupStartsAfresh) {
     WriteSave("version.json", R"({"version":"0.0.0"})");
     StartSaves();
-    for (const std::string& damaged :
-         std::vector<std::string>{"", R"({"a":{"n":)", "[1]", std::string(10'000, '['), "// {}"}) {
+    for (const std::string& damaged : std::vector<std::string>{"", R"({"a":{"n":)", "[1]", std::string(10'000, '[')}) {
         WriteSave("global.json", damaged);
         const Ref<SaveGroup> group = AddGroup();
         const auto member = AddMember(group);
@@ -81,6 +80,24 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndTheGroupStartsAfresh) {
         EXPECT_EQ(ReadSave("global.json.unreadable"), damaged);
         EXPECT_EQ(ReadSave("global.json"), R"({"a":{"n":1}})");
         FileSystem::DeleteFile(DataFolder() / "global.json.unreadable");
+    }
+}
+
+TEST_F(SaveManagerTest, AFileWithoutAValueLoadsAsAFirstRun) {
+    WriteSave("version.json", R"({"version":"0.0.0"})");
+    StartSaves();
+    for (const char* empty : {"// {}", " /* a */ ", "// {}\n[1]"}) {
+        WriteSave("global.json", empty);
+        const Ref<SaveGroup> group = AddGroup();
+        const auto member = AddMember(group);
+        member->number = 7;
+        group->SetEnabled(true);
+
+        EXPECT_EQ(member->number, 7) << empty;
+        EXPECT_EQ(member->initializedCount, 1);
+        EXPECT_FALSE(HasSave("global.json.unreadable"));
+        group->Dispose();
+        EXPECT_EQ(ReadSave("global.json"), R"({"a":{"n":7}})");
     }
 }
 

@@ -34,6 +34,41 @@ TEST_F(ClockAndDeviceTest, AFrameSeesOneInstantAndTheTimeZoneIsReadAgainOnResume
     EXPECT_THAT(TakeErrors(), ElementsAre("There are multiple instances of TimeSystem"));
 }
 
+TEST_F(ClockAndDeviceTest, TextIsReadInTheGivenFormatMarkedAndMovedToUniversalTimeOnlyWhenAsked) {
+    clock->SetUtcOffset(TimeSpan::FromHours(2));
+    const DateTimeFormat dayFirst{.isDayFirst = true};
+    using enum DateTimeKind;
+    const struct {
+        DateTime read;
+        DateTime expected;
+    } cases[] = {
+        {TimeSystem::Parse("02/03/2020 04:05"), DateTime(2020, 2, 3, 4, 5)},
+        {TimeSystem::Parse("2020-02-03", Utc), DateTime(2020, 2, 3, 0, 0, 0, Utc)},
+        {TimeSystem::Parse("02/03/2020", dayFirst, DateTimeStyles{}), DateTime(2020, 3, 2)},
+        {TimeSystem::Parse("2020-02-03", dayFirst, DateTimeStyles{}), DateTime(2020, 2, 3)},
+        {TimeSystem::Parse("02/03/2020", {}, {.assumed = Local}), DateTime(2020, 2, 3, 0, 0, 0, Local)},
+        {TimeSystem::Parse("02/03/2020 04:00", {}, {.assumed = Local, .adjustToUniversal = true}),
+         DateTime(2020, 2, 3, 2, 0, 0, Utc)},
+        {TimeSystem::Parse("02/03/2020 04:00", {}, {.assumed = Utc, .adjustToUniversal = true}),
+         DateTime(2020, 2, 3, 4, 0, 0, Utc)},
+        {TimeSystem::Parse("13/03/2020 04:00", dayFirst, Local), DateTime(2020, 3, 13, 4, 0, 0, Local)},
+    };
+    for (const auto& [read, expected] : cases) {
+        EXPECT_EQ(read.ToString(), expected.ToString());
+        EXPECT_EQ(read.Kind(), expected.Kind()) << expected.ToString();
+    }
+
+    const Action<> unreadable[] = {
+        [] { TimeSystem::Parse("soon"); },
+        [] { TimeSystem::Parse("13/03/2020", Utc); },
+        [&] { TimeSystem::Parse("03/13/2020", dayFirst, DateTimeStyles{}); },
+        [&] { TimeSystem::Parse("2020-02-30", dayFirst, Local); },
+    };
+    for (const Action<>& parse : unreadable) {
+        EXPECT_THROW(parse(), FormatError);
+    }
+}
+
 TEST_F(ClockAndDeviceTest, MemoryWarningsAreThrottledGradedAndOrdered) {
     const auto system = Instantiate<LowMemoryNotificationSystem>(
         R"({"components": [{"type": "LowMemoryNotificationSystem", "_timeoutBetweenWarnings": 1}]})");
