@@ -12,7 +12,8 @@ _CODE = [TOOL_DIR / name for name in ("art.py", "atlas.py", "packing.py", "svg.p
 _ROOMS, _SCREENS = "Rooms", "Screens"
 
 # A room's carousel pictures, and the layers that each leaves out.
-_CAROUSEL = {"Locked": "Fixed", "Unlocked": "Broken"}
+# The carousel shows each room repaired: its picture leaves out the broken parts.
+_CAROUSEL = {"Unlocked": "Broken"}
 _CAROUSEL_REDUCTION = 2
 
 

@@ -94,7 +94,7 @@ class ArtTest(BuildTestCase):
         self.assertEqual(set(self.picture("Art/Interface/Panel", margin=4).getdata()), {BLUE})
         self.assertEqual(self.picture("Art/Board/Dot").getpixel((15, 10)), (0, 255, 0, 0))
 
-    def test_a_room_gives_trimmed_layers_and_both_carousel_pictures(self):
+    def test_a_room_gives_trimmed_layers_and_its_repaired_carousel_picture(self):
         layers = """
             <g data-sprite="Background"><rect width="80" height="40" fill="#00f"/></g>
             <g data-sprite="Broken0" fill="#f00"><rect id="part" width="24" height="24"/></g>
@@ -105,9 +105,9 @@ class ArtTest(BuildTestCase):
         self.assertEqual(self.index()["Art/Rooms/Den/Broken0"]["offset"], [-28, 8])
         self.assertEqual(self.index()["Art/Rooms/Den/Fixed0"]["offset"], [28, -8])
         self.assertEqual(self.picture("Art/Rooms/Den/Fixed0").getcolors(), [(24 * 24, GREEN)])
-        for state, corners in ("Locked", (RED, BLUE)), ("Unlocked", (BLUE, GREEN)):
-            picture = self.picture(f"Art/Rooms/Den/{state}")
-            self.assertEqual((picture.getpixel((2, 2)), picture.getpixel((37, 17))), corners, state)
+        picture = self.picture("Art/Rooms/Den/Unlocked")
+        self.assertEqual((picture.getpixel((2, 2)), picture.getpixel((37, 17))), (BLUE, GREEN))
+        self.assertNotIn("Art/Rooms/Den/Locked", self.index())
 
 
 class RebuildTest(BuildTestCase):
