@@ -3,6 +3,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/Text.h"
 #include "Game/Rooms/RoomCameraHolder.h"
 #include "Match3/Hud/OptionsButtonController.h"
 #include "Match3/Hud/RoomNewUI.h"
@@ -44,7 +45,8 @@ Band OnScreen(const SpriteRenderer& picture, const Camera& camera) {
     return {screenY(-size.y * pivot.y), screenY(size.y * (1 - pivot.y))};
 }
 
-TEST(LevelLayoutPlaythrough, TheMenuButtonSitsInTheTopBarAndTheRoomsBarJustUnderTheRoomOnEveryShapeOfScreen) {
+TEST(LevelLayoutPlaythrough,
+     TheTopBarKeepsItsMenuButtonAndMovesInsideItsFrameAndTheRoomsBarStaysUnderTheRoomOnEveryShape) {
     for (const Vector2Int& size :
          {Vector2Int(540, 960), Vector2Int(720, 1280), Vector2Int(540, 1260), Vector2Int(1280, 720)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
@@ -62,6 +64,18 @@ TEST(LevelLayoutPlaythrough, TheMenuButtonSitsInTheTopBarAndTheRoomsBarJustUnder
             *SceneManager::FindFirst<Match3::Runtime::OptionsButtonController>()->GetTransform().As<RectTransform>());
         EXPECT_LE(button.top, bar.top - 16 * frameScale) << "the menu button pokes out over the top bar's frame";
         EXPECT_GE(button.bottom, bar.bottom + 28 * frameScale) << "the menu button hangs below the top bar";
+        // The moves left swell by a fifth and more as they beat, once only a few are left; with their outline they
+        // keep clear of the frame even then.
+        const Ref<Text> moves = room->CanvasRectTrans()->Find("Bar/Moves")->GetComponentInChildren<Text>();
+        ASSERT_TRUE(moves);
+        float inkBottom = std::numeric_limits<float>::max();
+        for (const TextCharacter& character : moves->Characters()) {
+            inkBottom = std::min(inkBottom, character.quad.Min().y);
+        }
+        const Ref<Canvas> canvas = moves->GetComponentInParent<Canvas>();
+        const float swollenBottom =
+            canvas->WorldToScreenPoint(moves->GetTransform()->TransformPoint({0, (inkBottom - 7) * 1.22F, 0})).y;
+        EXPECT_GE(swollenBottom, bar.bottom + 28 * frameScale) << "the moves left run over the top bar's frame";
 
         const Ref<SpriteRenderer> picture = [&] {
             for (const Ref<SpriteRenderer>& renderer : room->RoomCamera()->GetComponentsInChildren<SpriteRenderer>()) {
