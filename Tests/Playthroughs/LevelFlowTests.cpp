@@ -1,6 +1,7 @@
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Rooms/UIRoomSwiper.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Tests/Playthroughs/Player.h"
 #include "Tools/Playtest/ChainChoice.h"
 
@@ -120,6 +121,27 @@ TEST(LevelFlowPlaythrough, AFirstRunWinsThroughTheThreeLessonsAndARestartKeepsPr
     EXPECT_THAT(ReadFile(data.Path() / "settings.json"), HasSubstr(R"("SoundVolume":0.0,"MusicVolume":0.0)"));
     EXPECT_THAT(play("enter 3"), HasSubstr(R"("ok":true)"));
     EXPECT_THAT(play("state"), HasSubstr(R"("level":{"index":3,"state":"NotCompleted")"));
+}
+
+TEST(LevelFlowPlaythrough, EachLessonsHandShowsOnlyOnceTheBoardTakesTheChainThatItShows) {
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        const TemporaryFolder data;
+        // The rooms screen opens on the room of the next level, whose lesson is still to come.
+        WritePreferences(data, fmt::format(R"({{"LevelAmountDone": {0}, "LastTutorialCompleted": {0}}})", level));
+        Playtest::Interpreter player(Playtest::SessionSettings{.dataFolder = data.Path().string()});
+        ASSERT_EQ(player.Execute("wait rooms"), R"({"ok":true})");
+        ASSERT_EQ(player.Execute("tap Play"), R"({"ok":true})");
+        Ref<Game::Runtime::TutorialController> tutorial;
+        const auto isHandShown = [&] {
+            tutorial = tutorial ? tutorial : SceneManager::FindFirst<Game::Runtime::TutorialController>();
+            return tutorial && tutorial->GetTransform()->Find("Hand")->GetGameObject()->IsActiveSelf();
+        };
+        player.GetSession().RunUntil("the lesson's hand", isHandShown);
+        EXPECT_TRUE(Playtest::Board::IsWaitingForChain()) << "the hand shows a chain that the board does not take yet";
+        EXPECT_TRUE(player.HasSucceeded()) << "the game logged an error";
+        player.GetSession().Quit();
+    }
 }
 
 TEST(LevelFlowPlaythrough, TheLastMoveWinsWhenItCompletesTheGoalsAndLosesWhenItDoesNot) {

@@ -163,7 +163,18 @@ struct SeenBoard {
     bool IsFound() const { return columns >= 2 && rows >= 2; }
     bool IsStill(const SeenBoard& before) const { return IsFound() && chips == before.chips; }
     bool ShowsEveryChip() const { return IsFound() && std::ranges::count(chips, Chip::None) == 0; }
-    bool ShowsNoChip() const { return IsFound() && std::ranges::count(chips, Chip::None) == std::ssize(chips); }
+    /// The cells whose chips can be told apart: under a lesson, only the two that it lights.
+    std::vector<Vector2Int> CellsShowingChips() const {
+        std::vector<Vector2Int> shown;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                if (At({x, y}) != Chip::None) {
+                    shown.emplace_back(x, y);
+                }
+            }
+        }
+        return shown;
+    }
     Chip At(Vector2Int cell) const { return chips[static_cast<std::size_t>(cell.y) * columns + cell.x]; }
     Vector2Int MiddleOf(Vector2Int cell) const { return middles[static_cast<std::size_t>(cell.y) * columns + cell.x]; }
 
@@ -339,16 +350,17 @@ std::optional<Picture> WatchFor(RealGame& game, std::chrono::seconds limit,
     return std::nullopt;
 }
 
-/// The cells that the lesson's hand points at, in the order it shows them: its fingertip is its topmost pixel.
-std::vector<Vector2Int> FollowTheHand(RealGame& game, const SeenBoard& board) {
+/// The cells that the lesson's hand points at, in the order it shows them: its fingertip is its topmost pixel. The
+/// hand is as pale as the gloss on the lit chips, which stays where it was in `still`, while the hand slides on.
+std::vector<Vector2Int> FollowTheHand(RealGame& game, const SeenBoard& board, const Picture& still) {
+    const auto isPale = [](const Colour& colour) { return colour.r > 200 && colour.g > 180 && colour.b > 170; };
     std::vector<Vector2Int> shown;
     for (const auto until = Clock::now() + 15s; Clock::now() < until && shown.size() < 2;) {
         const Picture picture = game.Look();
         for (int y = 0; y < picture.Height() && !picture.IsEmpty(); ++y) {
             std::optional<Vector2Int> tip;
             for (int x = 0; x < picture.Width() && !tip; ++x) {
-                const Colour colour = picture.At(x, y);
-                if (colour.r > 200 && colour.g > 180 && colour.b > 170 && board.CellAt({x, y})) {
+                if (isPale(picture.At(x, y)) && !isPale(still.At(x, y)) && board.CellAt({x, y})) {
                     tip = Vector2Int(x, y);
                 }
             }
@@ -415,19 +427,22 @@ TEST(RealMousePlaythrough, TheRealGameIsPlayedWithAMouseFromItsStartToTheFirstWi
         }
         ASSERT_TRUE(level) << "the level's board should come up";
 
-        // The first move is the lesson's: the board is dimmed and a hand shows which two chips to join. The board has
-        // settled in its place once two looks find its cells in the same places.
+        // The first move is the lesson's: the board is dimmed but for the two chips to join, and a hand shows them.
+        // The board has settled in its place once two looks find its cells in the same places.
         SeenBoard earlier;
         const std::optional<Picture> lesson = WatchFor(game, 30s, [&earlier](const Picture& shown) {
             SeenBoard seen = Look(shown);
-            const bool isSettled = !ShowsAPopupPanel(shown) && seen.ShowsNoChip() && seen.middles == earlier.middles;
+            const bool isSettled = !ShowsAPopupPanel(shown) && seen.IsFound() && seen.CellsShowingChips().size() == 2 &&
+                                   seen.middles == earlier.middles;
             earlier = std::move(seen);
             return isSettled;
         });
         ASSERT_TRUE(lesson) << "the first level should open with its lesson";
         const SeenBoard dimmed = Look(*lesson);
-        const std::vector<Vector2Int> lessonCells = FollowTheHand(game, dimmed);
+        const std::vector<Vector2Int> lessonCells = FollowTheHand(game, dimmed, *lesson);
         ASSERT_EQ(lessonCells.size(), 2U) << "the hand should point at two chips";
+        EXPECT_THAT(lessonCells, testing::UnorderedElementsAreArray(dimmed.CellsShowingChips()))
+            << "the hand should point at the two chips that the lesson lights";
         SCOPED_TRACE(fmt::format("the hand pointed at ({},{}) and ({},{}) of {}x{} cells", lessonCells[0].x,
                                  lessonCells[0].y, lessonCells[1].x, lessonCells[1].y, dimmed.columns, dimmed.rows));
         std::vector<Vector2Int> lessonPath;
