@@ -97,6 +97,7 @@ private:
             return 0;
         }
         request._body.append(bytes, count);
+        request._receivedBytes += static_cast<std::int64_t>(count);
         return count;
     }
 

@@ -14,6 +14,10 @@ public:
         int status = 200;
         /// The connection is closed before the last byte.
         bool isCut = false;
+        /// Sends the answer no faster than this many bytes a second of real time; 0 sends it at once.
+        int bytesPerSecond = 0;
+        /// Takes the request and never answers.
+        bool isSilent = false;
     };
 
     LoopbackServer();

@@ -60,5 +60,15 @@ TEST(DigestTest, MatchesThePublishedValues) {
     EXPECT_EQ(Digest::Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST(DigestTest, BytesGivenAPieceAtATimeGiveTheDigestOfTheWhole) {
+    Digest::Sha256Builder digest;
+    EXPECT_EQ(digest.Text(), Digest::Sha256(""));
+    digest.Add("a");
+    EXPECT_EQ(digest.Text(), Digest::Sha256("a")) << "reading the digest must not end it";
+    digest.Add("");
+    digest.Add("bc");
+    EXPECT_EQ(digest.Text(), Digest::Sha256("abc"));
+}
+
 }
 }
