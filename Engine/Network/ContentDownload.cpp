@@ -10,7 +10,7 @@ std::shared_ptr<ContentDownload> ContentDownload::Measure(std::string label) {
     return Begin(std::move(label), true);
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label) {
+std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label, Check /*check*/) {
     return Begin(std::move(label), false);
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Network/ContentCache.h"
 #include "Engine/Network/HttpRequest.h"
 
+#include <functional>
+
 namespace Kestrane::Engine {
 
 /// Brings one label's content from the application's content address: its manifest "URL/LABEL.json", then each
@@ -10,9 +12,14 @@ namespace Kestrane::Engine {
 /// do. The cache changes only once every file has arrived and matches its digest.
 class ContentDownload final : public AsyncOperation {
 public:
+    /// Reads a label's files, each whole under `folder` by its name, as the game will read them as content, and throws
+    /// an `Error` that names the first one that fails and says why. Only the game knows its kinds of content.
+    using Check = std::function<void(const std::string& folder, const std::vector<std::string>& names)>;
+
     /// Only finds out the `Size`. If that is 0, the cached content is ready to use.
     static std::shared_ptr<ContentDownload> Measure(std::string label);
-    static std::shared_ptr<ContentDownload> Start(std::string label);
+    /// A label whose files fail `check` fails the download and is not put into use.
+    static std::shared_ptr<ContentDownload> Start(std::string label, Check check = {});
 
     /// The bytes that are missing; 0 until the manifest has been read.
     std::int64_t Size() const { return _size; }
