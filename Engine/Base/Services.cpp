@@ -1,5 +1,6 @@
 #include "Engine/Base/Services.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Kestrane::Engine {
@@ -21,6 +22,15 @@ std::vector<ServiceEntry>& ServiceEntries() {
 void Services::Add(void*& instance, std::shared_ptr<void> service) {
     instance = service.get();
     ServiceEntries().push_back({&instance, std::move(service)});
+}
+
+std::shared_ptr<void> Services::Replace(void*& instance, std::shared_ptr<void> service) {
+    auto& entries = ServiceEntries();
+    const auto entry = std::ranges::find_if(entries.rbegin(), entries.rend(), [&instance](const ServiceEntry& each) {
+        return each.instance == &instance && each.service.get() == instance;
+    });
+    instance = service.get();
+    return std::exchange(entry->service, std::move(service));
 }
 
 void Services::DestroyAll() {

@@ -37,10 +37,19 @@ public:
         Add(Instance<T>, std::move(service));
     }
 
+    /// Puts `service` in the place of the run's `T`, which it hands back, so that a piece of work can run on a `T` of
+    /// its own and then put the one before back where it was, in the order of destruction too.
+    template <class T>
+    static std::shared_ptr<T> Exchange(std::shared_ptr<T> service) {
+        Get<T>();
+        return std::static_pointer_cast<T>(Replace(Instance<T>, std::move(service)));
+    }
+
     static void DestroyAll();
 
 private:
     static void Add(void*& instance, std::shared_ptr<void> service);
+    static std::shared_ptr<void> Replace(void*& instance, std::shared_ptr<void> service);
 
     template <class T>
     static inline void* Instance = nullptr;

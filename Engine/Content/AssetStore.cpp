@@ -33,6 +33,20 @@ AssetStore& AssetStore::Instance() {
     return Services::Get<AssetStore>();
 }
 
+void AssetStore::ReadAside(const Action<>& read) {
+    const auto own = std::make_shared<AssetStore>();
+    const std::shared_ptr<AssetStore> before = Services::Exchange(own);
+    try {
+        read();
+    } catch (...) {
+        own->ForgetAll();
+        Services::Exchange(before);
+        throw;
+    }
+    own->ForgetAll();
+    Services::Exchange(before);
+}
+
 std::map<std::string, Assets::Importer>& AssetStore::Importers() {
     static std::map<std::string, Assets::Importer> importers;
     return importers;
@@ -158,6 +172,15 @@ void AssetStore::ReleaseAll() {
         }
     }
     _pinned.clear();
+}
+
+void AssetStore::ForgetAll() {
+    for (const auto& [path, entry] : _entries) {
+        if (entry.root) {
+            entry.root->DestroyImmediate();
+        }
+    }
+    ReleaseAll();
 }
 
 std::optional<ContentValue> AssetStore::FindAssetValue(const std::string& path) {

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view AssetListSuffix = ".assets.json";
 
     static AssetStore& Instance();
+    /// Runs `read` on a store of its own, which starts empty, and then lets go of all that it read, its templates
+    /// destroyed, whether `read` returns or throws. The store before it is left as it was.
+    static void ReadAside(const Action<>& read);
     static std::map<std::string, Assets::Importer>& Importers();
 
     /// An object of the value's "type", or of `wanted` if it names none.
@@ -34,6 +37,8 @@ public:
     void ReleaseAll();
 
 private:
+    /// Lets go of every asset, and destroys every template, that it holds.
+    void ForgetAll();
     struct Entry {
         std::shared_ptr<Asset> asset;
         Ref<GameObject> root;

@@ -84,6 +84,19 @@ const ContentDocument& ContentDocument::Open(const std::string& name) {
                                     : documents.try_emplace(name, name, ContentFiles::Read(name)).first->second;
 }
 
+void ContentDocument::ReadAside(const Action<>& read) {
+    // Moving a map keeps its documents where they are, so what points into them stays good.
+    auto& documents = Services::Get<OpenDocuments>().byName;
+    std::map<std::string, ContentDocument> before = std::exchange(documents, {});
+    try {
+        read();
+    } catch (...) {
+        documents = std::move(before);
+        throw;
+    }
+    documents = std::move(before);
+}
+
 ContentDocument::ContentDocument(std::string name, std::string_view text)
     : _name(std::move(name)), _tree(std::make_unique<Tree>()), _scope{.document = this} {
     constexpr unsigned Flags = rapidjson::kParseCommentsFlag | rapidjson::kParseIterativeFlag;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Delegate.h"
 #include "Engine/Types/ContentValue.h"
 
 namespace Kestrane::Engine {
@@ -23,6 +24,9 @@ class ContentDocument {
 public:
     /// The file of that name, parsed once for the run.
     static const ContentDocument& Open(const std::string& name);
+    /// Runs `read` on documents of its own: it parses afresh every file that it opens, and those are closed once it
+    /// returns or throws, while the documents opened before it stay as they were.
+    static void ReadAside(const Action<>& read);
 
     /// Throws `ContentError` with the line if the text is malformed.
     ContentDocument(std::string name, std::string_view text);

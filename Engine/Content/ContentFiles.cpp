@@ -26,6 +26,19 @@ void ContentFiles::AddRoot(std::filesystem::path folder) {
     folders.insert(folders.begin(), std::move(folder));
 }
 
+void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Action<>& read) {
+    auto& folders = Services::Get<ContentRoots>().folders;
+    const std::vector<std::filesystem::path> before = folders;
+    AddRoot(folder);
+    try {
+        read();
+    } catch (...) {
+        folders = before;
+        throw;
+    }
+    folders = before;
+}
+
 std::optional<std::filesystem::path> ContentFiles::Find(std::string_view name) {
     if (StaysInsideContent(name) && name.find('\0') == std::string_view::npos) {
         for (const std::filesystem::path& folder : Services::Get<ContentRoots>().folders) {

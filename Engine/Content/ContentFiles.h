@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Delegate.h"
 #include "Engine/Base/Namespaces.h"
 
 #include <filesystem>
@@ -15,6 +16,10 @@ class ContentFiles {
 public:
     /// Its files hide those of the folders added before it.
     static void AddRoot(std::filesystem::path folder);
+
+    /// Runs `read` with `folder` as the root that hides all the others, and then puts the tree back as it was, whether
+    /// `read` returns or throws.
+    static void ReadWithRoot(const std::filesystem::path& folder, const Action<>& read);
 
     /// Where a file such as "Sounds/Pop.wav" really is. A name that leaves the tree is never found.
     static std::optional<std::filesystem::path> Find(std::string_view name);

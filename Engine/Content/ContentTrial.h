@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Base/Delegate.h"
+#include "Engine/Base/Namespaces.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Kestrane::Engine {
+
+/// Reads content as it would be read with a folder of files laid over the game's, to find out before they are put into
+/// use whether they can be; and then forgets all of it.
+class ContentTrial {
+public:
+    /// Runs `read` with the files under `folder` hiding those of the same names, on documents, assets and templates of
+    /// its own, which start empty. Nothing that it read is left once it returns or throws: the content tree, the open
+    /// documents and the loaded assets and templates are as they were before.
+    static void Run(const std::filesystem::path& folder, const Action<>& read);
+    /// Reads a scene's objects and their fields as a load does, waking none of them, and destroys them. Throws
+    /// `ContentError` naming the file and the place.
+    static void ReadScene(const std::string& path);
+};
+
+}
