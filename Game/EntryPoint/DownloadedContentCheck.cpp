@@ -1,0 +1,72 @@
+#include "Game/EntryPoint/DownloadedContentCheck.h"
+
+#include "Core/Core.h"
+#include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Engine/Content/AssetStore.h"
+#include "Engine/Content/ContentTrial.h"
+#include "Match3/Levels/Level.h"
+
+#include <fmt/format.h>
+
+namespace Kestrane::Game::Runtime::inline EntryPoint {
+namespace {
+
+/// The name less its kind, as content is asked for.
+std::optional<std::string> PathOf(const std::string& name, std::string_view suffix) {
+    return name.ends_with(suffix) ? std::optional(name.substr(0, name.size() - suffix.size())) : std::nullopt;
+}
+
+/// As the level builder reads it: a layout, if the level has one, is a JSON object.
+void CheckLayout(const Level& level) {
+    if (level.LevelLayout().empty()) {
+        return;
+    }
+    MemoryStream stream(level.LevelLayout());
+    NodePtr layout;
+    try {
+        layout = JsonNodeSerializer().Deserialize(stream);
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("the level's layout cannot be read: {}", error.what()));
+    }
+    if (!std::dynamic_pointer_cast<DictionaryNode>(layout)) {
+        throw FormatError("the level's layout is not a JSON object");
+    }
+}
+
+void CheckAsset(const std::string& path) {
+    if (const auto* level = Cast<Level>(&Assets::Load(path, TypeOf<Object>()))) {
+        CheckLayout(*level);
+    }
+}
+
+void CheckFile(const std::string& name) {
+    if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
+        ContentTrial::ReadScene(*scene);
+    } else if (const auto placed = PathOf(name, AssetStore::TemplateSuffix)) {
+        Assets::Load(*placed, TypeOf<GameObject>());
+    } else if (const auto asset = PathOf(name, AssetStore::AssetSuffix)) {
+        CheckAsset(*asset);
+    } else if (const auto list = PathOf(name, AssetStore::AssetListSuffix)) {
+        for (const auto& [member, value] : ContentDocument::Open(name).Root().Members()) {
+            CheckAsset(fmt::format("{}#{}", *list, member));
+        }
+    } else if (name.ends_with(".json")) {
+        ContentDocument::Open(name);
+    }
+}
+
+}
+
+void DownloadedContentCheck::Check(const std::string& folder, const std::vector<std::string>& names) {
+    ContentTrial::Run(folder, [&names] {
+        for (const std::string& name : names) {
+            try {
+                CheckFile(name);
+            } catch (const std::exception& error) {
+                throw ContentError(fmt::format("'{}' cannot be used: {}", name, error.what()));
+            }
+        }
+    });
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Kestrane::Game::Runtime::inline EntryPoint {
+
+/// Whether a downloaded label's files can be put into use: each that the game reads as content is read as it will be,
+/// in the place of the shipped file of its name, so that a file that matches its digest but is broken as content never
+/// replaces one that works.
+class DownloadedContentCheck {
+public:
+    /// Reads the files `names` under `folder`: assets (a level's layout included), templates, scenes and other JSON
+    /// documents; any other file, such as a picture, passes unread. Throws `ContentError` naming the first file that
+    /// fails and why. Whatever it read is forgotten after.
+    static void Check(const std::string& folder, const std::vector<std::string>& names);
+};
+
+}

@@ -1,0 +1,102 @@
+#include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentFiles.h"
+#include "Engine/Strings/Strings.h"
+#include "Game/EntryPoint/DownloadedContentCheck.h"
+#include "Match3/Levels/Level.h"
+#include "Match3/Requirements/MovesRequirement.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <fstream>
+
+namespace Kestrane::Tests {
+namespace {
+
+using Game::Runtime::DownloadedContentCheck;
+
+constexpr std::string_view Kitchen = "Levels/00-Kitchen.asset.json";
+
+/// A label's files in a folder of their own, checked against the game's content.
+class DownloadedContentCheckTest : public EngineTest {
+protected:
+    /// The shipped file with one piece of its text replaced.
+    static std::string Changed(std::string_view name, std::string_view from, std::string_view to) {
+        const std::string shipped = ContentFiles::Read(name);
+        EXPECT_NE(shipped.find(from), std::string::npos) << name << " no longer holds " << from;
+        return Strings::Replace(shipped, from, to);
+    }
+
+    /// What the check says of a label of these files: nothing if it passes. The files stay until the test ends.
+    std::string Check(const std::vector<std::pair<std::string, std::string>>& files) {
+        const std::filesystem::path label = _labels.Path() / std::to_string(++_labelCount);
+        std::vector<std::string> names;
+        for (const auto& [name, text] : files) {
+            std::filesystem::create_directories((label / name).parent_path());
+            std::ofstream(label / name, std::ios::binary) << text;
+            names.push_back(name);
+        }
+        try {
+            DownloadedContentCheck::Check(label.string(), names);
+            return "";
+        } catch (const ContentError& error) {
+            return error.what();
+        }
+    }
+
+    static int MovesOfTheFirstLevel() {
+        return Cast<MovesRequirement>(Assets::Load<Level>("Levels/00-Kitchen")->Limitations().at(0))->RequiredCount();
+    }
+
+private:
+    TemporaryFolder _labels;
+    int _labelCount = 0;
+};
+
+TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShippedOne) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)"), ""},
+        {"Scenes/Meta.scene.json", ContentFiles::Read("Scenes/Meta.scene.json"), ""},
+        {"Art/Pages/Board.png", "not a picture at all", ""},
+        {std::string(Kitchen), R"({"type": "Level", "id": "level.00-Kitchen",)", "00-Kitchen.asset.json: line 1"},
+        {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})",
+         "unknown type 'Confetti'"},
+        {std::string(Kitchen), Changed(Kitchen, R"("_levelLayout": "{)", R"("_levelLayout": "<html>{)"),
+         "the level's layout"},
+        {std::string(Kitchen), Changed(Kitchen, R"("_randomSeeds": [)", R"("_randomSeeds": {"x": 1}, "_": [)"),
+         "_randomSeeds: expected a list"},
+        {"Scenes/Meta/RoomCard.template.json", "{\"components\": [{\"type\": \"Image\", \"_sprite\": 7}]}", "_sprite"},
+    };
+    for (const auto& [name, text, problem] : cases) {
+        const std::string said = Check({{name, text}});
+        if (problem.empty()) {
+            EXPECT_EQ(said, "") << name;
+        } else {
+            EXPECT_THAT(said, testing::AllOf(testing::StartsWith("'" + name + "' cannot be used: "),
+                                             testing::HasSubstr(problem)));
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfWhatItReadBehind) {
+    const std::string broken = R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})";
+    const std::vector<std::pair<std::string, std::string>> good{
+        {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
+        {"Scenes/Core.scene.json", ContentFiles::Read("Scenes/Core.scene.json")}};
+    const ContentDocument& openBefore = ContentDocument::Open("Scenes/Meta.scene.json");
+    RunFrames();
+    const int liveObjects = Object::LiveCount();
+
+    EXPECT_EQ(Check(good), "");
+    EXPECT_THAT(Check({{std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
+                       {"Scenes/Meta.scene.json", broken},
+                       {"Scenes/Global.scene.json", broken}}),
+                testing::StartsWith("'Scenes/Meta.scene.json' cannot be used"));
+
+    RunFrames();
+    EXPECT_EQ(Object::LiveCount(), liveObjects) << "objects or assets that it read are left";
+    EXPECT_EQ(&ContentDocument::Open("Scenes/Meta.scene.json"), &openBefore);
+    EXPECT_EQ(MovesOfTheFirstLevel(), 15) << "the label's level, or its document, was kept";
+}
+
+}
+}
