@@ -6,6 +6,7 @@
 #include "Engine/Interface/Slider.h"
 #include "Engine/Network/ContentDownload.h"
 #include "Engine/Text/Text.h"
+#include "Game/EntryPoint/DownloadedContentCheck.h"
 
 #include <fmt/format.h>
 
@@ -50,17 +51,14 @@ Routine GameLoadingController::Run() {
     if (_progressSliderContainer) {
         _progressSliderContainer->SetActive(false);
     }
-    if (!std::ranges::all_of(_downloadHandles, [](const std::shared_ptr<ContentDownload>& download) {
-            return download->Status() == OperationStatus::Succeeded;
-        })) {
-        co_return;
-    }
+    // A label that failed has been logged, and left what was there before: the shipped files and the last download
+    // that came whole. The game needs nothing more than that, so it goes on.
     _loadingSystem = ProjectContext::Instance()->Container().Resolve<LoadingSystem>();
     const std::shared_ptr<AssetLoad> load = _meta.LoadAsync();
     co_await load;
     const SceneReferencePtr meta = load->Result<SceneReference>();
     if (!meta) {
-        // Passing on nothing would fail inside the loader; the player stays here, as after a failed download.
+        // Passing on nothing would fail inside the loader; the player stays here.
         Log::Error(fmt::format("The rooms screen's scene '{}' did not load: {}", _meta.Key(), load->ErrorMessage()),
                    this);
         co_return;
@@ -71,6 +69,12 @@ Routine GameLoadingController::Run() {
 Routine GameLoadingController::DownloadBundle(std::string label) {
     const std::shared_ptr<ContentDownload> measure = ContentDownload::Measure(label);
     co_await measure;
+    if (measure->Status() != OperationStatus::Succeeded) {
+        // A server that cannot be reached is the player's offline start, no fault of the game's.
+        Log::Warning(fmt::format("[GameLoadingController] The size of '{}' is unknown, so it is not downloaded: {}",
+                                 label, measure->ErrorMessage()),
+                     this);
+    }
     const std::int64_t size = measure->Size();
     if (size <= 0) {
         co_return;
@@ -78,7 +82,7 @@ Routine GameLoadingController::DownloadBundle(std::string label) {
     _progressSliderContainer->SetActive(true);
     _progressSlider->SetNormalizedValue(0);
 
-    const std::shared_ptr<ContentDownload> download = ContentDownload::Start(label);
+    const std::shared_ptr<ContentDownload> download = ContentDownload::Start(label, &DownloadedContentCheck::Check);
     _downloadHandles.push_back(download);
     while (!download->IsDone()) {
         const float done = download->Progress();
@@ -88,6 +92,11 @@ Routine GameLoadingController::DownloadBundle(std::string label) {
         co_await NextFrame();
     }
     _progressSlider->SetNormalizedValue(1);
+    if (download->Status() != OperationStatus::Succeeded) {
+        Log::Warning(fmt::format("[GameLoadingController] '{}' was not downloaded, and the content at hand is used: {}",
+                                 label, download->ErrorMessage()),
+                     this);
+    }
 }
 
 }

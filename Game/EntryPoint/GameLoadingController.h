@@ -13,7 +13,8 @@ class Text;
 namespace Kestrane::Game::Runtime::inline EntryPoint {
 
 /// The first scene's only way into the game: downloads the content of each label, one after another, showing how far
-/// it has come, and only once all of it has arrived loads the rooms screen as the single scene.
+/// it has come, and then loads the rooms screen as the single scene. A label that fails is logged and left out: every
+/// content file also ships with the game, so nothing that a server does keeps the player from playing.
 class GameLoadingController final : public BaseBehaviour {
 public:
     /// Names the rooms screen's scene without loading it.

@@ -1,4 +1,3 @@
-#include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Files/Digest.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Text/Text.h"
@@ -33,6 +32,8 @@ protected:
     void OnLogWritten(const LogEntry& entry) {
         if (entry.level >= LogLevel::Error) {
             _errors.push_back(entry.message);
+        } else if (entry.level == LogLevel::Warning) {
+            _warnings.push_back(entry.message);
         }
     }
 
@@ -96,6 +97,7 @@ protected:
     Ref<Text> _text;
     std::vector<float> _shownProgress;
     std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
 };
 
 TEST_F(GameLoadingTest, TheProgressTextGivesMegabytesWithTwoDecimals) {
@@ -126,16 +128,32 @@ TEST_F(GameLoadingTest, DownloadsEachLabelInTurnAndThenOpensTheRooms) {
     EXPECT_TRUE(AreRoomsOpen());
 }
 
-TEST_F(GameLoadingTest, AFailedDownloadLeavesThePlayerOnTheStartScreen) {
-    Publish("First", 300);
-    Publish("Broken", 200, true);
-    Start({"First", "Broken"});
-    Run(3);
-    EXPECT_THAT(_server.requestedPaths, testing::Contains("/First/First.txt"));
-    EXPECT_THAT(_server.requestedPaths, testing::Contains("/Broken/Broken.txt"));
-    EXPECT_FALSE(_slider->GetGameObject()->GetTransform()->Parent()->GetGameObject()->IsActiveSelf());
-    EXPECT_FALSE(AreRoomsOpen());
-    EXPECT_FALSE(SceneManager::FindFirst<LoadingPresenter>(Inactive::Include)) << "no load was even asked for";
+TEST_F(GameLoadingTest, ALabelThatFailsIsLoggedWithItsReasonAndTheRoomsOpenAllTheSame) {
+    const std::tuple<std::string, LoopbackServer::Answer, std::string> cases[] = {
+        {"/Broken/Broken.txt", {"<html>Not found</html>", 404}, "404"},
+        {"/Broken/Broken.txt", {std::string(200, 'x')}, "digest"},
+        {"/Broken.json", {"<html>Not found</html>", 404}, "404"},
+        {"/Broken.json", {"<html>Sorry</html>"}, "'Broken.json'"},
+    };
+    for (const auto& [path, answer, reason] : cases) {
+        SCOPED_TRACE(path + " answered with " + reason);
+        _server.answers.clear();
+        _server.requestedPaths.clear();
+        Publish("First", 300);
+        Publish("Broken", 200);
+        _server.answers[path] = answer;
+        Start({"First", "Broken"});
+        Run(3);
+        EXPECT_THAT(_server.requestedPaths, testing::Contains("/First/First.txt"));
+        EXPECT_FALSE(_slider->GetGameObject()->GetTransform()->Parent()->GetGameObject()->IsActiveSelf());
+        EXPECT_TRUE(AreRoomsOpen());
+        EXPECT_THAT(_warnings,
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Broken'"), testing::HasSubstr(reason))));
+        _warnings.clear();
+        _application->Shutdown();
+        _application.reset();
+        std::filesystem::remove_all(_folder.Path() / "Data");
+    }
 }
 
 TEST_F(GameLoadingTest, ARoomsSceneThatCannotBeHadIsAnErrorAndTheStartScreenStays) {
