@@ -37,6 +37,8 @@ int main(int argc, char** argv) try {
     options.add_flag("--render", settings.isRendering, "Also draw, offscreen");
     options.add_option("--size", size, "The screen's size (default: 540x960)")->type_name("WxH");
     options.add_flag("--cheats", settings.areCheatsAllowed, "Let the debug panel open");
+    options.add_option("--content-url", settings.contentUrl, "Where to download further content from")
+        ->type_name("URL");
     options.add_option("--frame-seconds", settings.frameSeconds, "The length of a frame (default: 1/60)")
         ->check(CLI::Range(0.001, 1.0));
     options.add_option("SCRIPT", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
