@@ -1,0 +1,39 @@
+#include "Engine/Content/ContentFiles.h"
+#include "Engine/Files/Digest.h"
+#include "Engine/Strings/Strings.h"
+#include "Tests/Playthroughs/Player.h"
+#include "Tests/Support/LoopbackServer.h"
+
+namespace Kestrane::Tests {
+namespace {
+
+constexpr std::string_view Kitchen = "Levels/00-Kitchen.asset.json";
+
+/// The start screen downloads the `Updates` label; what the server answers for the first level's file decides the
+/// moves that it is played with.
+TEST(DownloadedContentPlaythrough, AServedLevelIsPlayedAsServedAndAServerThatFailsLeavesTheShippedOne) {
+    const std::tuple<int, bool, std::string> cases[] = {
+        {200, false, R"("movesLeft":11)"},
+        {500, false, R"("movesLeft":15)"},
+        {200, true, R"("movesLeft":15)"},
+    };
+    for (const auto& [status, isCut, moves] : cases) {
+        SCOPED_TRACE(moves + " after " + std::to_string(status) + (isCut ? ", cut short" : ""));
+        const TemporaryFolder data;
+        LoopbackServer server;
+        Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = server.Url()});
+        const std::string level =
+            Strings::Replace(ContentFiles::Read(Kitchen), R"("_requiredTurns": 15)", R"("_requiredTurns": 11)");
+        server.answers["/Updates.json"] = {fmt::format(R"({{"files": [{{"name": "{}", "size": {}, "sha256": "{}"}}]}})",
+                                                       Kitchen, level.size(), Digest::Sha256(level))};
+        server.answers[fmt::format("/Updates/{}", Kitchen)] = {level, status, isCut};
+        server.ServeEachFrame();
+        play("wait rooms");
+        play("enter 0");
+        EXPECT_THAT(play("state"), testing::HasSubstr(moves));
+        EXPECT_THAT(server.requestedPaths, testing::Contains(fmt::format("/Updates/{}", Kitchen)));
+    }
+}
+
+}
+}
