@@ -264,6 +264,31 @@ TEST_F(ContentDownloadTest, AServerThatFailsLeavesTheLastCompleteDownloadInUse) 
     EXPECT_FALSE(ContentFiles::Find("Levels/Two.json"));
 }
 
+TEST_F(ContentDownloadTest, ARunThatEndsMidwayLeavesNoPartOfItsDownloadInUse) {
+    Publish({{"a.txt", "old"}});
+    Launch(_server.Url());
+    ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+
+    Publish({{"a.txt", "new"}, {"extra.txt", "extra"}, {"slow.txt", "slow"}});
+    _server.answers["/Rooms/slow.txt"].isSilent = true;
+    const auto cut = ContentDownload::Start("Rooms");
+    for (int frame = 0; frame < 100; ++frame) {
+        _application->RunFrame(0.01);
+    }
+    ASSERT_THAT(_server.requestedPaths, testing::Contains("/Rooms/slow.txt"));
+    // As a crash would: no code of the download runs after this.
+    Launch(DeadUrl());
+    EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Status(), OperationStatus::Failed);
+    EXPECT_EQ(ReadContent("a.txt"), "old");
+    EXPECT_EQ(ReadContent("extra.txt"), "(no such file)");
+
+    Publish({{"a.txt", "newer"}});
+    Launch(_server.Url());
+    EXPECT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+    EXPECT_EQ(ReadContent("a.txt"), "newer");
+    EXPECT_EQ(ReadContent("extra.txt"), "(no such file)");
+}
+
 TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
     Publish({{"Levels/One.json", "11"}, {"Levels/Two.json", "12"}});
     Launch(_server.Url());
@@ -298,14 +323,20 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
 
 TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
     using Clock = std::chrono::steady_clock;
-    std::string large(64 << 20, '\0');
-    for (std::size_t i = 0; i < large.size(); i += 4096) {
-        large[i] = static_cast<char>(i / 4096);
+    constexpr std::int64_t Size = 64 << 20;
+    std::string piece(1 << 20, '\0');
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        piece[i] = static_cast<char>(i * 7 % 251);
     }
-    Publish({{"large.bin", large}});
+    Digest::Sha256Builder digest;
+    for (std::int64_t sent = 0; sent < Size; sent += std::ssize(piece)) {
+        digest.Add(piece);
+    }
+    _server.answers["/Rooms.json"] = {
+        fmt::format(R"({{"files":[{{"name":"large.bin","size":{},"sha256":"{}"}}]}})", Size, digest.Text())};
+    _server.answers["/Rooms/large.bin"] = {.body = piece, .repeatedTo = Size};
     Launch(_server.Url());
     ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
-    large.clear();
 
     Launch(_server.Url());
     std::vector<Clock::duration> frames;
