@@ -11,6 +11,9 @@
 namespace Kestrane::Engine {
 namespace {
 
+/// How much of the files one frame reads to check their digests: some 20 ms of work on a desktop, and well under the
+/// longest frame a player would notice on a slow phone.
+constexpr std::int64_t CheckedBytesPerFrame = 4 << 20;
 /// What opening a file costs a frame, in bytes read, so that a cache of many small files also spreads over frames.
 constexpr std::int64_t OpeningCost = 64 << 10;
 
@@ -51,9 +54,14 @@ std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool 
     } else if (!ContentCache::IsSafeName(download->_label)) {
         download->Fail(Format("'{0}' is not a valid label.", download->_label));
     } else {
-        // The frames that it runs in keep it alive, whether or not the caller still holds it.
         download->_requestedName = download->_label + ".json";
-        download->_cache.emplace(download->_label);
+        try {
+            download->_cache.emplace(download->_label);
+        } catch (const std::exception& error) {
+            download->Fail(Format("The download stopped at '{0}': {1}", download->_requestedName, error.what()));
+            return download;
+        }
+        // The frames that it runs in keep it alive, whether or not the caller still holds it.
         Application::On(FramePhase::Loading) += {download, &ContentDownload::Step};
         download->Step();
     }

@@ -22,9 +22,6 @@ public:
     /// an `Error` that names the first one that fails and says why. Only the game knows its kinds of content.
     using Check = std::function<void(const std::string& folder, const std::vector<std::string>& names)>;
 
-    /// How much of the cache's files one frame reads to check their digests.
-    static constexpr std::int64_t CheckedBytesPerFrame = 4 << 20;
-
     /// Only finds out the `Size`. If that is 0, the cached content is ready to use.
     static std::shared_ptr<ContentDownload> Measure(std::string label);
     /// A label whose files fail `check` fails the download and is not put into use.
