@@ -217,18 +217,22 @@ void ContentDownload::CheckFetched(std::int64_t& budget) {
 }
 
 void ContentDownload::Abandon(const std::string& message) {
+    End();
     _request.reset();
     _digest.reset();
-    try {
-        _cache->DropStaging();
-    } catch (const Error& error) {
-        // What is left of the staged files is in the way of the next download, which clears it.
-        Log::Warning(error.what());
-    }
+    // Neither of these may keep the download from failing. What is left of the staged files if dropping them fails is
+    // in the way of the next download, which clears it.
+    const auto tryTo = [this](auto action) {
+        try {
+            (*_cache.*action)();
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
+        }
+    };
+    tryTo(&ContentCache::DropStaging);
     if (_stage != Stage::CheckingCache && _isCacheIntact) {
-        _cache->Mount();
+        tryTo(&ContentCache::Mount);
     }
-    End();
     Fail(message);
 }
 
