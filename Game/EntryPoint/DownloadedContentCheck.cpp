@@ -63,7 +63,7 @@ void DownloadedContentCheck::Check(const std::string& folder, const std::vector<
             try {
                 CheckFile(name);
             } catch (const std::exception& error) {
-                throw ContentError(fmt::format("'{}' cannot be used: {}", name, error.what()));
+                throw ContentError(fmt::format("'{}' does not read as content: {}", name, error.what()));
             }
         }
     });

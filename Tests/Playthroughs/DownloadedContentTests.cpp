@@ -12,18 +12,18 @@ constexpr std::string_view Kitchen = "Levels/00-Kitchen.asset.json";
 /// The start screen downloads the `Updates` label; what the server answers for the first level's file decides the
 /// moves that it is played with.
 TEST(DownloadedContentPlaythrough, AServedLevelIsPlayedAsServedAndAServerThatFailsLeavesTheShippedOne) {
-    const std::tuple<int, bool, std::string> cases[] = {
-        {200, false, R"("movesLeft":11)"},
-        {500, false, R"("movesLeft":15)"},
-        {200, true, R"("movesLeft":15)"},
+    const std::tuple<int, bool, std::string_view, std::string> cases[] = {
+        {200, false, R"("_requiredTurns": 11)", R"("movesLeft":11)"},
+        {500, false, R"("_requiredTurns": 11)", R"("movesLeft":15)"},
+        {200, true, R"("_requiredTurns": 11)", R"("movesLeft":15)"},
+        {200, false, R"("_requiredTurns": "eleven")", R"("movesLeft":15)"},
     };
-    for (const auto& [status, isCut, moves] : cases) {
-        SCOPED_TRACE(moves + " after " + std::to_string(status) + (isCut ? ", cut short" : ""));
+    for (const auto& [status, isCut, turns, moves] : cases) {
+        SCOPED_TRACE(fmt::format("{} after {}{}, {}", moves, status, isCut ? " cut short" : "", turns));
         const TemporaryFolder data;
         LoopbackServer server;
         Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = server.Url()});
-        const std::string level =
-            Strings::Replace(ContentFiles::Read(Kitchen), R"("_requiredTurns": 15)", R"("_requiredTurns": 11)");
+        const std::string level = Strings::Replace(ContentFiles::Read(Kitchen), R"("_requiredTurns": 15)", turns);
         server.answers["/Updates.json"] = {fmt::format(R"({{"files": [{{"name": "{}", "size": {}, "sha256": "{}"}}]}})",
                                                        Kitchen, level.size(), Digest::Sha256(level))};
         server.answers[fmt::format("/Updates/{}", Kitchen)] = {level, status, isCut};

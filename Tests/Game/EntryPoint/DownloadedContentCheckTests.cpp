@@ -70,7 +70,7 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         if (problem.empty()) {
             EXPECT_EQ(said, "") << name;
         } else {
-            EXPECT_THAT(said, testing::AllOf(testing::StartsWith("'" + name + "' cannot be used: "),
+            EXPECT_THAT(said, testing::AllOf(testing::StartsWith("'" + name + "' does not read as content: "),
                                              testing::HasSubstr(problem)));
         }
     }
@@ -90,7 +90,7 @@ TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfW
     EXPECT_THAT(Check({{std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
                        {"Scenes/Meta.scene.json", broken},
                        {"Scenes/Global.scene.json", broken}}),
-                testing::StartsWith("'Scenes/Meta.scene.json' cannot be used"));
+                testing::StartsWith("'Scenes/Meta.scene.json' does not read as content"));
 
     RunFrames();
     EXPECT_EQ(Object::LiveCount(), liveObjects) << "objects or assets that it read are left";

@@ -129,19 +129,26 @@ TEST_F(GameLoadingTest, DownloadsEachLabelInTurnAndThenOpensTheRooms) {
 }
 
 TEST_F(GameLoadingTest, ALabelThatFailsIsLoggedWithItsReasonAndTheRoomsOpenAllTheSame) {
-    const std::tuple<std::string, LoopbackServer::Answer, std::string> cases[] = {
-        {"/Broken/Broken.txt", {"<html>Not found</html>", 404}, "404"},
-        {"/Broken/Broken.txt", {std::string(200, 'x')}, "digest"},
-        {"/Broken.json", {"<html>Not found</html>", 404}, "404"},
-        {"/Broken.json", {"<html>Sorry</html>"}, "'Broken.json'"},
+    const std::string scene = R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})";
+    const std::string brokenScene =
+        fmt::format(R"({{"files":[{{"name":"Scenes/Meta.scene.json","size":{},"sha256":"{}"}}]}})", scene.size(),
+                    Digest::Sha256(scene));
+    const std::pair<std::map<std::string, LoopbackServer::Answer>, std::string> cases[] = {
+        {{{"/Broken/Broken.txt", {"<html>Not found</html>", 404}}}, "404"},
+        {{{"/Broken/Broken.txt", {std::string(200, 'x')}}}, "digest"},
+        {{{"/Broken.json", {"<html>Not found</html>", 404}}}, "404"},
+        {{{"/Broken.json", {"<html>Sorry</html>"}}}, "'Broken.json'"},
+        {{{"/Broken.json", {brokenScene}}, {"/Broken/Scenes/Meta.scene.json", {scene}}}, "unknown type 'Confetti'"},
     };
-    for (const auto& [path, answer, reason] : cases) {
-        SCOPED_TRACE(path + " answered with " + reason);
+    for (const auto& [answers, reason] : cases) {
+        SCOPED_TRACE(reason);
         _server.answers.clear();
         _server.requestedPaths.clear();
         Publish("First", 300);
         Publish("Broken", 200);
-        _server.answers[path] = answer;
+        for (const auto& [path, answer] : answers) {
+            _server.answers[path] = answer;
+        }
         Start({"First", "Broken"});
         Run(3);
         EXPECT_THAT(_server.requestedPaths, testing::Contains("/First/First.txt"));
