@@ -37,8 +37,6 @@ public:
     void ReleaseAll();
 
 private:
-    /// Lets go of every asset, and destroys every template, that it holds.
-    void ForgetAll();
     struct Entry {
         std::shared_ptr<Asset> asset;
         Ref<GameObject> root;
@@ -48,6 +46,8 @@ private:
     static std::optional<ContentValue> FindAssetValue(const std::string& path);
     static Assets::Importer FindImporter(std::string_view path);
 
+    /// Lets go of every asset, and destroys every template, that it holds.
+    void ForgetAll();
     Object& ReadAsset(const std::string& path, const ContentValue& content);
     Object& ReadTemplate(const std::string& path);
     Asset& Keep(const std::string& path, std::shared_ptr<Asset> asset, std::string id);
