@@ -7,6 +7,7 @@
 #include "Tests/Support/EngineTest.h"
 
 #include <fstream>
+#include <regex>
 
 namespace Kestrane::Tests {
 namespace {
@@ -23,6 +24,11 @@ protected:
         const std::string shipped = ContentFiles::Read(name);
         EXPECT_NE(shipped.find(from), std::string::npos) << name << " no longer holds " << from;
         return Strings::Replace(shipped, from, to);
+    }
+
+    static std::string WithoutGoals() {
+        const std::string shipped = ContentFiles::Read(Kitchen);
+        return std::regex_replace(shipped, std::regex(R"("_goals": \[[\s\S]*?\n  \],)"), R"("_goals": [],)");
     }
 
     /// What the check says of a label of these files: nothing if it passes. The files stay until the test ends.
@@ -63,6 +69,10 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
          "the level's layout"},
         {std::string(Kitchen), Changed(Kitchen, R"("_randomSeeds": [)", R"("_randomSeeds": {"x": 1}, "_": [)"),
          "_randomSeeds: expected a list"},
+        {std::string(Kitchen), Changed(Kitchen, R"(\"width\":7)", R"(\"width\":0)"), "the board has no cells"},
+        {std::string(Kitchen), Changed(Kitchen, R"({\"Factory\":1,)", R"({\"Factory\":999,)"),
+         "a cell is of origin 999"},
+        {std::string(Kitchen), WithoutGoals(), "no goals"},
         {"Scenes/Meta/RoomCard.template.json", "{\"components\": [{\"type\": \"Image\", \"_sprite\": 7}]}", "_sprite"},
     };
     for (const auto& [name, text, problem] : cases) {
@@ -77,12 +87,27 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(DownloadedContentCheckTest, PassesAllTheContentThatShipsWithTheGame) {
+    for (const std::filesystem::path& folder : Application::InstalledContent()) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                names.push_back(entry.path().lexically_relative(folder).generic_string());
+            }
+        }
+        EXPECT_NO_THROW(DownloadedContentCheck::Check(folder.string(), names)) << folder;
+    }
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfWhatItReadBehind) {
     const std::string broken = R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})";
     const std::vector<std::pair<std::string, std::string>> good{
         {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
         {"Scenes/Core.scene.json", ContentFiles::Read("Scenes/Core.scene.json")}};
     const ContentDocument& openBefore = ContentDocument::Open("Scenes/Meta.scene.json");
+    // The first reading makes what the engine keeps for the run whoever reads: the picture pages that sprites are on.
+    ASSERT_EQ(Check(good), "");
     RunFrames();
     const int liveObjects = Object::LiveCount();
 
