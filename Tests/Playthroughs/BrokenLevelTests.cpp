@@ -20,7 +20,6 @@ using testing::StartsWith;
 
 constexpr auto LivingRoom = "Levels/04-LivingRoom.asset.json";
 constexpr int LivingRoomIndex = 4;
-const std::string BrokenSeeds = R"("_randomSeeds": {"x": 1})";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream text;
@@ -39,7 +38,7 @@ void PrintTo(const BrokenField& broken, std::ostream* out) {
     *out << broken.field << " as " << broken.replacement;
 }
 
-const BrokenField ObjectForSeeds{"_randomSeeds", R"("_randomSeeds": \[[^\]]*\])", BrokenSeeds};
+const BrokenField ObjectForSeeds{"_randomSeeds", R"("_randomSeeds": \[[^\]]*\])", R"("_randomSeeds": {"x": 1})"};
 
 /// A run of the game, with every room open and the lessons done, on content in which one level's asset has one value
 /// of the wrong kind.
@@ -105,21 +104,21 @@ private:
 };
 
 constexpr auto OnTheRoomsScreen = R"("screen":"rooms","popups":[],"level":null)";
-constexpr auto Started = R"({"ok":true})";
+constexpr auto Done = R"({"ok":true})";
 constexpr auto Won = R"({"ok":true,"won":true)";
 
 class BrokenValuePlaythrough : public testing::TestWithParam<BrokenField> {};
 
 TEST_P(BrokenValuePlaythrough, IsNotStartedFromTheRoomsScreenWhichStaysWithTheOtherLevelsPlayableAndTheSavesKept) {
     BrokenLevelRun play(LivingRoom, GetParam());
-    ASSERT_EQ(play("wait rooms"), Started);
+    ASSERT_EQ(play("wait rooms"), Done);
     const std::map<std::string, std::string> saves = play.Saves();
     EXPECT_THAT(play(fmt::format("enter {}", LivingRoomIndex)), HasSubstr("the board to take a chain"))
         << "the level should not start";
     EXPECT_THAT(play("state"), HasSubstr(OnTheRoomsScreen));
     EXPECT_EQ(play.Saves(), saves);
 
-    ASSERT_EQ(play("enter 0"), Started);
+    ASSERT_EQ(play("enter 0"), Done);
     EXPECT_THAT(play("autoplay"), StartsWith(Won));
     play.ExpectOnlyTheBrokenValueLogged();
 }
@@ -131,11 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenField{"_difficulty", R"("_difficulty": "[^"]*")", R"("_difficulty": [1])"}),
     [](const testing::TestParamInfo<BrokenField>& info) { return info.param.field.substr(1); });
 
+TEST(BrokenLevelPlaythrough, IsNotStartedByTheNextLevelButtonOfTheLevelBeforeWhichLeadsBackToTheRoomsScreen) {
+    BrokenLevelRun play(LivingRoom, ObjectForSeeds);
+    ASSERT_EQ(play(fmt::format("enter {}", LivingRoomIndex - 1)), Done);
+    ASSERT_THAT(play("autoplay"), StartsWith(Won));
+    ASSERT_EQ(play("wait popup MissionCompletePopup"), Done);
+    // The button takes presses once the popup has come in.
+    play("wait 1");
+    play("tap Next");
+    EXPECT_EQ(play("wait rooms"), Done);
+    EXPECT_THAT(play("state"), HasSubstr(OnTheRoomsScreen));
+
+    ASSERT_EQ(play("enter 0"), Done);
+    EXPECT_THAT(play("autoplay"), StartsWith(Won));
+    play.ExpectOnlyTheBrokenValueLogged();
+}
+
 TEST(BrokenLevelPlaythrough, AsTheFirstLevelDoesNotKeepTheGameFromStartingWithTheOtherLevelsPlayable) {
     BrokenLevelRun play("Levels/00-Kitchen.asset.json", ObjectForSeeds);
-    ASSERT_EQ(play("wait rooms"), Started);
+    ASSERT_EQ(play("wait rooms"), Done);
     EXPECT_THAT(play("enter 0"), HasSubstr("the board to take a chain"));
-    ASSERT_EQ(play("enter 1"), Started);
+    ASSERT_EQ(play("enter 1"), Done);
     EXPECT_THAT(play("autoplay"), StartsWith(Won));
     play.ExpectOnlyTheBrokenValueLogged();
 }
