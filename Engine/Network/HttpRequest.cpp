@@ -3,6 +3,8 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Base/Services.h"
 #include "Engine/Collections/OrderedMap.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Strings/Format.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -41,6 +43,7 @@ struct Curl {
     KESTRANE_CURL_FUNCTION(easy_cleanup);
     KESTRANE_CURL_FUNCTION(easy_strerror);
     KESTRANE_CURL_FUNCTION(easy_escape);
+    KESTRANE_CURL_FUNCTION(easy_pause);
     KESTRANE_CURL_FUNCTION(free);
     KESTRANE_CURL_FUNCTION(multi_init);
     KESTRANE_CURL_FUNCTION(multi_add_handle);
@@ -68,86 +71,211 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     ~HttpClient() override {
-        for (CURL* transfer : _requests.Keys()) {
-            Close(transfer);
+        for (CURL* handle : _transfers.Keys()) {
+            Close(handle);
         }
-        _curl.multi_cleanup(_transfers);
+        _curl.multi_cleanup(_multi);
     }
 
-    void Start(const std::shared_ptr<HttpRequest>& request, const std::string& url) {
-        constexpr long SilentSeconds = 30;
-        CURL* transfer = _curl.easy_init();
-        _curl.easy_setopt(transfer, CURLOPT_URL, url.c_str());
-        _curl.easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-        _curl.easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-        _curl.easy_setopt(transfer, CURLOPT_MAXREDIRS, 5L);
-        _curl.easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, SilentSeconds);
-        _curl.easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        _curl.easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, SilentSeconds);
-        _curl.easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &HttpClient::Receive);
-        _curl.easy_setopt(transfer, CURLOPT_WRITEDATA, request.get());
-        _curl.multi_add_handle(_transfers, transfer);
-        _requests.Add(transfer, request);
+    /// Writes the answer to `path` if there is one, else keeps it in the request's body.
+    static std::shared_ptr<HttpRequest> Begin(const std::string& url, const std::string& path, std::int64_t maxBytes) {
+        auto request = std::make_shared<HttpRequest>();
+        request->_maxBytes = maxBytes;
+        try {
+            Services::Get<HttpClient>().Start(request, url, path);
+        } catch (const IoError& error) {
+            request->Fail(error.what());
+        }
+        return request;
     }
 
 private:
-    static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
-        auto& request = *static_cast<HttpRequest*>(target);
-        if (std::cmp_greater(request._body.size() + count, request._maxBytes)) {
-            return 0;
+    void Start(const std::shared_ptr<HttpRequest>& request, const std::string& url, const std::string& path) {
+        auto transfer = std::make_unique<Transfer>(request);
+        if (!path.empty()) {
+            transfer->file = FileSystem::OpenWrite(path);
         }
-        request._body.append(bytes, count);
-        request._receivedBytes += static_cast<std::int64_t>(count);
+        const auto& limits = Services::Get<HttpLimits>();
+        transfer->deadline = limits.startTime + std::chrono::milliseconds(std::min(request->_maxBytes, MaxBytes) *
+                                                                          1000 / limits.steadyBytesPerSecond);
+        CURL* handle = _curl.easy_init();
+        _curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
+        _curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        _curl.easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+        _curl.easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.slowTime.count()));
+        _curl.easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.minimumBytesPerSecond));
+        _curl.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slowTime.count()));
+        _curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpClient::Receive);
+        _curl.easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+        _curl.multi_add_handle(_multi, handle);
+        _transfers.Add(handle, std::move(transfer));
+    }
+
+    /// More than any link a player has brings in a frame at sixty frames a second, and little enough that keeping it
+    /// (and the digest that a caller may build as it comes) leaves the frame its time, however much the transfer
+    /// library would hand over from a fast link in one call.
+    static constexpr std::int64_t BytesPerFrame = 1 << 20;
+    /// Keeps the deadline's arithmetic within range; no answer is that large.
+    static constexpr std::int64_t MaxBytes = std::int64_t{1} << 40;
+
+    struct Transfer {
+        explicit Transfer(std::shared_ptr<HttpRequest> request) : request(std::move(request)) {}
+
+        std::shared_ptr<HttpRequest> request;
+        std::unique_ptr<Stream> file;
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        std::chrono::milliseconds deadline{};
+        /// Whether the answer was refused as it came, and why; it outranks whatever the transfer library reports.
+        bool isRefused = false;
+        std::string failure;
+        std::int64_t bytesThisFrame = 0;
+        bool isPaused = false;
+    };
+
+    /// Called by the transfer library, whose frames no exception may cross: any failure is kept and ends the transfer.
+    static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) noexcept {
+        auto& transfer = *static_cast<Transfer*>(target);
+        if (transfer.isRefused) {
+            return CURL_WRITEFUNC_ERROR;
+        }
+        if (transfer.bytesThisFrame >= BytesPerFrame) {
+            // The library keeps these bytes and gives them again once the transfer is resumed in the next frame.
+            transfer.isPaused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        HttpRequest& request = *transfer.request;
+        const std::string_view piece(bytes, count);
+        try {
+            if (std::cmp_greater(request._receivedBytes + std::ssize(piece), request._maxBytes)) {
+                throw IoError("The answer is longer than expected.");
+            }
+            if (transfer.file) {
+                transfer.file->Write(piece);
+            } else {
+                request._body.append(piece);
+            }
+        } catch (const std::exception& error) {
+            Refuse(transfer, error.what());
+            return CURL_WRITEFUNC_ERROR;
+        } catch (...) {
+            Refuse(transfer, "The answer could not be kept.");
+            return CURL_WRITEFUNC_ERROR;
+        }
+        request._receivedBytes += std::ssize(piece);
+        transfer.bytesThisFrame += std::ssize(piece);
         return count;
     }
 
+    /// With no memory even for the message, `Finish` says so.
+    static void Refuse(Transfer& transfer, const char* message) noexcept {
+        transfer.isRefused = true;
+        try {
+            transfer.failure = message;
+        } catch (...) {  // NOLINT(bugprone-empty-catch)
+        }
+    }
+
     void Poll() {
-        if (_requests.IsEmpty()) {
+        if (_transfers.IsEmpty()) {
             return;
+        }
+        std::vector<std::pair<CURL*, CURLcode>> finished;
+        for (CURL* handle : _transfers.Keys()) {
+            Transfer& transfer = *_transfers.At(handle);
+            transfer.bytesThisFrame = 0;
+            // Resuming hands over the bytes held back at once, so a failure can show here as well.
+            if (std::exchange(transfer.isPaused, false)) {
+                if (const CURLcode result = _curl.easy_pause(handle, CURLPAUSE_CONT); result != CURLE_OK) {
+                    finished.emplace_back(handle, result);
+                }
+            }
         }
         // The short wait keeps a simulated clock from racing ahead of a real server.
         int count = 0;
-        _curl.multi_poll(_transfers, nullptr, 0, 1, nullptr);
-        _curl.multi_perform(_transfers, &count);
-        while (const CURLMsg* message = _curl.multi_info_read(_transfers, &count)) {
-            Finish(message->easy_handle, message->data.result);
+        _curl.multi_poll(_multi, nullptr, 0, 1, nullptr);
+        _curl.multi_perform(_multi, &count);
+        while (const CURLMsg* message = _curl.multi_info_read(_multi, &count)) {
+            finished.emplace_back(message->easy_handle, message->data.result);
+        }
+        for (const auto& [handle, result] : finished) {
+            if (_transfers.Contains(handle)) {
+                Finish(handle, result);
+            }
+        }
+        // The deadline is kept here rather than by the library, so that its failure is told apart from the others.
+        const auto now = std::chrono::steady_clock::now();
+        for (CURL* handle : _transfers.Keys()) {
+            if (Transfer& transfer = *_transfers.At(handle); now - transfer.start >= transfer.deadline) {
+                transfer.isRefused = true;
+                transfer.failure =
+                    Format("The answer did not come whole within {0} s.", (transfer.deadline.count() + 999) / 1000);
+                Finish(handle, CURLE_OK);
+            }
         }
     }
 
-    void Finish(CURL* transfer, CURLcode result) {
-        const std::shared_ptr<HttpRequest> request = _requests.At(transfer);
+    void Finish(CURL* handle, CURLcode result) {
+        const std::unique_ptr<Transfer> transfer = std::move(_transfers.At(handle));
+        HttpRequest& request = *transfer->request;
         long statusCode = 0;
-        _curl.easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &statusCode);
-        request->_statusCode = static_cast<int>(statusCode);
-        Close(transfer);
-        if (result == CURLE_OK) {
-            request->Succeed();
+        _curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &statusCode);
+        request._statusCode = static_cast<int>(statusCode);
+        std::string failure = transfer->isRefused  ? transfer->failure
+                              : result != CURLE_OK ? Describe(handle, result)
+                                                   : "";
+        if (transfer->isRefused && failure.empty()) {
+            failure = "There is not enough memory for the answer.";
+        }
+        Close(handle);
+        if (failure.empty() && transfer->file) {
+            try {
+                transfer->file->Close();
+            } catch (const Error& error) {
+                failure = error.what();
+            }
+        }
+        // A file that was not closed is dropped unwritten with the transfer.
+        if (failure.empty()) {
+            request.Succeed();
         } else {
-            request->Fail(result == CURLE_WRITE_ERROR ? "The answer is longer than expected"
-                                                      : _curl.easy_strerror(result));
+            request.Fail(std::move(failure));
         }
     }
 
-    void Close(CURL* transfer) {
-        _curl.multi_remove_handle(_transfers, transfer);
-        _curl.easy_cleanup(transfer);
-        _requests.Remove(transfer);
+    /// The library's own words, except for the limits, whose messages may name the server.
+    std::string Describe(CURL* handle, CURLcode result) const {
+        if (result != CURLE_OPERATION_TIMEDOUT) {
+            return _curl.easy_strerror(result);
+        }
+        const auto& limits = Services::Get<HttpLimits>();
+        curl_off_t connected = 0;
+        _curl.easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
+        if (connected == 0) {
+            return Format("The server took no connection within {0} s.", limits.slowTime.count());
+        }
+        return Format("The server sent less than {0} bytes a second for {1} s.", limits.minimumBytesPerSecond,
+                      limits.slowTime.count());
+    }
+
+    void Close(CURL* handle) {
+        _curl.multi_remove_handle(_multi, handle);
+        _curl.easy_cleanup(handle);
+        _transfers.Remove(handle);
     }
 
     const Curl& _curl = TheCurl();
-    CURLM* _transfers = _curl.multi_init();
-    OrderedMap<CURL*, std::shared_ptr<HttpRequest>> _requests;
+    CURLM* _multi = _curl.multi_init();
+    OrderedMap<CURL*, std::unique_ptr<Transfer>> _transfers;
 };
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, std::int64_t maxBytes) {
-    auto request = std::make_shared<HttpRequest>();
-    request->_maxBytes = maxBytes;
-    try {
-        Services::Get<HttpClient>().Start(request, url);
-    } catch (const IoError& error) {
-        request->Fail(error.what());
-    }
-    return request;
+    return HttpClient::Begin(url, "", maxBytes);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Download(const std::string& url, const std::string& path,
+                                                   std::int64_t maxBytes) {
+    return HttpClient::Begin(url, path, maxBytes);
 }
 
 std::string HttpRequest::Escape(std::string_view text) {

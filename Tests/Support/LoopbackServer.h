@@ -2,11 +2,13 @@
 
 #include "Engine/Engine.h"
 
+#include <chrono>
 #include <map>
 
 namespace Kestrane::Tests {
 
-/// A web server on this machine that answers during the application's frames. Unknown paths get a 404.
+/// A web server on this machine that answers during the application's frames, never waiting on a socket, so that the
+/// application's own requests go on in the same thread. Unknown paths get a 404.
 class LoopbackServer final : public Object {
 public:
     struct Answer {
@@ -18,6 +20,9 @@ public:
         int bytesPerSecond = 0;
         /// Takes the request and never answers.
         bool isSilent = false;
+        /// When larger than the body, the body is sent over and over up to this many bytes: a large answer that is
+        /// never held whole.
+        std::int64_t repeatedTo = 0;
     };
 
     LoopbackServer();
@@ -32,12 +37,25 @@ public:
     std::vector<std::string> requestedPaths;
 
 private:
+    struct Connection {
+        std::string request;
+        /// Set once the request is whole.
+        std::optional<Answer> answer;
+        std::string head;
+        std::int64_t length = 0;
+        std::int64_t sent = 0;
+        std::chrono::steady_clock::time_point answeredAt;
+    };
+
     void Serve();
-    void Respond(int connection, const std::string& request);
+    /// Whether the connection is still open.
+    bool Read(int socket, Connection& connection);
+    void Choose(Connection& connection);
+    bool Send(int socket, Connection& connection);
 
     int _listener = -1;
     int _port = 0;
-    std::map<int, std::string> _requestByConnection;
+    std::map<int, Connection> _connections;
 };
 
 }

@@ -1,0 +1,140 @@
+#include "Engine/Files/Digest.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Network/HttpRequest.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/LoopbackServer.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace Kestrane::Tests {
+namespace {
+
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+class HttpRequestTest : public EngineTest {
+protected:
+    HttpRequestTest() {
+        // Two seconds below a kilobyte a second are too slow (the transfer library measures the rate once a second),
+        // and an answer has a second plus its size at 100 KB a second.
+        Services::Provide(std::make_shared<HttpLimits>(HttpLimits{1000, 2s, 1000ms, 100'000}));
+        _server.ServeEachFrame();
+    }
+
+    /// Runs frames in real time until the request is done, and gives the longest of those that received. The one
+    /// that finishes also puts a downloaded file on the disk, which takes as long as the disk takes.
+    Seconds Finish(const HttpRequest& request) {
+        Seconds longest{};
+        const auto start = std::chrono::steady_clock::now();
+        while (!request.IsDone() && std::chrono::steady_clock::now() - start < 10s) {
+            const auto frameStart = std::chrono::steady_clock::now();
+            RunningApplication().RunFrame(FrameSeconds);
+            if (!request.IsDone()) {
+                longest = std::max<Seconds>(longest, std::chrono::steady_clock::now() - frameStart);
+            }
+        }
+        return longest;
+    }
+
+    /// Bytes whose order shows in a digest, repeated to `size`.
+    static LoopbackServer::Answer Large(std::int64_t size) {
+        std::string pattern;
+        for (int index = 0; index < 4093; ++index) {
+            pattern.push_back(static_cast<char>(index * 7 % 251));
+        }
+        return {.body = pattern, .repeatedTo = size};
+    }
+
+    static std::string DigestOf(const LoopbackServer::Answer& answer) {
+        Digest::Sha256Builder digest;
+        for (std::int64_t left = answer.repeatedTo; left > 0; left -= std::ssize(answer.body)) {
+            digest.Add(std::string_view(answer.body).substr(0, left));
+        }
+        return digest.Text();
+    }
+
+    static std::string DigestOfFile(const std::string& path) {
+        Digest::Sha256Builder digest;
+        std::ifstream file(path, std::ios::binary);
+        std::string piece(1 << 20, '\0');
+        while (file.read(piece.data(), std::ssize(piece)) || file.gcount() > 0) {
+            digest.Add(std::string_view(piece).substr(0, file.gcount()));
+        }
+        return digest.Text();
+    }
+
+    LoopbackServer _server;
+    TemporaryFolder _files;
+};
+
+TEST_F(HttpRequestTest, ASlowOrSilentServerFailsWithinTheLimitsAndSaysWhy) {
+    const std::string body(10'000, 'x');
+    // The size that a request expects sets its deadline: 1.2 s for 20 KB, 11 s for 1 MB.
+    const std::tuple<LoopbackServer::Answer, std::int64_t, const char*> cases[] = {
+        {{.isSilent = true}, 1'000'000, "less than 1000 bytes a second for 2 s"},
+        {{.body = body, .bytesPerSecond = 100}, 1'000'000, "less than 1000 bytes a second for 2 s"},
+        {{.body = body + body, .bytesPerSecond = 4'000}, 20'000, "did not come whole within 2 s"},
+        {{.body = body, .bytesPerSecond = 50'000}, 20'000, ""},
+    };
+    for (const auto& [answer, maxBytes, complaint] : cases) {
+        _server.answers["/slow"] = answer;
+        const auto request = HttpRequest::Get(_server.Url() + "/slow", maxBytes);
+        const auto start = std::chrono::steady_clock::now();
+        Finish(*request);
+        const Seconds took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(request->Status(), *complaint ? OperationStatus::Failed : OperationStatus::Succeeded) << complaint;
+        EXPECT_LT(took, 5s) << complaint;
+        EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
+        EXPECT_THAT(request->ErrorMessage(), testing::Not(testing::HasSubstr("127.0.0.1")));
+    }
+}
+
+TEST_F(HttpRequestTest, ALargeDownloadLandsWholeInItsFileWithNoLongFrame) {
+    const LoopbackServer::Answer answer = Large(std::int64_t{64} << 20);
+    _server.answers["/large"] = answer;
+    const std::string path = _files.Path() / "large";
+    const auto request = HttpRequest::Download(_server.Url() + "/large", path, answer.repeatedTo);
+    const Seconds longest = Finish(*request);
+    EXPECT_EQ(request->Status(), OperationStatus::Succeeded) << request->ErrorMessage();
+    EXPECT_LT(longest, 100ms);
+    EXPECT_EQ(request->ReceivedBytes(), answer.repeatedTo);
+    EXPECT_EQ(request->Body(), "");
+    EXPECT_EQ(DigestOfFile(path), DigestOf(answer));
+}
+
+TEST_F(HttpRequestTest, AFailedDownloadLeavesTheFileAsItWas) {
+    constexpr std::int64_t Size = 4 << 20;
+    LoopbackServer::Answer cut = Large(Size);
+    cut.isCut = true;
+    // With files limited to a size, writing past it fails as on a full disk.
+    const std::tuple<LoopbackServer::Answer, std::int64_t, rlim_t, const char*> cases[] = {
+        {cut, Size, RLIM_INFINITY, "partial"},
+        {Large(Size), Size / 2, RLIM_INFINITY, "longer than expected"},
+        {Large(Size), Size, 1 << 20, "File too large"},
+    };
+    const std::string path = _files.Path() / "file";
+    FileSystem::WriteAll(path, "old");
+    for (const auto& [answer, maxBytes, fileLimit, complaint] : cases) {
+        _server.answers["/file"] = answer;
+        rlimit limits{};
+        getrlimit(RLIMIT_FSIZE, &limits);
+        const rlimit usual = limits;
+        limits.rlim_cur = fileLimit;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limits);
+        const auto request = HttpRequest::Download(_server.Url() + "/file", path, maxBytes);
+        Finish(*request);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(request->Status(), OperationStatus::Failed) << complaint;
+        EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
+        EXPECT_TRUE(FileSystem::ReadAll(path) == "old") << complaint;
+        EXPECT_THAT(FileSystem::List(_files.Path()), testing::ElementsAre(path)) << complaint;
+    }
+}
+
+}
+}
