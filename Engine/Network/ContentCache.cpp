@@ -1,15 +1,22 @@
 #include "Engine/Network/ContentCache.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/DataFolder.h"
 #include "Engine/Files/Digest.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Json/JsonReader.h"
+#include "Engine/Json/JsonWriter.h"
 #include "Engine/Strings/Parse.h"
 #include "Engine/Strings/Strings.h"
 #include "Engine/Strings/Utf8.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <set>
 
 namespace Kestrane::Engine {
 namespace {
@@ -31,7 +38,7 @@ RemoteFile ReadRemoteFile(JsonReader& reader) {
         if (key == "name") {
             file.name = ExpectInManifest(reader, TokenKind::String);
         } else if (key == "size") {
-            file.size = std::max(0, Parse<int>(ExpectInManifest(reader, TokenKind::Integer)));
+            file.size = std::max<std::int64_t>(0, Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer)));
         } else if (key == "sha256") {
             file.sha256 = Utf8::ToLower(ExpectInManifest(reader, TokenKind::String));
         } else {
@@ -42,6 +49,34 @@ RemoteFile ReadRemoteFile(JsonReader& reader) {
     return file;
 }
 
+std::vector<RemoteFile> ReadFiles(JsonReader& reader) {
+    ExpectInManifest(reader, TokenKind::BeginArray);
+    std::vector<RemoteFile> files;
+    while (reader.Peek().kind != TokenKind::EndArray) {
+        files.push_back(ReadRemoteFile(reader));
+    }
+    reader.Next();
+    return files;
+}
+
+/// A name as a message shows it: a control character would cut a log line short or break it in two.
+std::string Shown(std::string_view name) {
+    std::string shown;
+    for (const char character : name) {
+        if (static_cast<unsigned char>(character) < ' ') {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(character));
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
+
+std::filesystem::file_type TypeOf(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type();
+}
+
 }
 
 std::vector<RemoteFile> RemoteFile::ReadManifest(std::string_view json) {
@@ -50,19 +85,53 @@ std::vector<RemoteFile> RemoteFile::ReadManifest(std::string_view json) {
     while (ExpectInManifest(reader, TokenKind::Name) != "files") {
         reader.SkipValue();
     }
-    ExpectInManifest(reader, TokenKind::BeginArray);
-    std::vector<RemoteFile> files;
-    while (reader.Peek().kind != TokenKind::EndArray) {
-        files.push_back(ReadRemoteFile(reader));
+    return ReadFiles(reader);
+}
+
+void RemoteFile::CheckNames(const std::vector<RemoteFile>& files) {
+    std::set<std::string_view> names;
+    for (const RemoteFile& file : files) {
+        const std::string& name = file.name;
+        if (name.find('\0') != std::string::npos) {
+            throw FormatError(fmt::format("The name '{}' holds a NUL.", Shown(name)));
+        }
+        if (name.starts_with('/') || std::ranges::count(Strings::Split(name, '/'), std::string("..")) > 0) {
+            throw FormatError(fmt::format("The name '{}' leaves the cache.", Shown(name)));
+        }
+        if (!ContentCache::IsSafeName(name)) {
+            throw FormatError(fmt::format("The name '{}' has an empty part or a '.'.", Shown(name)));
+        }
+        if (!names.insert(name).second) {
+            throw FormatError(fmt::format("The name '{}' is listed twice.", Shown(name)));
+        }
     }
-    return files;
+    // A file and a folder cannot share one name, whichever of the two is listed first.
+    for (const std::string_view name : names) {
+        for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1)) {
+            if (names.contains(name.substr(0, slash))) {
+                throw FormatError(fmt::format("The name '{}' is also the folder of '{}'.", Shown(name.substr(0, slash)),
+                                              Shown(name)));
+            }
+        }
+    }
 }
 
 bool RemoteFile::Matches(std::string_view bytes) const {
     return std::ssize(bytes) == size && Digest::Sha256(bytes) == sha256;
 }
 
-ContentCache::ContentCache(const std::string& label) : _folder(DataFolder::PathOf("content/" + label)) {}
+bool RemoteFile::Matches(std::int64_t otherSize, const std::string& otherSha256) const {
+    return otherSize == size && otherSha256 == sha256;
+}
+
+ContentCache::ContentCache(const std::string& label) : _folder(DataFolder::PathOf("content/" + label)) {
+    try {
+        ReadRecord();
+    } catch (const Error&) {
+        _generation = 0;
+        _files.clear();
+    }
+}
 
 bool ContentCache::IsSafeName(std::string_view name) {
     return std::ranges::none_of(Strings::Split(name, '/'), [](const std::string& part) {
@@ -70,30 +139,131 @@ bool ContentCache::IsSafeName(std::string_view name) {
     });
 }
 
-bool ContentCache::Holds(const RemoteFile& file) const {
-    return IsSafeName(file.name) && FileSystem::FileExists(PathOf(file)) &&
-           file.Matches(FileSystem::ReadAll(PathOf(file)));
+std::optional<std::string> ContentCache::PathOf(const RemoteFile& file) const {
+    if (std::ranges::find(_files, file) == _files.end()) {
+        return std::nullopt;
+    }
+    std::string path = FolderOf(_generation);
+    for (const std::string& part : Strings::Split(file.name, '/')) {
+        if (TypeOf(path) != std::filesystem::file_type::directory) {
+            return std::nullopt;
+        }
+        path += "/" + part;
+    }
+    return TypeOf(path) == std::filesystem::file_type::regular ? std::optional(path) : std::nullopt;
 }
 
-void ContentCache::Store(const RemoteFile& file, std::string_view bytes) const {
-    FileSystem::CreateDirectory(FileSystem::DirectoryOf(PathOf(file)));
-    FileSystem::WriteAll(PathOf(file), bytes);
-}
-
-void ContentCache::Mount(const std::vector<RemoteFile>& manifest) const {
-    if (FileSystem::DirectoryExists(_folder)) {
-        DropUnlisted(_folder, manifest);
-        ContentFiles::AddRoot(_folder);
+void ContentCache::Mount() const {
+    if (IsRecorded()) {
+        ContentFiles::AddRoot(FolderOf(_generation));
     }
 }
 
-void ContentCache::DropUnlisted(const std::string& folder, const std::vector<RemoteFile>& manifest) const {
-    for (const std::string& path : FileSystem::List(folder)) {
-        if (FileSystem::DirectoryExists(path) && !FileSystem::IsLink(path)) {
-            DropUnlisted(path, manifest);
-        } else if (std::ranges::none_of(manifest, [&](const RemoteFile& file) { return PathOf(file) == path; })) {
-            FileSystem::DeleteFile(path);
+const std::string& ContentCache::BeginStaging() {
+    // Only a folder of its own, not a link to one elsewhere, is the label's cache.
+    if (const auto type = TypeOf(_folder);
+        type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
+        FileSystem::DeleteDirectory(_folder);
+    }
+    _staging = FolderOf(_generation + 1);
+    FileSystem::DeleteDirectory(_staging);
+    FileSystem::CreateDirectory(_staging);
+    return _staging;
+}
+
+std::string ContentCache::StagedPathOf(const std::string& name) const {
+    std::string path = _staging + "/" + name;
+    FileSystem::CreateDirectory(FileSystem::DirectoryOf(path));
+    return path;
+}
+
+void ContentCache::Keep(const RemoteFile& file) const {
+    const std::optional<std::string> from = PathOf(file);
+    if (!from) {
+        throw IoError(fmt::format("'{}' is no longer in the cache.", file.name));
+    }
+    const std::string to = StagedPathOf(file.name);
+    std::error_code error;
+    std::filesystem::create_hard_link(*from, to, error);
+    if (error) {
+        FileSystem::Copy(*from, to, false);
+    }
+}
+
+void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
+    JsonWriter record;
+    record.BeginObject();
+    record.Name("generation");
+    record.Value(_generation + 1);
+    record.Name("files");
+    record.BeginArray();
+    for (const RemoteFile& file : manifest) {
+        record.BeginObject();
+        record.Name("name");
+        record.Value(file.name);
+        record.Name("size");
+        record.Value(file.size);
+        record.Name("sha256");
+        record.Value(file.sha256);
+        record.EndObject();
+    }
+    record.EndArray();
+    record.EndObject();
+    // From here on the new download is the one in place.
+    FileSystem::WriteAll(RecordPath(), record.Text());
+    ++_generation;
+    _files = manifest;
+    _staging.clear();
+    Mount();
+    DropAllBut(FolderOf(_generation));
+}
+
+void ContentCache::DropStaging() {
+    if (!_staging.empty()) {
+        FileSystem::DeleteDirectory(std::exchange(_staging, {}));
+    }
+}
+
+std::string ContentCache::FolderOf(std::int64_t generation) const {
+    return _folder + "/" + std::to_string(generation);
+}
+
+void ContentCache::ReadRecord() {
+    if (TypeOf(_folder) != std::filesystem::file_type::directory ||
+        TypeOf(RecordPath()) != std::filesystem::file_type::regular) {
+        return;
+    }
+    JsonReader reader(Utf8::FromBytes(FileSystem::ReadAll(RecordPath())), JsonReader::Extent::WholeText);
+    ExpectInManifest(reader, TokenKind::BeginObject);
+    std::int64_t generation = 0;
+    std::vector<RemoteFile> files;
+    while (reader.Peek().kind == TokenKind::Name) {
+        const std::string& key = reader.Next().text;
+        if (key == "generation") {
+            generation = Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
+        } else if (key == "files") {
+            files = ReadFiles(reader);
+        } else {
+            reader.SkipValue();
         }
+    }
+    RemoteFile::CheckNames(files);
+    if (generation > 0 && generation < std::numeric_limits<std::int32_t>::max()) {
+        _generation = generation;
+        _files = std::move(files);
+    }
+}
+
+void ContentCache::DropAllBut(const std::string& kept) const {
+    // The download is in place already; what is left over only takes room, and can go at the next one.
+    try {
+        for (const std::string& path : FileSystem::List(_folder)) {
+            if (path != kept && path != RecordPath()) {
+                FileSystem::DeleteDirectory(path);
+            }
+        }
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Base/Namespaces.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,33 +13,63 @@ namespace Kestrane::Engine {
 struct RemoteFile {
     /// Throws `FormatError`.
     static std::vector<RemoteFile> ReadManifest(std::string_view json);
+    /// Throws `FormatError` naming the first name that cannot be a file of its own in one folder: one with a NUL, an
+    /// empty part, "." or "..", an absolute one, one that is also the folder of another, or one listed twice.
+    static void CheckNames(const std::vector<RemoteFile>& files);
 
     bool Matches(std::string_view bytes) const;
+    bool Matches(std::int64_t otherSize, const std::string& otherSha256) const;
+    bool operator==(const RemoteFile&) const = default;
 
     std::string name;
     std::int64_t size = 0;
     std::string sha256;
 };
 
-/// The downloaded files of one label, under "content/LABEL" in the data folder.
+/// The downloaded files of one label, under "content/LABEL" in the data folder. Each complete download has a folder
+/// of its own there, named by a number, and the record "manifest.json" beside them lists its files and names that
+/// folder. Writing the record, whole or not at all, is what puts a download in place, so a start after a crash finds
+/// the last complete download or the next one, never a mix. Whatever else stands in "content/LABEL" is in the way.
 class ContentCache {
 public:
+    /// Reads the record; one that cannot be read counts as no download at all.
     explicit ContentCache(const std::string& label);
 
     /// Whether the name stays inside the folder that it is joined to.
     static bool IsSafeName(std::string_view name);
 
-    /// Whether the file is there and undamaged.
-    bool Holds(const RemoteFile& file) const;
-    void Store(const RemoteFile& file, std::string_view bytes) const;
-    /// Drops whatever the manifest no longer lists, and lets the rest hide the content that ships with the game.
-    void Mount(const std::vector<RemoteFile>& manifest) const;
+    /// Whether a complete download has been recorded, even one of no files.
+    bool IsRecorded() const { return _generation > 0; }
+    /// The files of the last complete download, as its record lists them.
+    const std::vector<RemoteFile>& Files() const { return _files; }
+    /// Where the last complete download keeps a file that it lists just so, if that is a plain file: a link anywhere
+    /// on the way is not taken.
+    std::optional<std::string> PathOf(const RemoteFile& file) const;
+    /// Lets the last complete download hide the content that ships with the game.
+    void Mount() const;
+
+    /// Empties a folder for the next download, in place of whatever stood there, and answers its path.
+    const std::string& BeginStaging();
+    const std::string& Staging() const { return _staging; }
+    /// Where a file of the next download goes; its folders are made.
+    std::string StagedPathOf(const std::string& name) const;
+    /// Puts a file of the last complete download into the next one too, without copying it if the disk allows.
+    void Keep(const RemoteFile& file) const;
+    /// Puts the staged download, of the files of `manifest`, in place of the last one, and drops everything else.
+    void Commit(const std::vector<RemoteFile>& manifest);
+    /// Forgets the staged download, if any; the last complete one stays as it was.
+    void DropStaging();
 
 private:
-    std::string PathOf(const RemoteFile& file) const { return _folder + "/" + file.name; }
-    void DropUnlisted(const std::string& folder, const std::vector<RemoteFile>& manifest) const;
+    std::string FolderOf(std::int64_t generation) const;
+    std::string RecordPath() const { return _folder + "/manifest.json"; }
+    void ReadRecord();
+    void DropAllBut(const std::string& kept) const;
 
     std::string _folder;
+    std::int64_t _generation = 0;
+    std::vector<RemoteFile> _files;
+    std::string _staging;
 };
 
 }

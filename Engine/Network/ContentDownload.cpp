@@ -1,106 +1,267 @@
 #include "Engine/Network/ContentDownload.h"
 
 #include "Engine/Application/Application.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Strings/Format.h"
 #include "Engine/Strings/Strings.h"
 
-namespace Kestrane::Engine {
+#include <algorithm>
+#include <limits>
 
-std::shared_ptr<ContentDownload> ContentDownload::Measure(std::string label) {
-    return Begin(std::move(label), true);
+namespace Kestrane::Engine {
+namespace {
+
+/// How much of the files one frame reads to check their digests: some 20 ms of work on a desktop, and well under the
+/// longest frame a player would notice on a slow phone.
+constexpr std::int64_t CheckedBytesPerFrame = 4 << 20;
+/// What opening a file costs a frame, in bytes read, so that a cache of many small files also spreads over frames.
+constexpr std::int64_t OpeningCost = 64 << 10;
+
+bool IsListedIn(const std::vector<RemoteFile>& files, const RemoteFile& file) {
+    return std::ranges::find(files, file) != files.end();
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label, Check /*check*/) {
-    return Begin(std::move(label), false);
+std::vector<RemoteFile> SortedByName(std::vector<RemoteFile> files) {
+    std::ranges::sort(files, {}, &RemoteFile::name);
+    return files;
+}
+
+}
+
+std::shared_ptr<ContentDownload> ContentDownload::Measure(std::string label) {
+    return Begin(std::move(label), true, {});
+}
+
+std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label, Check check) {
+    return Begin(std::move(label), false, std::move(check));
 }
 
 float ContentDownload::Progress() const {
     if (_size == 0) {
         return AsyncOperation::Progress();
     }
-    const std::shared_ptr<HttpRequest> request = _request.lock();
-    return static_cast<float>(_arrivedBytes + (request ? std::ssize(request->Body()) : 0)) / static_cast<float>(_size);
+    const std::int64_t arriving = _request && _stage == Stage::Fetching ? _request->ReceivedBytes() : 0;
+    return static_cast<float>(_arrivedBytes + arriving) / static_cast<float>(_size);
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool isMeasuring) {
+std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool isMeasuring, Check check) {
     auto download = std::make_shared<ContentDownload>();
     download->_label = std::move(label);
     download->_isMeasuring = isMeasuring;
+    download->_check = std::move(check);
     if (Application::Settings().contentUrl.empty()) {
         download->Succeed();
     } else if (!ContentCache::IsSafeName(download->_label)) {
         download->Fail(Format("'{0}' is not a valid label.", download->_label));
     } else {
-        download->Request(download->_label + ".json", HttpRequest::DefaultMaxBytes, &ContentDownload::OnManifest);
+        download->_requestedName = download->_label + ".json";
+        try {
+            download->_cache.emplace(download->_label);
+        } catch (const std::exception& error) {
+            download->Fail(Format("The download stopped at '{0}': {1}", download->_requestedName, error.what()));
+            return download;
+        }
+        // The frames that it runs in keep it alive, whether or not the caller still holds it.
+        Application::On(FramePhase::Loading) += {download, &ContentDownload::Step};
+        download->Step();
     }
     return download;
 }
 
-void ContentDownload::Request(const std::string& name, std::int64_t maxBytes, Step next) {
-    const std::string& base = Application::Settings().contentUrl;
-    const std::string path = Strings::Replace(HttpRequest::Escape(name), "%2F", "/");
-    const std::shared_ptr<HttpRequest> started =
-        HttpRequest::Get(base + (base.ends_with('/') ? "" : "/") + path, maxBytes);
-    _request = started;
-    started->WhenDone([self = Shared(this), name, next] {
-        constexpr int Ok = 200;
-        const std::shared_ptr<HttpRequest> request = std::exchange(self->_request, {}).lock();
-        try {
-            if (request->StatusCode() != Ok && request->StatusCode() != 0) {
-                throw IoError(Format("The server answered {0}.", request->StatusCode()));
-            }
-            if (request->Status() == OperationStatus::Failed) {
-                throw IoError(request->ErrorMessage());
-            }
-            (*self.*next)(request->Body());
-        } catch (const Error& error) {
-            self->_arrived.clear();
-            self->Fail(Format("The download stopped at '{0}': {1}", name, error.what()));
+void ContentDownload::Step() {
+    try {
+        std::int64_t budget = CheckedBytesPerFrame;
+        switch (_stage) {
+            case Stage::CheckingCache: CheckCache(budget); break;
+            case Stage::ReadingManifest:
+                if (const std::shared_ptr<HttpRequest> request = Answered()) {
+                    OnManifest(request->Body());
+                }
+                break;
+            case Stage::Fetching:
+                if (Answered()) {
+                    _arrivedBytes += _missing[_fetched].size;
+                    _stage = Stage::CheckingFetched;
+                    CheckFetched(budget);
+                }
+                break;
+            case Stage::CheckingFetched: CheckFetched(budget); break;
         }
-    });
+    } catch (const std::exception& error) {
+        Abandon(Format("The download stopped at '{0}': {1}", _requestedName, error.what()));
+    }
+}
+
+void ContentDownload::CheckCache(std::int64_t& budget) {
+    const std::vector<RemoteFile>& files = _cache->Files();
+    while (_checked < files.size()) {
+        const RemoteFile& file = files[_checked];
+        std::optional<bool> matches;
+        if (const std::optional<std::string> path = _cache->PathOf(file); !path) {
+            matches = false;
+        } else {
+            try {
+                matches = Verify(file, *path, budget);
+            } catch (const IoError&) {
+                // A file that cannot be read is as good as missing.
+                _digest.reset();
+                matches = false;
+            }
+        }
+        if (!matches) {
+            return;
+        }
+        if (*matches) {
+            _intact.push_back(file);
+        } else {
+            _isCacheIntact = false;
+        }
+        ++_checked;
+    }
+    _stage = Stage::ReadingManifest;
+    _request = Request(_label + ".json", HttpRequest::DefaultMaxBytes, std::nullopt);
+}
+
+std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget) {
+    if (budget <= 0) {
+        return std::nullopt;
+    }
+    if (!_digest) {
+        _digest.emplace(path);
+        budget -= OpeningCost;
+    }
+    // One byte past the listed size is enough to tell that a file is too long.
+    const std::int64_t left = file.size - _digest->Size();
+    budget -= _digest->Read(budget > left ? left + 1 : budget);
+    if (_digest->Size() > file.size) {
+        _digest.reset();
+        return false;
+    }
+    if (!_digest->IsDone()) {
+        return std::nullopt;
+    }
+    const bool matches = file.Matches(_digest->Size(), _digest->Sha256());
+    _digest.reset();
+    return matches;
 }
 
 void ContentDownload::OnManifest(const std::string& json) {
     _manifest = RemoteFile::ReadManifest(json);
-    const ContentCache cache(_label);
+    // Before anything is measured or fetched: a bad name would otherwise surface halfway, or never.
+    RemoteFile::CheckNames(_manifest);
     for (const RemoteFile& file : _manifest) {
-        if (!cache.Holds(file)) {
+        if (!IsListedIn(_intact, file)) {
+            if (file.size > std::numeric_limits<std::int64_t>::max() - _size) {
+                throw FormatError("The manifest's sizes add up to more than any disk holds.");
+            }
             _missing.push_back(file);
             _size += file.size;
         }
     }
-    if (_isMeasuring && _size > 0) {
+    if (_missing.empty() && _cache->IsRecorded() && SortedByName(_manifest) == SortedByName(_cache->Files())) {
+        _cache->Mount();
+        End();
         Succeed();
-    } else {
-        RequestNextFileOrFinish();
-    }
-}
-
-void ContentDownload::OnFile(const std::string& bytes) {
-    if (!_missing[_arrived.size()].Matches(bytes)) {
-        throw IoError("It does not match its digest.");
-    }
-    _arrived.push_back(bytes);
-    _arrivedBytes += std::ssize(bytes);
-    RequestNextFileOrFinish();
-}
-
-void ContentDownload::RequestNextFileOrFinish() {
-    if (_arrived.size() < _missing.size()) {
-        const RemoteFile& file = _missing[_arrived.size()];
-        if (!ContentCache::IsSafeName(file.name)) {
-            throw IoError(Format("The name '{0}' leaves the cache.", file.name));
-        }
-        Request(_label + "/" + file.name, file.size, &ContentDownload::OnFile);
         return;
     }
-    const ContentCache cache(_label);
-    for (std::size_t i = 0; i < _missing.size(); ++i) {
-        cache.Store(_missing[i], _arrived[i]);
+    if (_isMeasuring && _size > 0) {
+        End();
+        Succeed();
+        return;
     }
-    _arrived.clear();
-    cache.Mount(_manifest);
+    _cache->BeginStaging();
+    for (const RemoteFile& file : _manifest) {
+        if (IsListedIn(_intact, file)) {
+            _cache->Keep(file);
+        }
+    }
+    FetchNextOrFinish();
+}
+
+void ContentDownload::FetchNextOrFinish() {
+    if (_fetched < _missing.size()) {
+        const RemoteFile& file = _missing[_fetched];
+        _stage = Stage::Fetching;
+        _request = Request(_label + "/" + file.name, file.size, _cache->StagedPathOf(file.name));
+        return;
+    }
+    std::vector<std::string> names;
+    names.reserve(_manifest.size());
+    for (const RemoteFile& file : _manifest) {
+        names.push_back(file.name);
+    }
+    if (_check) {
+        try {
+            _check(_cache->Staging(), names);
+        } catch (const std::exception& error) {
+            Abandon(Format("The downloaded files of '{0}' cannot be used: {1}", _label, error.what()));
+            return;
+        }
+    }
+    _cache->Commit(_manifest);
+    End();
     Succeed();
+}
+
+void ContentDownload::CheckFetched(std::int64_t& budget) {
+    const RemoteFile& file = _missing[_fetched];
+    const std::optional<bool> matches = Verify(file, _cache->StagedPathOf(file.name), budget);
+    if (!matches) {
+        return;
+    }
+    if (!*matches) {
+        throw IoError("It does not match its digest.");
+    }
+    ++_fetched;
+    FetchNextOrFinish();
+}
+
+void ContentDownload::Abandon(const std::string& message) {
+    End();
+    _request.reset();
+    _digest.reset();
+    // Neither of these may keep the download from failing. What is left of the staged files if dropping them fails is
+    // in the way of the next download, which clears it.
+    const auto tryTo = [this](auto action) {
+        try {
+            (*_cache.*action)();
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
+        }
+    };
+    tryTo(&ContentCache::DropStaging);
+    if (_stage != Stage::CheckingCache && _isCacheIntact) {
+        tryTo(&ContentCache::Mount);
+    }
+    Fail(message);
+}
+
+void ContentDownload::End() {
+    Application::On(FramePhase::Loading) -= {Shared(this), &ContentDownload::Step};
+}
+
+std::shared_ptr<HttpRequest> ContentDownload::Request(const std::string& name, std::int64_t maxBytes,
+                                                      const std::optional<std::string>& path) {
+    const std::string& base = Application::Settings().contentUrl;
+    const std::string url =
+        base + (base.ends_with('/') ? "" : "/") + Strings::Replace(HttpRequest::Escape(name), "%2F", "/");
+    _requestedName = name;
+    return path ? HttpRequest::Download(url, *path, maxBytes) : HttpRequest::Get(url, maxBytes);
+}
+
+std::shared_ptr<HttpRequest> ContentDownload::Answered() {
+    constexpr int Ok = 200;
+    if (!_request->IsDone()) {
+        return nullptr;
+    }
+    std::shared_ptr<HttpRequest> request = std::exchange(_request, {});
+    if (request->StatusCode() != Ok && request->StatusCode() != 0) {
+        throw IoError(Format("The server answered {0}.", request->StatusCode()));
+    }
+    if (request->Status() == OperationStatus::Failed) {
+        throw IoError(request->ErrorMessage());
+    }
+    return request;
 }
 
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "Engine/Files/FileDigest.h"
 #include "Engine/Network/ContentCache.h"
 #include "Engine/Network/HttpRequest.h"
 
 #include <functional>
+#include <optional>
 
 namespace Kestrane::Engine {
 
 /// Brings one label's content from the application's content address: its manifest "URL/LABEL.json", then each
 /// "URL/LABEL/NAME" that the cache lacks. Without an address the content ships with the game, and there is nothing to
-/// do. The cache changes only once every file has arrived and matches its digest.
+/// do. The cache changes only once every file has arrived and matches its digest. A download that fails, for whatever
+/// reason, leaves the cache as it was and puts the last complete download into use, as a phone keeps what it has.
+///
+/// Files go to the disk as they arrive, and digests are taken a piece a frame, so neither memory nor any one frame
+/// grows with the size of a file.
 class ContentDownload final : public AsyncOperation {
 public:
     /// Reads a label's files, each whole under `folder` by its name, as the game will read them as content, and throws
@@ -26,24 +32,43 @@ public:
     float Progress() const override;
 
 private:
-    using Step = void (ContentDownload::*)(const std::string& answer);
+    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched };
 
-    static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring);
+    static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check);
 
-    void Request(const std::string& name, std::int64_t maxBytes, Step next);
+    /// Runs once a frame until it is done. Below, `budget` is what is left of the bytes that the frame may read.
+    void Step();
+    void CheckCache(std::int64_t& budget);
+    /// Goes on with the digest of the file at `path`: whether it is `file`, once that is known.
+    std::optional<bool> Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget);
     void OnManifest(const std::string& json);
-    void OnFile(const std::string& bytes);
-    void RequestNextFileOrFinish();
+    void FetchNextOrFinish();
+    void CheckFetched(std::int64_t& budget);
+    /// Keeps the cache as it was and puts the last complete download into use, if it is whole.
+    void Abandon(const std::string& message);
+    void End();
+    std::shared_ptr<HttpRequest> Request(const std::string& name, std::int64_t maxBytes,
+                                         const std::optional<std::string>& path);
+    /// The running request once it has a complete answer, or null while it runs; throws if it got none.
+    std::shared_ptr<HttpRequest> Answered();
 
     std::string _label;
     bool _isMeasuring = false;
+    Check _check;
+    std::optional<ContentCache> _cache;
+    Stage _stage = Stage::CheckingCache;
+    /// The files of the last complete download that were found undamaged, and whether all of them were.
+    std::vector<RemoteFile> _intact;
+    bool _isCacheIntact = true;
+    std::size_t _checked = 0;
+    std::optional<FileDigest> _digest;
     std::vector<RemoteFile> _manifest;
     std::vector<RemoteFile> _missing;
-    std::vector<std::string> _arrived;
+    std::size_t _fetched = 0;
     std::int64_t _size = 0;
     std::int64_t _arrivedBytes = 0;
-    /// The running request owns this download, through its handler.
-    std::weak_ptr<HttpRequest> _request;
+    std::string _requestedName;
+    std::shared_ptr<HttpRequest> _request;
 };
 
 }

@@ -8,10 +8,21 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <map>
+#include <numeric>
 #include <set>
 
 namespace Kestrane::Tests {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// Nothing listens there: the port is taken and closed again at once.
+std::string DeadUrl() {
+    const LoopbackServer gone;
+    return gone.Url();
+}
 
 class ContentDownloadTest : public testing::Test {
 protected:
@@ -25,14 +36,20 @@ protected:
         _server.ServeEachFrame();
     }
 
-    void Publish(const Files& files) {
+    static std::string Manifest(const Files& files) {
         std::vector<std::string> entries;
         for (const auto& [name, bytes] : files) {
             entries.push_back(
                 fmt::format(R"({{"name":"{}","size":{},"sha256":"{}"}})", name, bytes.size(), Digest::Sha256(bytes)));
+        }
+        return R"({"files":[)" + Strings::Join(",", entries) + "]}";
+    }
+
+    void Publish(const Files& files) {
+        for (const auto& [name, bytes] : files) {
             _server.answers["/Rooms/" + Strings::Replace(name, " ", "%20")] = {bytes};
         }
-        _server.answers["/Rooms.json"] = {R"({"files":[)" + Strings::Join(",", entries) + "]}"};
+        _server.answers["/Rooms.json"] = {Manifest(files)};
     }
 
     std::shared_ptr<ContentDownload> Finish(std::shared_ptr<ContentDownload> download) {
@@ -42,6 +59,28 @@ protected:
             _progress.insert(download->Progress());
         }
         return download;
+    }
+
+    /// What the game reads as the content file, or nothing.
+    static std::string ReadContent(std::string_view name) {
+        return ContentFiles::Find(name) ? ContentFiles::Read(name) : "(no such file)";
+    }
+
+    /// Everything under the data folder's "content", byte for byte; a link is its target, never followed.
+    std::map<std::string, std::string> Cache() const {
+        std::map<std::string, std::string> entries;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(_folder.Path() / "content", missing)) {
+            const std::string name = entry.path().lexically_relative(_folder.Path()).generic_string();
+            if (entry.is_symlink()) {
+                entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+            } else if (entry.is_regular_file()) {
+                entries[name] = FileSystem::ReadAll(entry.path());
+            } else {
+                entries[name] = "folder";
+            }
+        }
+        return entries;
     }
 
     TemporaryFolder _folder;
@@ -76,31 +115,253 @@ TEST_F(ContentDownloadTest, FetchesOnlyWhatTheCacheLacksAndMakesItContent) {
     EXPECT_FALSE(ContentFiles::Find("old.txt"));
 }
 
-TEST_F(ContentDownloadTest, AnyFaultFailsTheDownloadAndKeepsTheCache) {
+TEST_F(ContentDownloadTest, MeasuresFilesLargerThanTwoGigabytes) {
+    _server.answers["/Rooms.json"] = {R"({"files":[{"name":"large.bin","size":3000000000,"sha256":"00"}]})"};
+    Launch(_server.Url());
+    const auto measured = Finish(ContentDownload::Measure("Rooms"));
+    EXPECT_EQ(measured->Status(), OperationStatus::Succeeded) << measured->ErrorMessage();
+    EXPECT_EQ(measured->Size(), 3'000'000'000);
+}
+
+TEST_F(ContentDownloadTest, AnyFaultFailsTheDownloadAndKeepsTheCacheByteForByte) {
     Publish({{"a.txt", "old"}});
     Launch(_server.Url());
     Finish(ContentDownload::Start("Rooms"));
+    const auto before = Cache();
 
     const std::tuple<std::string, LoopbackServer::Answer, const char*> faults[] = {
-        {"../../escaped.txt", {"good"}, "leaves the cache"},
-        {"/tmp/escaped.txt", {"good"}, "leaves the cache"},
         {"b.txt", {"evil"}, "digest"},
         {"b.txt", {"good and then some"}, "longer than expected"},
         {"b.txt", {"good", 200, true}, "partial"},
         {"b.txt", {"good", 500}, "500"},
     };
     for (const auto& [name, answer, complaint] : faults) {
+        // The new "a.txt" arrives whole before the fault.
         Publish({{"a.txt", "new"}, {name, "good"}});
         _server.answers["/Rooms/" + name] = answer;
         const auto download = Finish(ContentDownload::Start("Rooms"));
         EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;
         EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr(complaint));
         EXPECT_EQ(ContentFiles::Read("a.txt"), "old") << complaint;
+        EXPECT_EQ(Cache(), before) << complaint;
     }
     EXPECT_EQ(FileSystem::List(_folder.Path()).size(), 1);
 
     _server.answers["/Rooms.json"] = {R"({"files":[3]})"};
     EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Status(), OperationStatus::Failed);
+}
+
+TEST_F(ContentDownloadTest, NamesAreCheckedBeforeAnythingIsMeasuredOrFetched) {
+    const std::string digest = Digest::Sha256("x");
+    const auto entry = [&](std::string_view jsonName) {
+        return fmt::format(R"({{"name":"{}","size":1,"sha256":"{}"}})", jsonName, digest);
+    };
+    const std::pair<std::vector<std::string>, const char*> manifests[] = {
+        {{R"(a\u0000b.txt)"}, R"('a\x00b.txt' holds a NUL)"},
+        {{"a//b.txt"}, "'a//b.txt' has an empty part"},
+        {{"a/"}, "'a/' has an empty part"},
+        {{""}, "'' has an empty part"},
+        {{"./a.txt"}, "'./a.txt' has an empty part or a '.'"},
+        {{"a/../../b.txt"}, "'a/../../b.txt' leaves the cache"},
+        {{"/tmp/escaped.txt"}, "'/tmp/escaped.txt' leaves the cache"},
+        {{"Levels", "Levels/x"}, "'Levels' is also the folder of 'Levels/x'"},
+        {{"Levels/x/y", "Levels"}, "'Levels' is also the folder of 'Levels/x/y'"},
+        {{"a.txt", "b.txt", "a.txt"}, "'a.txt' is listed twice"},
+    };
+    Launch(_server.Url());
+    for (const auto& [names, complaint] : manifests) {
+        std::vector<std::string> entries;
+        for (const std::string& name : names) {
+            entries.push_back(entry(name));
+            _server.answers["/Rooms/" + name] = {"x"};
+        }
+        _server.answers["/Rooms.json"] = {R"({"files":[)" + Strings::Join(",", entries) + "]}"};
+        _server.requestedPaths.clear();
+        for (const bool isMeasuring : {true, false}) {
+            const auto download =
+                Finish(isMeasuring ? ContentDownload::Measure("Rooms") : ContentDownload::Start("Rooms"));
+            EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;
+            EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr(complaint));
+            EXPECT_EQ(download->Size(), 0) << complaint;
+        }
+        EXPECT_THAT(_server.requestedPaths, testing::Each(testing::Eq("/Rooms.json"))) << complaint;
+    }
+    EXPECT_EQ(Cache(), (std::map<std::string, std::string>{}));
+}
+
+TEST_F(ContentDownloadTest, TheNextDownloadReplacesWhateverStandsInItsWay) {
+    const fs::path outside = _folder.Path() / "outside";
+    const fs::path label = _folder.Path() / "content/Rooms";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a file of the last download",
+         [&] {
+             Publish({{"Levels", "a file"}});
+             ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+         }},
+        {"a file in the label's folder",
+         [&] {
+             FileSystem::CreateDirectory(label);
+             FileSystem::WriteAll(label / "Levels", "a file");
+         }},
+        {"a link out of the label's folder",
+         [&] {
+             FileSystem::CreateDirectory(label);
+             fs::create_directory_symlink(outside, label / "Levels");
+         }},
+        {"a label's folder that is a link", [&] { fs::create_directory_symlink(outside, label); }},
+        {"a label's folder that is a file", [&] { FileSystem::WriteAll(label, "a file"); }},
+    };
+    for (const auto& [obstacle, place] : obstacles) {
+        fs::remove_all(_folder.Path() / "content");
+        FileSystem::CreateDirectory(outside);
+        FileSystem::WriteAll(outside / "x", "outside");
+        Launch(_server.Url());
+        FileSystem::CreateDirectory(label.parent_path());
+        place();
+
+        Publish({{"Levels/x", "11"}});
+        EXPECT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded) << obstacle;
+        EXPECT_EQ(ReadContent("Levels/x"), "11") << obstacle;
+        EXPECT_EQ(FileSystem::List(outside), std::vector<std::string>{outside / "x"}) << obstacle;
+        EXPECT_EQ(FileSystem::ReadAll(outside / "x"), "outside") << obstacle;
+
+        Launch(_server.Url());
+        EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Size(), 0) << obstacle;
+        EXPECT_EQ(ReadContent("Levels/x"), "11") << obstacle;
+    }
+}
+
+TEST_F(ContentDownloadTest, AServerThatFailsLeavesTheLastCompleteDownloadInUse) {
+    Publish({{"Levels/One.json", "11"}, {"Levels/Two.json", "12"}});
+    Launch(_server.Url());
+    ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+    const auto before = Cache();
+
+    const std::pair<const char*, std::function<std::string()>> faults[] = {
+        {"no manifest",
+         [&] {
+             _server.answers.erase("/Rooms.json");
+             return _server.Url();
+         }},
+        {"a manifest that is not JSON",
+         [&] {
+             _server.answers["/Rooms.json"] = {"<html>"};
+             return _server.Url();
+         }},
+        {"no server", [] { return DeadUrl(); }},
+    };
+    for (const auto& [fault, serve] : faults) {
+        const std::string url = serve();
+        for (const bool isMeasuring : {true, false}) {
+            Launch(url);
+            const auto download =
+                Finish(isMeasuring ? ContentDownload::Measure("Rooms") : ContentDownload::Start("Rooms"));
+            EXPECT_EQ(download->Status(), OperationStatus::Failed) << fault;
+            EXPECT_EQ(ReadContent("Levels/One.json"), "11") << fault;
+            EXPECT_EQ(Cache(), before) << fault;
+        }
+    }
+
+    // A damaged file makes the download partial, and no part of it is used.
+    const std::optional<fs::path> damaged = ContentFiles::Find("Levels/Two.json");
+    ASSERT_TRUE(damaged);
+    FileSystem::WriteAll(*damaged, "1");
+    Launch(DeadUrl());
+    EXPECT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Failed);
+    EXPECT_FALSE(ContentFiles::Find("Levels/One.json"));
+    EXPECT_FALSE(ContentFiles::Find("Levels/Two.json"));
+}
+
+TEST_F(ContentDownloadTest, ARunThatEndsMidwayLeavesNoPartOfItsDownloadInUse) {
+    Publish({{"a.txt", "old"}});
+    Launch(_server.Url());
+    ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+
+    Publish({{"a.txt", "new"}, {"extra.txt", "extra"}, {"slow.txt", "slow"}});
+    _server.answers["/Rooms/slow.txt"].isSilent = true;
+    const auto cut = ContentDownload::Start("Rooms");
+    for (int frame = 0; frame < 100; ++frame) {
+        _application->RunFrame(0.01);
+    }
+    ASSERT_THAT(_server.requestedPaths, testing::Contains("/Rooms/slow.txt"));
+    // As a crash would: no code of the download runs after this.
+    Launch(DeadUrl());
+    EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Status(), OperationStatus::Failed);
+    EXPECT_EQ(ReadContent("a.txt"), "old");
+    EXPECT_EQ(ReadContent("extra.txt"), "(no such file)");
+
+    Publish({{"a.txt", "newer"}});
+    Launch(_server.Url());
+    EXPECT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+    EXPECT_EQ(ReadContent("a.txt"), "newer");
+    EXPECT_EQ(ReadContent("extra.txt"), "(no such file)");
+}
+
+TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
+    Publish({{"Levels/One.json", "11"}, {"Levels/Two.json", "12"}});
+    Launch(_server.Url());
+    std::map<std::string, std::string> checked;
+    const auto read = [&](const std::string& folder, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            checked[name] = FileSystem::ReadAll(folder + "/" + name);
+        }
+    };
+    ASSERT_EQ(Finish(ContentDownload::Start("Rooms", read))->Status(), OperationStatus::Succeeded);
+    const auto before = Cache();
+
+    const std::pair<std::function<void()>, const char*> checks[] = {
+        {[] { throw ContentError("Levels/Two.json: it is not JSON"); }, "Levels/Two.json: it is not JSON"},
+        {[] { throw std::bad_alloc(); }, "bad_alloc"},
+    };
+    for (const auto& [fail, complaint] : checks) {
+        Publish({{"Levels/One.json", "11"}, {"Levels/Two.json", "{"}});
+        checked.clear();
+        const auto download = Finish(ContentDownload::Start("Rooms", [&](const auto& folder, const auto& names) {
+            read(folder, names);
+            fail();
+        }));
+        // The check saw the label as it would be put into use: the kept file and the new one, each whole.
+        EXPECT_EQ(checked, (std::map<std::string, std::string>{{"Levels/One.json", "11"}, {"Levels/Two.json", "{"}}));
+        EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;
+        EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr(complaint));
+        EXPECT_EQ(ReadContent("Levels/Two.json"), "12") << complaint;
+        EXPECT_EQ(Cache(), before) << complaint;
+    }
+}
+
+TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::int64_t Size = 64 << 20;
+    std::string piece(1 << 20, '\0');
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        piece[i] = static_cast<char>(i * 7 % 251);
+    }
+    Digest::Sha256Builder digest;
+    for (std::int64_t sent = 0; sent < Size; sent += std::ssize(piece)) {
+        digest.Add(piece);
+    }
+    _server.answers["/Rooms.json"] = {
+        fmt::format(R"({{"files":[{{"name":"large.bin","size":{},"sha256":"{}"}}]}})", Size, digest.Text())};
+    _server.answers["/Rooms/large.bin"] = {.body = piece, .repeatedTo = Size};
+    Launch(_server.Url());
+    ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+
+    Launch(_server.Url());
+    std::vector<Clock::duration> frames;
+    auto begun = Clock::now();
+    const auto measure = ContentDownload::Measure("Rooms");
+    frames.push_back(Clock::now() - begun);
+    while (!measure->IsDone() && frames.size() < 10'000) {
+        begun = Clock::now();
+        _application->RunFrame(0.01);
+        frames.push_back(Clock::now() - begun);
+    }
+    ASSERT_EQ(measure->Status(), OperationStatus::Succeeded);
+    EXPECT_EQ(measure->Size(), 0);
+    const Clock::duration longest = std::ranges::max(frames);
+    const Clock::duration total = std::accumulate(frames.begin(), frames.end(), Clock::duration());
+    EXPECT_LT(longest, total / 4) << frames.size() << " frames";
+    EXPECT_LT(longest, std::chrono::milliseconds(250));
 }
 
 }
