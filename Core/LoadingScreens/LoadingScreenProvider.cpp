@@ -24,6 +24,9 @@ void LoadingScreenProvider::Dispose() {
 }
 
 void LoadingScreenProvider::LoadScreen(const Action<ILoadingScreenProvider&>& loadingCompletedCallback) {
+    // A screen asked for again as the last one is hidden finds that one still here: it goes, or it would stay
+    // in the scene for good once the new one takes its place.
+    UnloadScreen();
     _loadingScreen = _instantiator->Instantiate(_loadingScreenTemplate, GetTransform(), false);
     loadingCompletedCallback(*this);
 }

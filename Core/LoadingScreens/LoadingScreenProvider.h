@@ -15,6 +15,7 @@ public:
     virtual LoadingSystem::LoadingScreenType ScreenType() const = 0;
     /// Empty unless it is loaded.
     virtual Ref<LoadingScreen> GetLoadingScreen() const = 0;
+    /// Makes a new screen, in place of any that it still holds.
     virtual void LoadScreen(const Action<ILoadingScreenProvider&>& loadingCompletedCallback) = 0;
     virtual void UnloadScreen() = 0;
 };

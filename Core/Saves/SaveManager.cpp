@@ -213,7 +213,7 @@ std::shared_ptr<DictionaryNode> SaveManager::ReadSaveFile(const std::string& pat
     if (!folder.Exists(path)) {
         return nullptr;
     }
-    // Empty, or only a comment: nothing has been saved there yet.
+    // Comments and nothing else: nothing has been saved there yet.
     const NodePtr root = _serializer->Deserialize(*folder.OpenRead(path));
     return root ? std::shared_ptr<DictionaryNode>(root, &NodeAs<DictionaryNode>(root)) : nullptr;
 }

@@ -66,10 +66,10 @@ void ConditionalTutorialFSMAction::OnExit() {
 Routine ConditionalTutorialFSMAction::RunTutorial() {
     const Loaded<GameObject> loaded = _templateHandle ? _templateHandle->GetAsset() : nullptr;
     if (!loaded) {
-        // The state must not wait for a tutorial that cannot be shown.
-        Log::Error(
-            fmt::format("Tutorial template {} could not be loaded.", _selectionDataInstance->TutorialTemplate().Key()),
-            this);
+        // The state must not wait for a tutorial that cannot be shown, and a read error must not cost the player the
+        // lesson: it is given up without being completed, so that the next start chooses it again.
+        const auto selection = std::exchange(_selectionDataInstance, nullptr);
+        Log::Error(fmt::format("Tutorial template {} could not be loaded.", selection->TutorialTemplate().Key()), this);
         Dispose();
         Finish();
         co_return;

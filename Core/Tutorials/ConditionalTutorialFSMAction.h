@@ -15,7 +15,8 @@ class SceneAssetsDatabase;
 
 namespace Kestrane::Core::Runtime::inline Tutorials {
 
-/// Runs the first of its tutorials that is due when its scene is initialised. Leaving the state completes it for good.
+/// Runs the first of its tutorials that is due when its scene is initialised. Leaving the state completes it for good,
+/// unless its template could not be loaded.
 class ConditionalTutorialFSMAction final : public StateAction,
                                            public virtual IInjectable,
                                            public virtual IInitable,

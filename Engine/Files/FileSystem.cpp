@@ -77,7 +77,8 @@ private:
 class FileReplacementStream final : public Stream {
 public:
     // A lock, not the draft's existence, marks a writer: the draft that a killed run left behind is simply reused.
-    explicit FileReplacementStream(const std::string& path) : _path(path), _draft(path + ".tmp", O_WRONLY | O_CREAT) {
+    FileReplacementStream(const std::string& path, Flush flush)
+        : _path(path), _draft(path + ".tmp", O_WRONLY | O_CREAT), _flush(flush) {
         CheckSystemCall(flock(_draft.Descriptor(), LOCK_EX | LOCK_NB) == 0, "lock", _path);
         CheckSystemCall(ftruncate(_draft.Descriptor(), 0) == 0, "write", _path);
     }
@@ -88,7 +89,9 @@ private:
 
     void Commit() override {
         // The bytes must be on the disk before the name points at them; this also reports any delayed write error.
-        CheckSystemCall(fdatasync(_draft.Descriptor()) == 0, "write", _path);
+        if (_flush == Flush::BeforeReplacing) {
+            CheckSystemCall(fdatasync(_draft.Descriptor()) == 0, "write", _path);
+        }
         Move(_draft.Path(), _path);
         _draft.Close();
     }
@@ -102,6 +105,7 @@ private:
 
     std::string _path;
     OpenFile _draft;
+    Flush _flush;
 };
 
 }
@@ -140,8 +144,8 @@ std::unique_ptr<Stream> OpenRead(const std::string& path) {
     return std::make_unique<FileReadStream>(path);
 }
 
-std::unique_ptr<Stream> OpenWrite(const std::string& path) {
-    return std::make_unique<FileReplacementStream>(path);
+std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush) {
+    return std::make_unique<FileReplacementStream>(path, flush);
 }
 
 std::string ReadAll(const std::string& path) {
@@ -149,7 +153,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 void WriteAll(const std::string& path, std::string_view bytes) {
-    FileReplacementStream stream(path);
+    FileReplacementStream stream(path, Flush::BeforeReplacing);
     stream.Write(bytes);
     stream.Close();
 }

@@ -21,9 +21,14 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool IsLink(const std::string& path);
 
+/// Whether a file's bytes must be on the disk before its name points at them. Waiting for the disk keeps a save whole
+/// through a power cut; a large file that is checked before every use (a download, by its digest) can be left to the
+/// system to write out, since that wait would freeze a frame for as long as the disk takes.
+enum class Flush { BeforeReplacing, Later };
+
 std::unique_ptr<Stream> OpenRead(const std::string& path);
 /// Writes beside the file and replaces it, whole, when the stream is closed. Only one writer can have a path open.
-std::unique_ptr<Stream> OpenWrite(const std::string& path);
+std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush = Flush::BeforeReplacing);
 
 std::string ReadAll(const std::string& path);
 /// Replaces the file whole or not at all.

@@ -69,22 +69,23 @@ float JsonToken::ToFloat() const {
 }
 
 JsonReader::JsonReader(std::string_view text, Extent extent) {
-    const std::string_view trimmed = Strings::Trim(text);
-    if (!trimmed.starts_with("//") && !trimmed.starts_with("/*")) {
-        constexpr unsigned Flags =
-            rapidjson::kParseCommentsFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseNumbersAsStringsFlag;
-        JsonTokenCollector collector(_tokens);
-        rapidjson::MemoryStream stream(text.data(), text.size());
-        rapidjson::Reader reader;
-        const rapidjson::ParseResult result =
-            extent == Extent::WholeText ? reader.Parse<Flags>(stream, collector)
-                                        : reader.Parse<Flags | rapidjson::kParseStopWhenDoneFlag>(stream, collector);
-        if (result.IsError()) {
-            const bool isTooDeep = result.Code() == rapidjson::kParseErrorTermination;
-            throw FormatError(
-                Format("Malformed JSON at byte {0}: {1}", result.Offset(),
-                       isTooDeep ? "It is nested too deeply." : rapidjson::GetParseError_En(result.Code())));
-        }
+    constexpr unsigned Flags =
+        rapidjson::kParseCommentsFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseNumbersAsStringsFlag;
+    JsonTokenCollector collector(_tokens);
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result =
+        extent == Extent::WholeText ? reader.Parse<Flags>(stream, collector)
+                                    : reader.Parse<Flags | rapidjson::kParseStopWhenDoneFlag>(stream, collector);
+    // The reader passes over comments and whitespace before the value; when they run to the very end of a text that
+    // is not blank, the text holds comments and nothing else. A stray NUL byte also looks like the end to the
+    // reader, so the end must be the text's own.
+    const bool isOnlyComments = result.Code() == rapidjson::kParseErrorDocumentEmpty &&
+                                result.Offset() == text.size() && !Strings::Trim(text).empty();
+    if (result.IsError() && !isOnlyComments) {
+        const bool isTooDeep = result.Code() == rapidjson::kParseErrorTermination;
+        throw FormatError(Format("Malformed JSON at byte {0}: {1}", result.Offset(),
+                                 isTooDeep ? "It is nested too deeply." : rapidjson::GetParseError_En(result.Code())));
     }
     _tokens.emplace_back();
 }

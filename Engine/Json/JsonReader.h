@@ -32,8 +32,8 @@ struct JsonToken {
     float ToFloat() const;
 };
 
-/// Hands out the tokens of one JSON value. Comments and the bare words NaN and Infinity are accepted, except that a
-/// text which opens with a comment has no tokens.
+/// Hands out the tokens of one JSON value. Comments and the bare words NaN and Infinity are accepted; a text of
+/// comments and nothing else has no tokens.
 class JsonReader {
 public:
     enum class Extent {

@@ -16,6 +16,9 @@ namespace {
 constexpr std::int64_t CheckedBytesPerFrame = 4 << 20;
 /// What opening a file costs a frame, in bytes read, so that a cache of many small files also spreads over frames.
 constexpr std::int64_t OpeningCost = 64 << 10;
+/// The longest manifest taken: thousands of files. A request's deadline grows with the size it expects, and a
+/// manifest's must stay short, since the start screen waits for it.
+constexpr std::int64_t ManifestMaxBytes = 1 << 20;
 
 bool IsListedIn(const std::vector<RemoteFile>& files, const RemoteFile& file) {
     return std::ranges::find(files, file) != files.end();
@@ -119,7 +122,7 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
         ++_checked;
     }
     _stage = Stage::ReadingManifest;
-    _request = Request(_label + ".json", HttpRequest::DefaultMaxBytes, std::nullopt);
+    _request = Request(_label + ".json", ManifestMaxBytes, std::nullopt);
 }
 
 std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget) {

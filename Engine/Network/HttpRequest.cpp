@@ -93,7 +93,9 @@ private:
     void Start(const std::shared_ptr<HttpRequest>& request, const std::string& url, const std::string& path) {
         auto transfer = std::make_unique<Transfer>(request);
         if (!path.empty()) {
-            transfer->file = FileSystem::OpenWrite(path);
+            // A downloaded file is checked against its digest before every use, so the frame that ends a large one
+            // need not wait for the disk.
+            transfer->file = FileSystem::OpenWrite(path, FileSystem::Flush::Later);
         }
         const auto& limits = Services::Get<HttpLimits>();
         transfer->deadline = limits.startTime + std::chrono::milliseconds(std::min(request->_maxBytes, MaxBytes) *

@@ -32,7 +32,8 @@ public:
     /// An answer longer than `maxBytes` is a failure; the deadline is set for an answer of that size.
     static std::shared_ptr<HttpRequest> Get(const std::string& url, std::int64_t maxBytes = DefaultMaxBytes);
     /// Writes the answer to the file at `path` as it arrives, so that it is never held whole; `Body` stays empty. The
-    /// file is whole once the request has succeeded, and a request that fails removes what it wrote.
+    /// file is whole once the request has succeeded, and a request that fails removes what it wrote. It is left to the
+    /// system to write out to the disk, so whoever keeps it checks it before use.
     static std::shared_ptr<HttpRequest> Download(const std::string& url, const std::string& path,
                                                  std::int64_t maxBytes);
     /// `text` as one segment of a path or one value of a query.

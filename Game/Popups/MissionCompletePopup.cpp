@@ -101,9 +101,15 @@ Routine MissionCompletePopup::ReceiveRewards() {
 
 void MissionCompletePopup::OnSequenceFinished() {
     if (std::exchange(_loadNextLevel, false)) {
-        _loadingSequence->LoadNextMatch3Level();
+        // A next level that could not be loaded is not played: the level ends as if the player had tapped on.
+        _loadingSequence->LoadNextMatch3Level()->DoWhenErrorOccured(
+            {this, [this](const std::exception_ptr&) { EndSequence(); }});
         return;
     }
+    EndSequence();
+}
+
+void MissionCompletePopup::EndSequence() {
     SetNextLevelButtonInteractable(false);
     if (_args) {
         if (const Action<> sequenceEnded = std::exchange(_args->SequenceEnded, nullptr)) {

@@ -58,6 +58,7 @@ private:
     Routine ReceiveRewards();
     void OnSkippingByTapGesture();
     void OnSequenceFinished();
+    void EndSequence();
     void SetNextLevelButtonInteractable(bool isInteractable) const;
     void UnsubscribeTap();
 

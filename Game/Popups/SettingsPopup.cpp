@@ -47,8 +47,6 @@ void SettingsPopup::Initialize(const PopupArgsPtr& args) {
     _musicToggle->SetIsOnWithoutNotify(_userSettings->IsMusicActive() == UserSettings::ToggleOption::On);
     _sfxToggle->SetIsOnWithoutNotify(_userSettings->IsSfxActive() == UserSettings::ToggleOption::On);
     _hapticToggle->SetIsOnWithoutNotify(_userSettings->IsHapticActive() == UserSettings::ToggleOption::On);
-    _notificationsToggle->SetIsOnWithoutNotify(_localNotificationsSystem->LocalNotificationState() ==
-                                               LocalNotificationsState::Enabled);
     RefreshNotificationState();
     _userNameInputField->SetText(_userSettings->UserName());
     _inputValueAcceptedInstance = GetDataVariablesManager()->GetEventShared<std::string>(_inputValueAccepted);
@@ -82,6 +80,9 @@ void SettingsPopup::UpdateUserName() {
 
 void SettingsPopup::RefreshNotificationState() {
     const bool isEnabled = _localNotificationsSystem->LocalNotificationState() == LocalNotificationsState::Enabled;
+    // The switch as well: a player who turned it on and then refused the device's permission has reminders off,
+    // and the switch must not go on saying otherwise.
+    _notificationsToggle->SetIsOnWithoutNotify(isEnabled);
     _notificationToggleOn->SetActive(isEnabled);
     _notificationToggleOff->SetActive(!isEnabled);
 }

@@ -13,7 +13,7 @@ public:
     void LoadCurrentMatch3Level(LoadingSystem::LoadingScreenType screenType) override {
         LoadCurrentMatch3LevelInternal(screenType);
     }
-    void LoadNextMatch3Level() override { LoadNextMatch3LevelInternal(); }
+    ProcessPtr LoadNextMatch3Level() override { return LoadNextMatch3LevelInternal(); }
 };
 
 }

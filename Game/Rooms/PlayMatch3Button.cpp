@@ -30,11 +30,14 @@ void PlayMatch3Button::OnButtonClicked() {
     _wasPressed = true;
     _roomManager->SetLevelIdFromMeta(room);
     const Ref<BaseLoadingSequenceM3> loadingSequence = _loadingSequence;
-    _roomManager->PreloadLevelAsset()->DoWhenCompleted([loadingSequence] {
+    const ProcessPtr preload = _roomManager->PreloadLevelAsset();
+    preload->DoWhenCompleted([loadingSequence] {
         if (loadingSequence) {
             loadingSequence->LoadCurrentMatch3Level();
         }
     });
+    // A level that could not be loaded is not played; the player stays on this screen and may pick any level.
+    preload->DoWhenErrorOccured({this, [this](const std::exception_ptr&) { _wasPressed = false; }});
 }
 
 ProcessPtr PlayMatch3Button::TmpLoadCurrentMatch3() {

@@ -1,7 +1,9 @@
 #include "Game/Rooms/RoomManagerNew.h"
 
 #include "Core/AsyncProcesses/CompletedAsyncProcess.h"
+#include "Core/AsyncProcesses/DeferredAsyncProcess.h"
 #include "Core/AsyncProcesses/SequentialAsyncProcess.h"
+#include "Core/SceneLoading/LoadingSteps.h"
 #include "Core/Synchronization/State.h"
 #include "Engine/Files/Preferences.h"
 #include "Game/Rooms/RoomData.h"
@@ -94,6 +96,13 @@ ProcessPtr RoomManagerNew::PreloadLevelAsset() {
     return LoadLevelAndInfo(pack);
 }
 
+ProcessPtr RoomManagerNew::Load() {
+    // The manager's scene serves the whole game, and the rooms screen can still offer every other level.
+    const std::shared_ptr<DeferredAsyncProcess> loaded = DeferredAsyncProcess::Create();
+    LoadingSteps::WhenSettled(PreloadLevelAsset(), [loaded] { loaded->BeginProcess(nullptr); });
+    return loaded;
+}
+
 ProcessPtr RoomManagerNew::LoadLevelAndInfo(const std::shared_ptr<LevelPack>& pack) {
     const LevelReference level = pack->Levels()[_selectedLevelIndex];
     const Ref<RoomManagerNew> self = this;
@@ -101,10 +110,22 @@ ProcessPtr RoomManagerNew::LoadLevelAndInfo(const std::shared_ptr<LevelPack>& pa
         {[self, level, pack]() -> ProcessPtr { return self->_levelSystem->LoadLevelAsset(level, pack); }, 1},
         // The info names the selected pack: the level system holds one configured pack, whatever was selected.
         {[self, level, pack]() -> ProcessPtr {
-             return self->CreateLevelInfo(level, self->_levelSystem->CurrentLevel(), pack);
+             const std::shared_ptr<Level> asset = self->_levelSystem->CurrentLevel();
+             return asset ? self->CreateLevelInfo(level, asset, pack) : self->ForgetUnloadedLevel(level);
          },
          1},
     });
+}
+
+ProcessPtr RoomManagerNew::ForgetUnloadedLevel(const LevelReference& level) {
+    // A level whose content could not be read has no board to build: no level is current, so none is started, and
+    // the next preload tries again. The load has already logged which file and field were at fault.
+    _levelSystem->DisposeLevelAsset();
+    _currentLevelInfo = nullptr;
+    const ProcessPtr failed = DeferredAsyncProcess::Create();
+    failed->OnErrorOccured(
+        std::make_exception_ptr(ContentError(fmt::format("The level '{}' could not be loaded.", level.Key()))), true);
+    return failed;
 }
 
 ProcessPtr RoomManagerNew::CreateLevelInfo(const LevelReference& level, const std::shared_ptr<Level>& asset,

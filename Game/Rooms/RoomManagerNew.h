@@ -61,9 +61,11 @@ public:
     /// The level last won, whose picture the rooms screen shows.
     int WinLevelId() const { return _winLevelId; }
 
-    /// Resolves the selection and loads its level, unless it is the level already loaded.
+    /// Resolves the selection and loads its level, unless it is the level already loaded. Fails if the level could
+    /// not be loaded, and then no level is current.
     ProcessPtr PreloadLevelAsset() override;
-    ProcessPtr Load() override { return PreloadLevelAsset(); }
+    /// The preload, for the scene that holds the manager; a level that could not be loaded does not hold that scene up.
+    ProcessPtr Load() override;
     ProcessPtr LoadLevelScene() { return LoadLevelScene(LoadingSystem::LoadingScreenType::Match3); }
     /// Nothing to load, and at once complete, before a level has been prepared.
     ProcessPtr LoadLevelScene(LoadingSystem::LoadingScreenType screenType) override;
@@ -86,6 +88,8 @@ private:
     ProcessPtr LoadLevelAndInfo(const std::shared_ptr<LevelPack>& pack);
     ProcessPtr CreateLevelInfo(const LevelReference& level, const std::shared_ptr<Level>& asset,
                                const std::shared_ptr<LevelPack>& pack);
+    /// Fails, having left no level current.
+    ProcessPtr ForgetUnloadedLevel(const LevelReference& level);
 
     std::shared_ptr<SceneReference> _match3SceneRef;
     std::shared_ptr<LevelsPackContainer> _levelPackContainer;

@@ -22,7 +22,8 @@ public:
 
     virtual void LoadCurrentMatch3Level() = 0;
     virtual void LoadCurrentMatch3Level(LoadingSystem::LoadingScreenType screenType) = 0;
-    virtual void LoadNextMatch3Level() = 0;
+    /// Fails if the next level could not be loaded, and then the player is still where they were.
+    virtual ProcessPtr LoadNextMatch3Level() = 0;
 
 protected:
     // Both first announce that the level's game state is loading.

@@ -7,6 +7,7 @@
 #include "Game/Rooms/RoomCameraHolder.h"
 #include "Match3/Hud/OptionsButtonController.h"
 #include "Match3/Hud/RoomNewUI.h"
+#include "Tests/Playthroughs/OnScreen.h"
 #include "Tests/Playthroughs/Player.h"
 
 #include <fmt/format.h>
@@ -17,32 +18,15 @@
 namespace Kestrane::Tests {
 namespace {
 
-/// Where something lies on the screen, from its lower edge up.
-struct Band {
-    float bottom = 0;
-    float top = 0;
-};
-
-Band OnScreen(const RectTransform& rect) {
-    const Ref<Canvas> canvas = rect.GetGameObject()->GetComponentInParent<Canvas>();
-    const std::array<Vector3, 4> corners = rect.WorldCorners();
-    Band band{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-    for (const Vector3& corner : corners) {
-        const float y = canvas->WorldToScreenPoint(corner).y;
-        band = {std::min(band.bottom, y), std::max(band.top, y)};
-    }
-    return band;
-}
-
 /// The room's picture, as the camera that carries it shows it.
-Band OnScreen(const SpriteRenderer& picture, const Camera& camera) {
+Rect PictureOnScreen(const SpriteRenderer& picture, const Camera& camera) {
     const Vector2 size = picture.GetSprite()->Size();
     const Vector2 pivot = picture.GetSprite()->Pivot();
     const Matrix4 toWorld = picture.GetTransform()->LocalToWorld();
-    const auto screenY = [&](float localY) {
-        return camera.WorldToScreenPoint(Vector3(toWorld * Vector4(0, localY, 0, 1))).y;
+    const auto onScreen = [&](Vector2 local) {
+        return camera.WorldToScreenPoint(Vector3(toWorld * Vector4(local, 0, 1)));
     };
-    return {screenY(-size.y * pivot.y), screenY(size.y * (1 - pivot.y))};
+    return Rect::FromCorners(onScreen(-size * pivot), onScreen(size * (Vector2(1) - pivot)));
 }
 
 TEST(LevelLayoutPlaythrough,
@@ -57,13 +41,14 @@ TEST(LevelLayoutPlaythrough,
 
         const Ref<Game::Runtime::RoomCameraHolder> room = SceneManager::FindFirst<Game::Runtime::RoomCameraHolder>();
         ASSERT_TRUE(room);
-        const Band bar = OnScreen(*room->CanvasRectTrans()->Find("Bar").As<RectTransform>());
+        const Rect bar = OnScreen(*room->CanvasRectTrans()->Find("Bar").As<RectTransform>());
         // The bar's frame is 16 of its picture's pixels deep at the top and 28, with its shadow, at the bottom.
-        const float frameScale = (bar.top - bar.bottom) / 230;
-        const Band button = OnScreen(
+        const float frameScale = bar.height / 230;
+        const Rect button = OnScreen(
             *SceneManager::FindFirst<Match3::Runtime::OptionsButtonController>()->GetTransform().As<RectTransform>());
-        EXPECT_LE(button.top, bar.top - 16 * frameScale) << "the menu button pokes out over the top bar's frame";
-        EXPECT_GE(button.bottom, bar.bottom + 28 * frameScale) << "the menu button hangs below the top bar";
+        EXPECT_LE(button.Max().y, bar.Max().y - 16 * frameScale)
+            << "the menu button pokes out over the top bar's frame";
+        EXPECT_GE(button.y, bar.y + 28 * frameScale) << "the menu button hangs below the top bar";
         // The moves left swell by a fifth and more as they beat, once only a few are left; with their outline they
         // keep clear of the frame even then.
         const Ref<Text> moves = room->CanvasRectTrans()->Find("Bar/Moves")->GetComponentInChildren<Text>();
@@ -75,7 +60,7 @@ TEST(LevelLayoutPlaythrough,
         const Ref<Canvas> canvas = moves->GetComponentInParent<Canvas>();
         const float swollenBottom =
             canvas->WorldToScreenPoint(moves->GetTransform()->TransformPoint({0, (inkBottom - 7) * 1.22F, 0})).y;
-        EXPECT_GE(swollenBottom, bar.bottom + 28 * frameScale) << "the moves left run over the top bar's frame";
+        EXPECT_GE(swollenBottom, bar.y + 28 * frameScale) << "the moves left run over the top bar's frame";
 
         const Ref<SpriteRenderer> picture = [&] {
             for (const Ref<SpriteRenderer>& renderer : room->RoomCamera()->GetComponentsInChildren<SpriteRenderer>()) {
@@ -86,12 +71,12 @@ TEST(LevelLayoutPlaythrough,
             return Ref<SpriteRenderer>();
         }();
         ASSERT_TRUE(picture) << "the level shows its room";
-        const Band shownRoom = OnScreen(*picture, *room->RoomCamera());
-        const Band progress =
+        const Rect shownRoom = PictureOnScreen(*picture, *room->RoomCamera());
+        const Rect progress =
             OnScreen(*SceneManager::FindFirst<Match3::Runtime::RoomNewUI>()->GetTransform().As<RectTransform>());
-        const float gap = shownRoom.bottom - progress.top;
+        const float gap = shownRoom.y - progress.Max().y;
         EXPECT_GT(gap, 0) << "the room's bar covers the room";
-        EXPECT_LT(gap, (shownRoom.top - shownRoom.bottom) / 10) << "the room's bar stands apart from its room";
+        EXPECT_LT(gap, shownRoom.height / 10) << "the room's bar stands apart from its room";
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Interface/Canvas.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Text.h"
 
@@ -8,13 +9,15 @@
 
 namespace Kestrane::Tests {
 
-/// The box around some points of an object, on the screen.
+/// The box around some points of an object, on the screen, through the camera of its canvas if that has one.
 template <class Points>
 Rect BoxOnScreen(const Transform& transform, const Points& points) {
+    const Ref<Canvas> canvas = transform.GetComponentInParent<Canvas>();
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max(std::numeric_limits<float>::lowest());
     for (const Vector2& point : points) {
-        const Vector2 onScreen(transform.TransformPoint({point, 0}));
+        const Vector3 world = transform.TransformPoint({point, 0});
+        const Vector2 onScreen = canvas ? canvas->WorldToScreenPoint(world) : Vector2(world);
         min = glm::min(min, onScreen);
         max = glm::max(max, onScreen);
     }

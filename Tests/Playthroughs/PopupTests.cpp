@@ -68,6 +68,24 @@ TEST(PopupPlaythrough, RemindersStayAsThePlayerLeftThemAfterARestart) {
     play.Play({"tap Close", "wait rooms"});
 }
 
+TEST(PopupPlaythrough, TheRemindersSwitchShowsAtOnceWhatThePlayersAnswerToTheDeviceLeft) {
+    struct Case {
+        std::string answer;
+        bool areOn;
+    };
+    const Case cases[] = {{"DontAllow", false}, {"Allow", true}};
+    for (const Case& asked : cases) {
+        SCOPED_TRACE(asked.answer);
+        const TemporaryFolder data;
+        Player play(data);
+        play.Play({"wait rooms", "tap Settings", "wait popup SettingsPopup", "tap RemindersSwitch", "wait popup Popup",
+                   "tap " + asked.answer, "wait 1"});
+        EXPECT_EQ(FindOne("RemindersSwitch")->GetComponent<Toggle>()->IsOn(), asked.areOn) << "the switch";
+        EXPECT_EQ(static_cast<bool>(FindOne("BellOn")), asked.areOn) << "the bell";
+        play.Play({"tap Close", "wait rooms"});
+    }
+}
+
 TEST(PopupPlaythrough, APopupSpringsUpFromSmallerAndShrinksAwayAsItFades) {
     const TemporaryFolder data;
     Player play(data);

@@ -65,7 +65,8 @@ TEST_F(SaveManagerTest, EverySavePointWritesEveryGroupUntilSavingIsLocked) {
 TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndTheGroupStartsAfresh) {
     WriteSave("version.json", R"({"version":"0.0.0"})");
     StartSaves();
-    for (const std::string& damaged : std::vector<std::string>{"", R"({"a":{"n":)", "[1]", std::string(10'000, '[')}) {
+    for (const std::string& damaged :
+         std::vector<std::string>{"", R"({"a":{"n":)", "[1]", "// {}\n[1]", std::string(10'000, '[')}) {
         WriteSave("global.json", damaged);
         const Ref<SaveGroup> group = AddGroup();
         const auto member = AddMember(group);
@@ -83,21 +84,26 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndTheGroupStartsAfresh) {
     }
 }
 
-TEST_F(SaveManagerTest, AFileWithoutAValueLoadsAsAFirstRun) {
+TEST_F(SaveManagerTest, ASaveAfterACommentLoadsAndAFileWithoutAValueLoadsAsAFirstRun) {
     WriteSave("version.json", R"({"version":"0.0.0"})");
     StartSaves();
-    for (const char* empty : {"// {}", " /* a */ ", "// {}\n[1]"}) {
-        WriteSave("global.json", empty);
+    const std::pair<const char*, int> cases[] = {
+        {"// my notes\n{\"a\":{\"n\":5}}", 5},
+        {"// {}", 7},
+        {" /* a */ ", 7},
+    };
+    for (const auto& [text, loaded] : cases) {
+        WriteSave("global.json", text);
         const Ref<SaveGroup> group = AddGroup();
         const auto member = AddMember(group);
         member->number = 7;
         group->SetEnabled(true);
 
-        EXPECT_EQ(member->number, 7) << empty;
+        EXPECT_EQ(member->number, loaded) << text;
         EXPECT_EQ(member->initializedCount, 1);
         EXPECT_FALSE(HasSave("global.json.unreadable"));
         group->Dispose();
-        EXPECT_EQ(ReadSave("global.json"), R"({"a":{"n":7}})");
+        EXPECT_EQ(ReadSave("global.json"), R"({"a":{"n":)" + std::to_string(loaded) + "}}");
     }
 }
 

@@ -106,13 +106,15 @@ TEST_F(TutorialActionTest, ATutorialIsLoadedRunAndThenNeverChosenAgain) {
     }
 }
 
-TEST_F(TutorialActionTest, ATutorialWhoseTemplateFailsToLoadIsLoggedAndTheStateMovesOn) {
+TEST_F(TutorialActionTest, ATutorialWhoseTemplateFailsToLoadIsLoggedAndTheStateMovesOnWithoutCompletingIt) {
     WriteContent("Broken.template.json", R"({"components": [{"type": "NoSuchComponent"}]})");
     const auto completed = Prepare("Broken");
-    Teach(true);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unknown type"),
-                                                   testing::HasSubstr("Tutorial template Broken")));
-    EXPECT_TRUE(completed->IsDataCompleted(*Assets::Load<ConditionalTutorialData>("Lesson")));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Teach(true);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("unknown type"),
+                                                       testing::HasSubstr("Tutorial template Broken")));
+        EXPECT_FALSE(completed->IsDataCompleted(*Assets::Load<ConditionalTutorialData>("Lesson")));
+    }
 }
 
 }

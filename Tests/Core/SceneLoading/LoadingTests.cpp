@@ -67,6 +67,23 @@ TEST_F(LoadingTest, TheScreenIsToldHiddenWhileItIsStillThere) {
     EXPECT_FALSE(provider->GetLoadingScreen());
 }
 
+TEST_F(LoadingTest, AScreenPutUpAgainWhenTheLastWasHiddenIsTheOnlyOneAndGoesInItsTurn) {
+    const auto screensUp = [] { return SceneManager::FindAll<LoadingScreen>().size(); };
+    bool isAgain = false;
+    Find<LoadingPresenter>()->ScreenHidden += [&] {
+        if (!std::exchange(isAgain, true)) {
+            _loading->LoadSceneSingle(SceneRef("Level"), ScreenType::Logo);
+        }
+    };
+    _loading->LoadSceneSingle(SceneRef("Rooms"), ScreenType::Logo);
+    ASSERT_TRUE(RunUntil([&] { return _loading->IsSceneActive(SceneRef("Rooms")) && isAgain; }));
+    EXPECT_EQ(screensUp(), 1U) << "while the second load runs";
+    ASSERT_TRUE(RunUntil([&] { return _loading->IsSceneActive(SceneRef("Level")); }));
+    RunSeconds(1);
+    EXPECT_FALSE(Find<LoadingPresenter>()->IsScreenUp());
+    EXPECT_EQ(screensUp(), 0U) << "once the second load is over";
+}
+
 TEST_F(LoadingTest, AHundredLoadsBackAndForthLeaveNoObjectBehind) {
     const auto roundTrip = [&] {
         Enter("Level", ScreenType::Logo);

@@ -1,4 +1,5 @@
 #include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Engine/Strings/Utf8.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Throws.h"
 
@@ -74,11 +75,27 @@ TEST_F(NodeTest, JsonKeepsKindsOrderAndItsExactTextForms) {
 TEST_F(NodeTest, MalformedJsonIsRefused) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_EQ(RewriteJson(nested(64)), nested(64));
-    for (const std::string& json : std::vector<std::string>{"", " ", R"({"a":)", "{} x", nested(65), nested(10'000)}) {
+    using namespace std::string_literals;
+    for (const std::string& json : std::vector<std::string>{"", " ", R"({"a":)", "{} x", nested(65), nested(10'000),
+                                                            "// {}\n[1", "/* a */ x", "/* {} ", "/* a */\0{}"s}) {
         EXPECT_THROW(RewriteJson(json), FormatError) << json.substr(0, 80);
     }
     EXPECT_THROW(RewriteJson("[9223372036854775808]"), OverflowError);
-    EXPECT_EQ(JsonNodeSerializer().Deserialize("/* first */ {}"), nullptr);
+}
+
+TEST_F(NodeTest, CommentsBeforeTheValueArePassedOverAndOnlyCommentsReadAsNone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/* first */ {}", "{}"},           {"// my notes\n{\"a\":1} // end", R"({"a":1})"},
+        {" \r\n/* a */\t// b\n[1]", "[1]"}, {"// {}", nullptr},
+        {" /* a */ \n// b\n", nullptr},
+    };
+    JsonNodeSerializer serializer;
+    for (const auto& [json, expected] : cases) {
+        MemoryStream stream(std::string(Utf8::ByteOrderMark) + json);
+        for (const NodePtr& node : {serializer.Deserialize(json), serializer.Deserialize(stream)}) {
+            EXPECT_EQ(node ? serializer.Serialize(node) : "none", expected ? expected : "none") << json;
+        }
+    }
 }
 
 TEST_F(NodeTest, StreamsGetAMarkAndAreReadNoFurtherThanTheFirstValue) {

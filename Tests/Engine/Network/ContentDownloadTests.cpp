@@ -115,6 +115,14 @@ TEST_F(ContentDownloadTest, FetchesOnlyWhatTheCacheLacksAndMakesItContent) {
     EXPECT_FALSE(ContentFiles::Find("old.txt"));
 }
 
+TEST_F(ContentDownloadTest, MeasuresFilesLargerThanTwoGigabytes) {
+    _server.answers["/Rooms.json"] = {R"({"files":[{"name":"large.bin","size":3000000000,"sha256":"00"}]})"};
+    Launch(_server.Url());
+    const auto measured = Finish(ContentDownload::Measure("Rooms"));
+    EXPECT_EQ(measured->Status(), OperationStatus::Succeeded) << measured->ErrorMessage();
+    EXPECT_EQ(measured->Size(), 3'000'000'000);
+}
+
 TEST_F(ContentDownloadTest, AnyFaultFailsTheDownloadAndKeepsTheCacheByteForByte) {
     Publish({{"a.txt", "old"}});
     Launch(_server.Url());

@@ -24,17 +24,15 @@ protected:
         _server.ServeEachFrame();
     }
 
-    /// Runs frames in real time until the request is done, and gives the longest of those that received. The one
-    /// that finishes also puts a downloaded file on the disk, which takes as long as the disk takes.
+    /// Runs frames in real time until the request is done, and gives the longest of them, the one that finishes
+    /// included.
     Seconds Finish(const HttpRequest& request) {
         Seconds longest{};
         const auto start = std::chrono::steady_clock::now();
         while (!request.IsDone() && std::chrono::steady_clock::now() - start < 10s) {
             const auto frameStart = std::chrono::steady_clock::now();
             RunningApplication().RunFrame(FrameSeconds);
-            if (!request.IsDone()) {
-                longest = std::max<Seconds>(longest, std::chrono::steady_clock::now() - frameStart);
-            }
+            longest = std::max<Seconds>(longest, std::chrono::steady_clock::now() - frameStart);
         }
         return longest;
     }

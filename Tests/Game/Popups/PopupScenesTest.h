@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/AsyncProcesses/CompletedAsyncProcess.h"
 #include "Core/Inventory/ProductPack.h"
 #include "Core/Popups/PopupSystem.h"
 #include "Game/Advertisement/RewardedVideoPlacement.h"
@@ -57,7 +58,10 @@ public:
     void InjectDependencies(DependencyContainer& /*container*/) override {}
     void LoadCurrentMatch3Level() override {}
     void LoadCurrentMatch3Level(LoadingSystem::LoadingScreenType /*screenType*/) override {}
-    void LoadNextMatch3Level() override { ++nextLevelLoads; }
+    ProcessPtr LoadNextMatch3Level() override {
+        ++nextLevelLoads;
+        return CompletedAsyncProcess::Instance();
+    }
 
     int nextLevelLoads = 0;
 };

@@ -5,29 +5,18 @@
 #include "Match3/Hud/Presenters/ReachedStateSwitcher.h"
 #include "Match3/Hud/Presenters/RequirementGauges.h"
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
-#include "Match3/Requirements/IRoomLogic.h"
 #include "Tests/Match3/BoardFixture.h"
+#include "Tests/Match3/TestRoom.h"
 
 namespace Kestrane::Tests {
 namespace {
-
-/// A level whose goals have no room to repair.
-class RoomlessGoals final : public BaseBehaviour, public IRoomLogic {
-public:
-    bool HasRoom() const override { return false; }
-    bool LevelCanFinish() const override { return true; }
-    void RepareAviableEnvironments(const Action<>& /*reached*/) override {}
-    void ActivateNextGoals() override {}
-};
-
-KESTRANE_TYPE(RoomlessGoals, BaseBehaviour, IRoomLogic);
 
 class RequirementPresenterTest : public BoardTest {
 protected:
     /// A goal of twenty red chips, counted as they are consumed.
     std::shared_ptr<ChipRequirement::Instance> MakeGoal() {
         Bind(Spawn(R"({"name": "Helpers"})"), "RequirementHelpersContainer");
-        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<RoomlessGoals>()));
+        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<TestRoom>()));
         MakeAsset<ChipGenerationHandlerOrder>(
             "Test/GoalOrder", R"({"type": "ChipGenerationHandlerOrder", "id": "test.order.goal", "_order": 1})");
         const auto goal = MakeAsset<ChipConsumptionGoalWithoutFly>("Test/RedGoal", R"({

@@ -6,8 +6,8 @@
 #include "Match3/LevelCompletion/LevelGoalsAndLimitationsCompletionRule.h"
 #include "Match3/Levels/ILevelSelection.h"
 #include "Match3/Requirements/IGoalsSystem.h"
-#include "Match3/Requirements/IRoomLogic.h"
 #include "Match3/Requirements/LimitationsSystem.h"
+#include "Tests/Match3/TestRoom.h"
 #include "Tests/Support/ContextTest.h"
 
 #include <fmt/format.h>
@@ -62,17 +62,12 @@ public:
     RequirementInstances goals;
 };
 
-/// The room, which lets the level finish unless the test says otherwise, and the level selection; both write to a log.
-class LevelAround final : public BaseBehaviour, public IRoomLogic, public ILevelSelection {
+/// The level selection, which writes each next level to a log.
+class LoggedLevelSelection final : public BaseBehaviour, public ILevelSelection {
 public:
-    bool HasRoom() const override { return false; }
-    bool LevelCanFinish() const override { return canFinish; }
-    void RepareAviableEnvironments(const Action<>& /*reached*/) override {}
-    void ActivateNextGoals() override {}
     int SelectedLevelIndex() const override { return 0; }
     void NextLevelIndex() override { *log += "next "; }
 
-    bool canFinish = true;
     std::string* log = nullptr;
 };
 
@@ -96,7 +91,7 @@ public:
 };
 
 KESTRANE_TYPE(StepGoals, BaseBehaviour, IGoalsSystem);
-KESTRANE_TYPE(LevelAround, BaseBehaviour, IRoomLogic, ILevelSelection);
+KESTRANE_TYPE(LoggedLevelSelection, BaseBehaviour, ILevelSelection);
 KESTRANE_TYPE(RestingBoard, BaseBehaviour, IFieldDestabilizer);
 
 /// The rule over two goals and one limit, on a board at rest, which writes down every state it enters, every
@@ -121,10 +116,11 @@ protected:
             {"type": "CheatPanel"}]})");
         Bind(asleep->GetComponent<LimitationsSystem>())->SetLimitations({limit});
         Bind(asleep->GetComponent<CheatPanel>());
-        level = BindNewComponent<LevelAround>();
-        level->log = &log;
-        Bind<IRoomLogic>(Ref<IRoomLogic>(level));
-        Bind<ILevelSelection>(Ref<ILevelSelection>(level));
+        room = BindNewComponent<TestRoom>();
+        Bind<IRoomLogic>(Ref<IRoomLogic>(room));
+        const Ref<LoggedLevelSelection> selection = BindNewComponent<LoggedLevelSelection>();
+        selection->log = &log;
+        Bind<ILevelSelection>(Ref<ILevelSelection>(selection));
         BindNewComponent<GameControlsSystem>();
         const Ref<FieldStabilizationSystem> stabilization = Bind(Instantiate<FieldStabilizationSystem>(
             R"({"components": [{"type": "FieldStabilizationSystem", "_gameMode": "Controls/Modes#BoardAtRest"}]})"));
@@ -156,7 +152,7 @@ protected:
             board->Rest();
             RunFrames();
         } else if (step == "cannot finish") {
-            level->canFinish = false;
+            room->canFinish = false;
         } else if (step == "|") {
             log += "| ";
         } else if (step.starts_with("reaching ")) {
@@ -170,7 +166,7 @@ protected:
 
     Ref<StepGoals> goals;
     std::shared_ptr<ReportingLimit> limit;
-    Ref<LevelAround> level;
+    Ref<TestRoom> room;
     Ref<RestingBoard> board;
     Ref<LevelGoalsAndLimitationsCompletionRule> rule;
     std::string log;

@@ -3,9 +3,9 @@
 #include "Match3/MoveWeight/MoveWeightCalculator.h"
 #include "Match3/MoveWeight/SourceChipsMoveWeightModifier.h"
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
-#include "Match3/Requirements/IRoomLogic.h"
 #include "Match3/Requirements/RequirementHelpers/RequirementHelper.h"
 #include "Tests/Match3/BoardFixture.h"
+#include "Tests/Match3/TestRoom.h"
 #include "Tests/Support/Throws.h"
 
 namespace Kestrane::Tests {
@@ -17,15 +17,6 @@ public:
     const RequirementInstances& Goals() const override { return goals; }
 
     RequirementInstances goals;
-};
-
-/// A level without a room.
-class NoRoom final : public BaseBehaviour, public IRoomLogic {
-public:
-    bool HasRoom() const override { return false; }
-    bool LevelCanFinish() const override { return true; }
-    void RepareAviableEnvironments(const Action<>& /*reached*/) override {}
-    void ActivateNextGoals() override {}
 };
 
 /// Wants the cells at the positions it is given hit.
@@ -68,7 +59,6 @@ private:
 };
 
 KESTRANE_TYPE(GoalList, BaseBehaviour, IGoalsSystem);
-KESTRANE_TYPE(NoRoom, BaseBehaviour, IRoomLogic);
 KESTRANE_TYPE(TargetHelper, RequirementHelper);
 
 /// A board of red and green chips that weigh 2 each, and 10 more for each goal that wants them hit.
@@ -94,7 +84,7 @@ protected:
     void BuildWithGoals(const std::vector<std::string>& rows) {
         goals = BindNewComponent<GoalList>();
         Bind<IGoalsSystem>(Ref<IGoalsSystem>(goals));
-        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<NoRoom>()));
+        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<TestRoom>()));
         Bind(GameObject::Create("Helpers"), "RequirementHelpersContainer");
         BindSceneComponents<MoveWeightCalculator, SourceChipsMoveWeightModifier>();
         Build(rows, {.withGeneration = true});

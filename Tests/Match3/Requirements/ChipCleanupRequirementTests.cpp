@@ -8,25 +8,14 @@
 #include "Match3/Moves/MovesSystem.h"
 #include "Match3/Requirements/ChipCleanupRequirement.h"
 #include "Match3/Requirements/ChipConsumption/ChipTagToGameObjectFactory.h"
-#include "Match3/Requirements/IRoomLogic.h"
 #include "Match3/StartSequence/LevelStartNotifier.h"
 #include "Tests/Match3/BoardFixture.h"
+#include "Tests/Match3/TestRoom.h"
 
 namespace Kestrane::Tests {
 namespace {
 
 using testing::ElementsAre;
-
-/// A level without a room.
-class RoomlessLevel final : public BaseBehaviour, public IRoomLogic {
-public:
-    bool HasRoom() const override { return false; }
-    bool LevelCanFinish() const override { return true; }
-    void RepareAviableEnvironments(const Action<>& /*reached*/) override {}
-    void ActivateNextGoals() override {}
-};
-
-KESTRANE_TYPE(RoomlessLevel, BaseBehaviour, IRoomLogic);
 
 class ChipCleanupRequirementTest : public BoardTest {
 protected:
@@ -39,7 +28,7 @@ protected:
         Bind(MakeAsset<ImpactPriority>("Test/GoalPriority",
                                        R"({"type": "ImpactPriority", "id": "test.priority.goal", "_value": 10})"),
              "GoalChipConsumingImpactPriority");
-        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<RoomlessLevel>()));
+        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<TestRoom>()));
         MakeAsset<ChipGenerationHandlerOrder>(
             "Test/GoalOrder", R"({"type": "ChipGenerationHandlerOrder", "id": "test.order.goal", "_order": 1})");
         const auto goal = MakeAsset<ChipCleanupRequirement>("Test/Cleanup", R"({"type": "ChipCleanupRequirement",

@@ -1,7 +1,7 @@
 #include "Core/GameControls/GameControlsSystem.h"
 #include "Core/Invocation/IDeferredInvocationHandle.h"
 #include "Match3/Requirements/CountedRequirement.h"
-#include "Match3/Requirements/IRoomLogic.h"
+#include "Tests/Match3/TestRoom.h"
 #include "Tests/Support/ContextTest.h"
 
 #include <fmt/format.h>
@@ -34,32 +34,17 @@ std::shared_ptr<Requirement::Instance> CountGoal::CreateInstance(Instantiator& i
     return instantiator.InstantiateObject(std::make_shared<Instance>(Shared(this)));
 }
 
-/// A room with one part, which writes down what it is asked and repairs the part the first time.
-class OnePartRoom final : public BaseBehaviour, public IRoomLogic {
-public:
-    bool HasRoom() const override { return true; }
-    bool LevelCanFinish() const override { return true; }
-    void RepareAviableEnvironments(const Action<>& reached) override {
-        *log += "repair ";
-        if (!std::exchange(isRepaired, true)) {
-            reached();
-        }
-    }
-    void ActivateNextGoals() override { *log += "next "; }
-
-    std::string* log = nullptr;
-    bool isRepaired = false;
-};
-
 KESTRANE_TYPE(CountGoal::Instance, CountedRequirement::Instance);
-KESTRANE_TYPE(OnePartRoom, BaseBehaviour, IRoomLogic);
 
 class CountedRequirementTest : public ContextTest {
 protected:
     CountedRequirementTest() {
         Bind(Spawn(R"({"name": "Helpers"})"), "RequirementHelpersContainer");
         BindNewComponent<GameControlsSystem>();
-        room = BindNewComponent<OnePartRoom>();
+        // A room with one part, which writes down what it is asked and repairs the part the first time.
+        room = BindNewComponent<TestRoom>();
+        room->hasRoom = true;
+        room->partsLeft = 1;
         room->log = &log;
         Bind<IRoomLogic>(Ref<IRoomLogic>(room));
     }
@@ -89,7 +74,7 @@ protected:
         }
     }
 
-    Ref<OnePartRoom> room;
+    Ref<TestRoom> room;
     std::string log;
     bool isHolding = false;
     std::vector<InvocationHandle> holds;
@@ -149,7 +134,7 @@ TEST_F(CountedRequirementTest, AnnouncedChangesCommitAsTheirLastHoldsAreReleased
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        room->isRepaired = false;
+        room->partsLeft = 1;
         const auto goal = MakeGoal(test.required);
         for (const Step& step : test.steps) {
             log.clear();

@@ -3,25 +3,14 @@
 #include "Core/Saves/SaveGroup.h"
 #include "Match3/LevelCompletion/LevelFailureSystem.h"
 #include "Match3/Moves/MovesSystem.h"
-#include "Match3/Requirements/IRoomLogic.h"
 #include "Match3/Requirements/MovesRequirement.h"
+#include "Tests/Match3/TestRoom.h"
 #include "Tests/Support/ContextTest.h"
 
 namespace Kestrane::Tests {
 namespace {
 
 using namespace Match3::Runtime;
-
-/// A level without a room, whose goals are reached as soon as they count so.
-class RoomlessBoard final : public BaseBehaviour, public IRoomLogic {
-public:
-    bool HasRoom() const override { return false; }
-    bool LevelCanFinish() const override { return true; }
-    void RepareAviableEnvironments(const Action<>& /*reached*/) override {}
-    void ActivateNextGoals() override {}
-};
-
-KESTRANE_TYPE(RoomlessBoard, BaseBehaviour, IRoomLogic);
 
 /// A limit of ten moves, with the moves item of the inventory beside it.
 class MovesRequirementTest : public ContextTest {
@@ -36,7 +25,7 @@ protected:
     std::shared_ptr<MovesRequirement::Instance> MakeLimit() {
         Bind(Spawn(R"({"name": "Helpers"})"), "RequirementHelpersContainer");
         BindNewComponent<GameControlsSystem>();
-        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<RoomlessBoard>()));
+        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<TestRoom>()));
         // Asleep: only their events and calls are used.
         const Ref<GameObject> board = Spawn(R"({"active": false, "components": [{"type": "LevelFailureSystem"},
             {"type": "MovesSystem"}, {"type": "CheatPanel"}, {"type": "SaveGroup"}]})");

@@ -1,22 +1,11 @@
 #include "Match3/ChipGeneration/GenerationSystem.h"
 #include "Match3/Impacting/ImpactPriority.h"
 #include "Match3/Requirements/ChipConsumption/ChipConsumptionRequirement.h"
-#include "Match3/Requirements/IRoomLogic.h"
 #include "Tests/Match3/BoardFixture.h"
+#include "Tests/Match3/TestRoom.h"
 
 namespace Kestrane::Tests {
 namespace {
-
-/// A level whose goals have no room to repair.
-class ProtectedGoalsRoom final : public BaseBehaviour, public IRoomLogic {
-public:
-    bool HasRoom() const override { return false; }
-    bool LevelCanFinish() const override { return true; }
-    void RepareAviableEnvironments(const Action<>& /*reached*/) override {}
-    void ActivateNextGoals() override {}
-};
-
-KESTRANE_TYPE(ProtectedGoalsRoom, BaseBehaviour, IRoomLogic);
 
 class ChipImpactTypesSystemTest : public BoardTest {
 protected:
@@ -46,7 +35,7 @@ protected:
 
     /// A board that protects the chips of the goals from replacement, all but those of multiplier goals.
     void BuildWithGoals(std::initializer_list<const char*> goalNames) {
-        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<ProtectedGoalsRoom>()));
+        Bind<IRoomLogic>(Ref<IRoomLogic>(BindNewComponent<TestRoom>()));
         Bind(GameObject::Create("Helpers"), "RequirementHelpersContainer");
         replace = Assets::Load<ImpactType>("Test/Protect#Replace");
         Bind(replace, "ChipReplace");
