@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,7 +81,13 @@ public:
     FileReplacementStream(const std::string& path, Flush flush)
         : _path(path), _draft(path + ".tmp", O_WRONLY | O_CREAT), _flush(flush) {
         CheckSystemCall(flock(_draft.Descriptor(), LOCK_EX | LOCK_NB) == 0, "lock", _path);
-        CheckSystemCall(ftruncate(_draft.Descriptor(), 0) == 0, "write", _path);
+        // Only a draft with something in it is cut: the disk's driver takes a cut to nothing as the sign of a file
+        // rewritten in place, and then writes the file out when it is closed, which for a large one takes long.
+        struct stat status {};
+        CheckSystemCall(fstat(_draft.Descriptor(), &status) == 0, "open", _path);
+        if (status.st_size > 0) {
+            CheckSystemCall(ftruncate(_draft.Descriptor(), 0) == 0, "write", _path);
+        }
     }
     ~FileReplacementStream() override { Release(); }
 

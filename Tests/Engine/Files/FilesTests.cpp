@@ -38,6 +38,18 @@ TEST_F(FilesTest, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_THAT(FileSystem::List(DataFolder()), testing::ElementsAre(path));
 }
 
+TEST_F(FilesTest, TheDraftThatAKilledRunLeftBehindIsWrittenOver) {
+    const std::string path = DataFolder() / "save.json";
+    FileSystem::WriteAll(path + ".tmp", "what a killed run left behind");
+    for (const auto flush : {FileSystem::Flush::BeforeReplacing, FileSystem::Flush::Later}) {
+        const auto stream = FileSystem::OpenWrite(path, flush);
+        stream->Write("new");
+        stream->Close();
+        EXPECT_EQ(FileSystem::ReadAll(path), "new");
+        FileSystem::WriteAll(path + ".tmp", "a longer draft than the file");
+    }
+}
+
 TEST_F(FilesTest, PreferencesAreWrittenThroughAndADamagedFileIsKept) {
     const std::string path = DataFolder() / "preferences.json";
     Services::Get<Preferences>().SetInt("Stars", 3);
