@@ -37,17 +37,30 @@ public:
         Add(Instance<T>, std::move(service));
     }
 
-    /// Puts `service` in the place of the run's `T`, which it hands back, so that a piece of work can run on a `T` of
-    /// its own and then put the one before back where it was, in the order of destruction too.
+    /// Runs `work` on `service` as the run's `T`, and then puts the `T` before back where it was, in the order of
+    /// destruction too, whether `work` returns or throws.
+    template <class T, class F>
+    static void RunWith(std::shared_ptr<T> service, F&& work) {
+        const std::shared_ptr<T> before = Exchange(std::move(service));
+        try {
+            work();
+        } catch (...) {
+            Exchange(before);
+            throw;
+        }
+        Exchange(before);
+    }
+
+    static void DestroyAll();
+
+private:
+    /// Puts `service` in the place of the run's `T`, and hands that back.
     template <class T>
     static std::shared_ptr<T> Exchange(std::shared_ptr<T> service) {
         Get<T>();
         return std::static_pointer_cast<T>(Replace(Instance<T>, std::move(service)));
     }
 
-    static void DestroyAll();
-
-private:
     static void Add(void*& instance, std::shared_ptr<void> service);
     static std::shared_ptr<void> Replace(void*& instance, std::shared_ptr<void> service);
 

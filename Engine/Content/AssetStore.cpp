@@ -35,16 +35,15 @@ AssetStore& AssetStore::Instance() {
 
 void AssetStore::ReadAside(const Action<>& read) {
     const auto own = std::make_shared<AssetStore>();
-    const std::shared_ptr<AssetStore> before = Services::Exchange(own);
-    try {
-        read();
-    } catch (...) {
+    Services::RunWith(own, [&] {
+        try {
+            read();
+        } catch (...) {
+            own->ForgetAll();
+            throw;
+        }
         own->ForgetAll();
-        Services::Exchange(before);
-        throw;
-    }
-    own->ForgetAll();
-    Services::Exchange(before);
+    });
 }
 
 std::map<std::string, Assets::Importer>& AssetStore::Importers() {

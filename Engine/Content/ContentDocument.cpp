@@ -85,16 +85,8 @@ const ContentDocument& ContentDocument::Open(const std::string& name) {
 }
 
 void ContentDocument::ReadAside(const Action<>& read) {
-    // Moving a map keeps its documents where they are, so what points into them stays good.
-    auto& documents = Services::Get<OpenDocuments>().byName;
-    std::map<std::string, ContentDocument> before = std::exchange(documents, {});
-    try {
-        read();
-    } catch (...) {
-        documents = std::move(before);
-        throw;
-    }
-    documents = std::move(before);
+    // The documents before stay where they are, so what points into them stays good.
+    Services::RunWith(std::make_shared<OpenDocuments>(), read);
 }
 
 ContentDocument::ContentDocument(std::string name, std::string_view text)

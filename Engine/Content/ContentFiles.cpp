@@ -27,16 +27,9 @@ void ContentFiles::AddRoot(std::filesystem::path folder) {
 }
 
 void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Action<>& read) {
-    auto& folders = Services::Get<ContentRoots>().folders;
-    const std::vector<std::filesystem::path> before = folders;
-    AddRoot(folder);
-    try {
-        read();
-    } catch (...) {
-        folders = before;
-        throw;
-    }
-    folders = before;
+    auto roots = std::make_shared<ContentRoots>(Services::Get<ContentRoots>());
+    roots->folders.insert(roots->folders.begin(), folder);
+    Services::RunWith(std::move(roots), read);
 }
 
 std::optional<std::filesystem::path> ContentFiles::Find(std::string_view name) {

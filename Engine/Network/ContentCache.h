@@ -40,6 +40,8 @@ public:
 
     /// Whether a complete download has been recorded, even one of no files.
     bool IsRecorded() const { return _generation > 0; }
+    /// The number of the last complete download; each one put in place counts up.
+    std::int64_t Generation() const { return _generation; }
     /// The files of the last complete download, as its record lists them.
     const std::vector<RemoteFile>& Files() const { return _files; }
     /// Where the last complete download keeps a file that it lists just so, if that is a plain file: a link anywhere

@@ -2,11 +2,13 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Services.h"
 #include "Engine/Strings/Format.h"
 #include "Engine/Strings/Strings.h"
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace Kestrane::Engine {
 namespace {
@@ -19,6 +21,18 @@ constexpr std::int64_t OpeningCost = 64 << 10;
 /// The longest manifest taken: thousands of files. A request's deadline grows with the size it expects, and a
 /// manifest's must stay short, since the start screen waits for it.
 constexpr std::int64_t ManifestMaxBytes = 1 << 20;
+
+/// What the last check of each label's cache in this run found, so that the download which follows a size query does
+/// not read the whole cache again. A download put in place counts the cache's generation up, and so is checked anew.
+struct CheckedCaches {
+    struct Finding {
+        std::int64_t generation = 0;
+        std::vector<RemoteFile> intact;
+        bool isIntact = true;
+    };
+
+    std::map<std::string, Finding> byLabel;
+};
 
 bool IsListedIn(const std::vector<RemoteFile>& files, const RemoteFile& file) {
     return std::ranges::find(files, file) != files.end();
@@ -96,6 +110,13 @@ void ContentDownload::Step() {
 }
 
 void ContentDownload::CheckCache(std::int64_t& budget) {
+    auto& findings = Services::Get<CheckedCaches>().byLabel;
+    if (const auto found = findings.find(_label);
+        _checked == 0 && found != findings.end() && found->second.generation == _cache->Generation()) {
+        _intact = found->second.intact;
+        _isCacheIntact = found->second.isIntact;
+        _checked = _cache->Files().size();
+    }
     const std::vector<RemoteFile>& files = _cache->Files();
     while (_checked < files.size()) {
         const RemoteFile& file = files[_checked];
@@ -121,6 +142,7 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
         }
         ++_checked;
     }
+    findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
     _request = Request(_label + ".json", ManifestMaxBytes, std::nullopt);
 }

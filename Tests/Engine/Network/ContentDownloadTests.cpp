@@ -362,6 +362,16 @@ TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
     const Clock::duration total = std::accumulate(frames.begin(), frames.end(), Clock::duration());
     EXPECT_LT(longest, total / 4) << frames.size() << " frames";
     EXPECT_LT(longest, std::chrono::milliseconds(250));
+
+    // The download that follows the size query in the same run takes what the query found, rather than read it all
+    // again: it needs only the frames of the manifest.
+    const auto download = ContentDownload::Start("Rooms");
+    std::size_t downloadFrames = 0;
+    for (; !download->IsDone() && downloadFrames < 10'000; ++downloadFrames) {
+        _application->RunFrame(0.01);
+    }
+    EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
+    EXPECT_LT(downloadFrames * 2, frames.size()) << "the size query took " << frames.size() << " frames";
 }
 
 }
