@@ -12,6 +12,7 @@ namespace {
 struct ContentRoots {
     /// The one that hides the others first.
     std::vector<std::filesystem::path> folders;
+    std::int64_t generation = 0;
 };
 
 bool StaysInsideContent(const std::filesystem::path& name) {
@@ -24,11 +25,25 @@ void ContentFiles::AddRoot(std::filesystem::path folder) {
     auto& folders = Services::Get<ContentRoots>().folders;
     std::erase(folders, folder);
     folders.insert(folders.begin(), std::move(folder));
+    ++Services::Get<ContentRoots>().generation;
+}
+
+void ContentFiles::RemoveRoot(const std::filesystem::path& folder) {
+    auto& roots = Services::Get<ContentRoots>();
+    if (std::erase(roots.folders, folder) > 0) {
+        ++roots.generation;
+    }
+}
+
+std::int64_t ContentFiles::Generation() {
+    return Services::Get<ContentRoots>().generation;
 }
 
 void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Action<>& read) {
     auto roots = std::make_shared<ContentRoots>(Services::Get<ContentRoots>());
     roots->folders.insert(roots->folders.begin(), folder);
+    // A tree of its own: what is read from it is never taken for what the tree outside holds, nor the other way.
+    ++roots->generation;
     Services::RunWith(std::move(roots), read);
 }
 

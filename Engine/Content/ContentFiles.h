@@ -3,6 +3,7 @@
 #include "Engine/Base/Delegate.h"
 #include "Engine/Base/Namespaces.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ class ContentFiles {
 public:
     /// Its files hide those of the folders added before it.
     static void AddRoot(std::filesystem::path folder);
+    /// Takes a folder out of the tree again; one that is not in it is no error.
+    static void RemoveRoot(const std::filesystem::path& folder);
+    /// Counts every change that `AddRoot` and `RemoveRoot` make to the tree, so that whatever keeps what it read from
+    /// the files can tell that it may be out of date.
+    static std::int64_t Generation();
 
     /// Runs `read` with `folder` as the root that hides all the others, and then puts the tree back as it was, whether
     /// `read` returns or throws.

@@ -130,6 +130,7 @@ ContentCache::ContentCache(const std::string& label) : _folder(DataFolder::PathO
     } catch (const Error&) {
         _generation = 0;
         _files.clear();
+        _isRefused = false;
     }
 }
 
@@ -154,9 +155,24 @@ std::optional<std::string> ContentCache::PathOf(const RemoteFile& file) const {
 }
 
 void ContentCache::Mount() const {
-    if (IsRecorded()) {
+    if (IsRecorded() && !_isRefused) {
         ContentFiles::AddRoot(FolderOf(_generation));
     }
+}
+
+void ContentCache::Unmount() const {
+    if (IsRecorded()) {
+        ContentFiles::RemoveRoot(FolderOf(_generation));
+    }
+}
+
+void ContentCache::Refuse() {
+    if (!IsRecorded()) {
+        return;
+    }
+    Unmount();
+    _isRefused = true;
+    WriteRecord(_generation, _files, true);
 }
 
 const std::string& ContentCache::BeginStaging() {
@@ -191,33 +207,15 @@ void ContentCache::Keep(const RemoteFile& file) const {
 }
 
 void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
-    JsonWriter record;
-    record.BeginObject();
-    record.Name("generation");
-    record.Value(_generation + 1);
-    record.Name("files");
-    record.BeginArray();
-    for (const RemoteFile& file : manifest) {
-        record.BeginObject();
-        record.Name("name");
-        record.Value(file.name);
-        record.Name("size");
-        record.Value(file.size);
-        record.Name("sha256");
-        record.Value(file.sha256);
-        record.EndObject();
-    }
-    record.EndArray();
-    record.EndObject();
     // From here on the new download is the one in place.
-    FileSystem::WriteAll(RecordPath(), record.Text());
+    WriteRecord(_generation + 1, manifest, false);
     ++_generation;
     _files = manifest;
+    _isRefused = false;
     _staging.clear();
     Mount();
     DropAllBut(FolderOf(_generation));
 }
-
 void ContentCache::DropStaging() {
     if (!_staging.empty()) {
         FileSystem::DeleteDirectory(std::exchange(_staging, {}));
@@ -237,9 +235,12 @@ void ContentCache::ReadRecord() {
     ExpectInManifest(reader, TokenKind::BeginObject);
     std::int64_t generation = 0;
     std::vector<RemoteFile> files;
+    bool isRefused = false;
     while (reader.Peek().kind == TokenKind::Name) {
         const std::string& key = reader.Next().text;
-        if (key == "generation") {
+        if (key == "refused") {
+            isRefused = reader.Next().kind == TokenKind::True;
+        } else if (key == "generation") {
             generation = Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
         } else if (key == "files") {
             files = ReadFiles(reader);
@@ -251,7 +252,34 @@ void ContentCache::ReadRecord() {
     if (generation > 0 && generation < std::numeric_limits<std::int32_t>::max()) {
         _generation = generation;
         _files = std::move(files);
+        _isRefused = isRefused;
     }
+}
+
+void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const {
+    JsonWriter record;
+    record.BeginObject();
+    record.Name("generation");
+    record.Value(generation);
+    if (isRefused) {
+        record.Name("refused");
+        record.Value(true);
+    }
+    record.Name("files");
+    record.BeginArray();
+    for (const RemoteFile& file : files) {
+        record.BeginObject();
+        record.Name("name");
+        record.Value(file.name);
+        record.Name("size");
+        record.Value(file.size);
+        record.Name("sha256");
+        record.Value(file.sha256);
+        record.EndObject();
+    }
+    record.EndArray();
+    record.EndObject();
+    FileSystem::WriteAll(RecordPath(), record.Text());
 }
 
 void ContentCache::DropAllBut(const std::string& kept) const {

@@ -47,8 +47,15 @@ public:
     /// Where the last complete download keeps a file that it lists just so, if that is a plain file: a link anywhere
     /// on the way is not taken.
     std::optional<std::string> PathOf(const RemoteFile& file) const;
-    /// Lets the last complete download hide the content that ships with the game.
+    /// Lets the last complete download hide the content that ships with the game, unless it has been refused.
     void Mount() const;
+    /// Takes the last complete download out of the content tree again.
+    void Unmount() const;
+    /// Keeps the last complete download out of use in this run and every later one, as the game found that it breaks:
+    /// says so in the record, and unmounts it. Only the next download put in place is used again.
+    void Refuse();
+    /// Whether the last complete download has been refused.
+    bool IsRefused() const { return _isRefused; }
 
     /// Empties a folder for the next download, in place of whatever stood there, and answers its path.
     const std::string& BeginStaging();
@@ -66,11 +73,13 @@ private:
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/manifest.json"; }
     void ReadRecord();
+    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const;
     void DropAllBut(const std::string& kept) const;
 
     std::string _folder;
     std::int64_t _generation = 0;
     std::vector<RemoteFile> _files;
+    bool _isRefused = false;
     std::string _staging;
 };
 
