@@ -146,8 +146,55 @@ void ReadBool(const Field& field) {
     field.Bool();
 }
 
-void ReadObject(const Field& field) {
-    field.Object();
+void ReadPosition(const Field& position) {
+    for (const char* axis : {"x", "y"}) {
+        position.Required(axis).Int();
+    }
+}
+
+void ReadRect(const Field& rect) {
+    for (const char* side : {"x", "y", "width", "height"}) {
+        rect.Required(side).Int();
+    }
+}
+
+void ReadTags(const Field& tags) {
+    for (const Field& name : tags.Required("ChipTags").Elements()) {
+        name.Text();
+    }
+}
+
+void ReadIndices(const Field& indices) {
+    for (const Field& index : indices.Elements()) {
+        index.Int();
+    }
+}
+
+/// What the level component that a member under "children" is keyed by reads of it.
+void ReadComponent(const std::string& key, const Field& fields) {
+    fields.Object();
+    const std::string name = key.substr(0, key.rfind('_'));
+    if (name == "CellComponent") {
+        IfPresent(fields, "gridPosition", ReadPosition);
+        IfPresent(fields, "gravityDir", ReadInt);
+        for (const char* flag : {"hasGenChip", "isMoveGenEnabled", "allowBoosterChipGen"}) {
+            IfPresent(fields, flag, ReadBool);
+        }
+    } else if (name == "ChipComponent") {
+        IfPresent(fields, "cellGridPosition", ReadPosition);
+    } else if (name == "GeneratorComponent") {
+        IfPresent(fields, "cellGridPosition", ReadPosition);
+        IfPresent(fields, "excludedChipTagSet", ReadTags);
+        IfPresent(fields, "specialRules", ReadIndices);
+    } else if (name == "Teleport") {
+        IfPresent(fields, "targetCellGridPos", ReadPosition);
+        IfPresent(fields, "sourceCellGridPos", ReadPosition);
+    } else if (name == "TeleportOut") {
+        IfPresent(fields, "gridPosition", ReadPosition);
+    } else if (name == "ChipWayout") {
+        IfPresent(fields, "cellGridPosition", ReadPosition);
+        IfPresent(fields, "acceptableChips", ReadTags);
+    }
 }
 
 void ReadWeights(const Field& weights) {
@@ -191,8 +238,8 @@ void ReadZones(const Field& system) {
         for (const Field& zone : zones.Elements()) {
             zone.Required("Factory").OriginId();
             IfPresent(zone, "Object", [](const Field& fields) {
-                IfPresent(fields, "Rect", ReadObject);
-                IfPresent(fields, "ActiveRect", ReadObject);
+                IfPresent(fields, "Rect", ReadRect);
+                IfPresent(fields, "ActiveRect", ReadRect);
                 for (const char* border :
                      {"IsLeftBorderWide", "IsRightBorderWide", "IsTopBorderWide", "IsBottomBorderWide"}) {
                     IfPresent(fields, border, ReadBool);
@@ -212,7 +259,7 @@ void ReadGrid(const Field& grid) {
                 IfPresent(fields, "OrderId", ReadInt);
                 IfPresent(fields, "children", [](const Field& children) {
                     for (const auto& [key, component] : children.Members()) {
-                        component.Object();
+                        ReadComponent(key, component);
                     }
                 });
             });

@@ -65,6 +65,14 @@ TEST_F(LevelLayoutReaderTest, ALevelWhoseLayoutHasAValueThatNoStageCanReadIsNotL
          "GridSystem.SynchronizableRoots[0].Factory: must be a whole number, not a text"},
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0": []}}}]}})",
          "GridSystem.SynchronizableRoots[0].Object.children.CellComponent_0: must be an object, not a list"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
+            {"gridPosition": {"x": 0, "y": "1"}}}}}]}})",
+         "GridSystem.SynchronizableRoots[0].Object.children.CellComponent_0.gridPosition.y: must be a whole number"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 3, "Object": {"children": {"GeneratorComponent_1":
+            {"specialRules": [0, "1"]}}}}]}})",
+         "children.GeneratorComponent_1.specialRules[1]: must be a whole number, not a text"},
+        {R"({"GridZoneSystem": {"Zones": [{"Factory": 3, "Object": {"Rect": {"x": 0, "y": 0, "width": 7}}}]}})",
+         R"(GridZoneSystem.Zones[0].Object.Rect: "height" is missing)"},
         {R"({"PredefinedVariativeChipGenerationSystem": {"ChipsVariationCollection": [{"VariationId": 1}]}})",
          R"(PredefinedVariativeChipGenerationSystem.ChipsVariationCollection[0]: "ChipWeights" is missing)"},
         {"[]", "must be an object, not a list"},
