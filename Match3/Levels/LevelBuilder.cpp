@@ -95,7 +95,7 @@ std::unique_ptr<State> LevelBuilder::OpenLayout(const Level& level) {
         // The stages write what the scene gave them into a tree that nobody reads, and so keep it.
         return std::make_unique<SerializationState>();
     }
-    // The level's loading has read it already; this reads it again for a text set since.
+    // The level was read as it loaded, and keeps only its text, which is read again the same way.
     return std::make_unique<DeserializationState>(LevelLayoutReader::Read(level.LevelLayout()));
 }
 

@@ -220,6 +220,7 @@ void ReadRules(const Field& rules) {
                     IfPresent(fields, "chipWeights", ReadWeights);
                     IfPresent(fields, "chipPrefabs", ReadWeights);
                     IfPresent(fields, "maxChipsToGenerate", ReadInt);
+                    IfPresent(fields, "validationChipTag", [](const Field& tag) { tag.Text(); });
                 });
             });
         });
