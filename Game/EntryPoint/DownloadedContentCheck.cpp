@@ -1,15 +1,11 @@
 #include "Game/EntryPoint/DownloadedContentCheck.h"
 
 #include "Core/Core.h"
-#include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/ContentTrial.h"
-#include "Match3/Chip/ChipComponent.h"
-#include "Match3/ChipGeneration/ChipGenerationRuleBase.h"
-#include "Match3/Grid/GridZoneComponent.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
-#include "Match3/Levels/SynchronizableRoot.h"
+#include "Match3/Levels/LevelLayoutReader.h"
 
 #include <fmt/format.h>
 
@@ -21,68 +17,18 @@ std::optional<std::string> PathOf(const std::string& name, std::string_view suff
     return name.ends_with(suffix) ? std::optional(name.substr(0, name.size() - suffix.size())) : std::nullopt;
 }
 
-/// The template that a layout names by its origin id, which must carry a `T`.
-template <class T>
-void RequireOrigin(const LevelBuilderOriginsFactory& origins, const NodePtr& id, std::string_view what) {
-    const int origin = LevelBuilderOriginsFactory::ReadOriginId(id);
-    const Ref<GameObject> found = origins.TryGetOrigin(origin);
-    if (!found || !found->GetComponent<T>()) {
-        throw FormatError(fmt::format("{} is of origin {}, which is no {}", what, origin, ShortTypeName(typeid(T))));
-    }
-}
-
-void RequireChipOrigins(const LevelBuilderOriginsFactory& origins, const DictionaryNode& weights) {
-    for (const NodePtr& item : *weights.GetList("Items")) {
-        RequireOrigin<ChipComponent>(origins, NodeAs<DictionaryNode>(item).GetNode("OriginId"), "a chip to generate");
-    }
-}
-
-/// What the build stages need of the layout to build a board from it: cells to place, and templates for all that it
-/// places and generates.
-void CheckBoard(const DictionaryNode& layout) {
-    const auto origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
-    const auto grid = layout.GetDictionary("GridSystem");
-    if (grid->GetValue<int>("width") <= 0 || grid->GetValue<int>("height") <= 0) {
-        throw FormatError("the board has no cells");
-    }
-    for (const NodePtr& root : *grid->GetList("SynchronizableRoots")) {
-        RequireOrigin<SynchronizableRoot>(*origins, NodeAs<DictionaryNode>(root).GetNode("Factory"), "a cell");
-    }
-    for (const NodePtr& zone : *layout.GetDictionary("GridZoneSystem")->GetList("Zones")) {
-        RequireOrigin<GridZoneComponent>(*origins, NodeAs<DictionaryNode>(zone).GetNode("Factory"), "a zone");
-    }
-    for (const NodePtr& element : *layout.GetDictionary("GenerationSystem")->GetList("rules")) {
-        const auto rule = NodeAs<DictionaryNode>(element).GetDictionary("Object")->GetDictionary("ChipRule");
-        RequireOrigin<ChipGenerationRuleBase>(*origins, rule->GetNode("Factory"), "a generation rule");
-        for (const auto& [key, fields] : *rule->GetDictionary("Object")) {
-            if (key == "chipWeights" || key == "chipPrefabs") {
-                RequireChipOrigins(*origins, NodeAs<DictionaryNode>(fields));
-            }
-        }
-    }
-    for (const NodePtr& variation :
-         *layout.GetDictionary("PredefinedVariativeChipGenerationSystem")->GetList("ChipsVariationCollection")) {
-        RequireChipOrigins(*origins, *NodeAs<DictionaryNode>(variation).GetDictionary("ChipWeights"));
-    }
-}
-
-/// As the level builder reads it, and with what the content tests ask of the shipped levels.
+/// As the level builder reads it, and with what the content tests ask of the shipped levels. Loading the level has
+/// read its layout as the build stages will; this adds the pieces that the board is built from.
 void CheckLevel(const Level& level) {
     if (level.Goals().empty()) {
         throw FormatError("the level has no goals, so it cannot be won");
     }
-    if (level.LevelLayout().empty()) {
-        return;
-    }
-    MemoryStream stream(level.LevelLayout());
-    try {
-        const NodePtr layout = JsonNodeSerializer().Deserialize(stream);
-        if (!std::dynamic_pointer_cast<DictionaryNode>(layout)) {
-            throw FormatError("it is not a JSON object");
+    if (const auto layout = LevelLayoutReader::Read(level.LevelLayout())) {
+        try {
+            LevelLayoutReader::CheckPieces(*layout, *Assets::Load<LevelBuilderOriginsFactory>("Board/Origins"));
+        } catch (const Error& error) {
+            throw FormatError(fmt::format("_levelLayout: the level's layout cannot be read: {}", error.what()));
         }
-        CheckBoard(NodeAs<DictionaryNode>(layout));
-    } catch (const Error& error) {
-        throw FormatError(fmt::format("the level's layout cannot be read: {}", error.what()));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "Match3/Levels/Level.h"
 
 #include "Match3/Levels/LevelDifficulty.h"
+#include "Match3/Levels/LevelLayoutReader.h"
 #include "Match3/Requirements/Requirement.h"
+
+#include <fmt/format.h>
 
 namespace Kestrane::Match3::Runtime::inline Levels {
 
@@ -14,6 +17,14 @@ void Level::Describe(Type<Level>& type) {
         .Field("_goals", &Level::_goals)
         .Field("_limitations", &Level::_limitations)
         .Field("_levelLayout", &Level::_levelLayout);
+}
+
+void Level::OnAfterDeserialize() {
+    try {
+        LevelLayoutReader::Read(_levelLayout);
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("_levelLayout: the level's layout cannot be read: {}", error.what()));
+    }
 }
 
 }

@@ -23,6 +23,9 @@ public:
     /// The JSON text that the level builder reads.
     const std::string& LevelLayout() const { return _levelLayout; }
 
+    /// A layout that the build stages cannot read fails the level's loading, so that no board is built from it.
+    void OnAfterDeserialize() override;
+
 private:
     std::shared_ptr<LevelDifficulty> _difficulty;
     std::vector<int> _randomSeeds;

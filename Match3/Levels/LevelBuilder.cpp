@@ -2,10 +2,10 @@
 
 #include "Core/ResourceLoading/ResourceLoaderHub.h"
 #include "Core/Synchronization/DeserializationState.h"
-#include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Core/Synchronization/SerializationState.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Match3/Levels/Level.h"
+#include "Match3/Levels/LevelLayoutReader.h"
 #include "Match3/Levels/LevelRoot.h"
 
 #include <fmt/format.h>
@@ -16,7 +16,6 @@ KESTRANE_TYPE(LevelBuilder, BaseBehaviour, IInitable, IResourceLoaderHub, IObjec
               IDisposable);
 
 void LevelBuilder::InjectDependencies(DependencyContainer& container) {
-    _serializer = container.ResolveOptional<JsonNodeSerializer>();
     _currentLevelInfoProvider = container.Resolve<ICurrentLevelInfoProvider>();
 }
 
@@ -84,13 +83,6 @@ Level& LevelBuilder::LevelToBuild() const {
     return Required(Required(_currentLevelInfoProvider->GetCurrentLevelInfo()).GetLevel());
 }
 
-JsonNodeSerializer& LevelBuilder::Serializer() {
-    if (!_serializer) {
-        _serializer = std::make_shared<JsonNodeSerializer>();
-    }
-    return *_serializer;
-}
-
 ResourceLoaderHub& LevelBuilder::Hub() {
     if (!_resourceLoaderHub) {
         _resourceLoaderHub = std::make_shared<ResourceLoaderHub>(this);
@@ -103,13 +95,8 @@ std::unique_ptr<State> LevelBuilder::OpenLayout(const Level& level) {
         // The stages write what the scene gave them into a tree that nobody reads, and so keep it.
         return std::make_unique<SerializationState>();
     }
-    MemoryStream stream(level.LevelLayout());
-    const NodePtr root = Serializer().Deserialize(stream);
-    if (!root) {
-        throw FormatError("Root node is null.");
-    }
-    NodeAs<DictionaryNode>(root);
-    return std::make_unique<DeserializationState>(std::static_pointer_cast<DictionaryNode>(root));
+    // The level was read as it loaded, and keeps only its text, which is read again the same way.
+    return std::make_unique<DeserializationState>(LevelLayoutReader::Read(level.LevelLayout()));
 }
 
 void LevelBuilder::BuildAfterSync(Level& level) {

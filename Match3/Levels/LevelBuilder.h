@@ -13,9 +13,6 @@
 namespace Kestrane::Core::Runtime::inline ResourceLoading {
 class ResourceLoaderHub;
 }
-namespace Kestrane::Core::Runtime::inline Synchronization {
-class JsonNodeSerializer;
-}
 namespace Kestrane::Match3::Runtime::inline Levels {
 class ICurrentLevelInfoProvider;
 class Level;
@@ -51,7 +48,8 @@ public:
     void RegisterBuildStage(Ref<ILevelBuildStage> stage);
     void UnregisterBuildStage(Ref<ILevelBuildStage> stage);
 
-    /// Throws for a text that is no JSON object, and logs what a stage throws. After either, the level is not built.
+    /// Throws `FormatError` for a layout that the stages cannot read, and logs what a stage throws. After either, the
+    /// level is not built.
     void Sync(Level& level);
     Ref<LevelRoot> FindLevelAndSync(Level& level);
     /// Also moves it to the builder's origin.
@@ -62,13 +60,11 @@ private:
     void OnEnable() override;
 
     Level& LevelToBuild() const;
-    JsonNodeSerializer& Serializer();
     ResourceLoaderHub& Hub();
     std::unique_ptr<State> OpenLayout(const Level& level);
     void BuildAfterSync(Level& level);
     void ResetTransform() const;
 
-    std::shared_ptr<JsonNodeSerializer> _serializer;
     Ref<ICurrentLevelInfoProvider> _currentLevelInfoProvider;
     std::shared_ptr<ResourceLoaderHub> _resourceLoaderHub;
 

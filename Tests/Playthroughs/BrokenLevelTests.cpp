@@ -146,6 +146,26 @@ TEST(BrokenLevelPlaythrough, IsNotStartedByTheNextLevelButtonOfTheLevelBeforeWhi
     play.ExpectOnlyTheBrokenValueLogged();
 }
 
+TEST(BrokenLevelPlaythrough, WithALayoutThatTheBoardCannotReadIsNotStartedAndTheFirstLevelPlaysOnItsOwnBoard) {
+    // The generation system's object becomes a number; what it held stays under a key that nothing reads.
+    BrokenLevelRun play(
+        LivingRoom, BrokenField{"_levelLayout: the level's layout cannot be read: GenerationSystem: must be an object",
+                                R"(\{\\"GenerationSystem\\":)", R"({\"GenerationSystem\":5,\"Was\":)"});
+    ASSERT_EQ(play("wait rooms"), Done);
+    const std::map<std::string, std::string> saves = play.Saves();
+    EXPECT_THAT(play(fmt::format("enter {}", LivingRoomIndex)), HasSubstr("the board to take a chain"))
+        << "the level should not start";
+    EXPECT_THAT(play("state"), HasSubstr(OnTheRoomsScreen));
+    EXPECT_EQ(play.Saves(), saves);
+
+    ASSERT_EQ(play("enter 0"), Done);
+    const std::string first = play("state");
+    EXPECT_THAT(first, AllOf(HasSubstr(R"("index":0,"state":"NotCompleted","movesLeft":15)"),
+                             HasSubstr(R"("color":"Red")"), HasSubstr(R"("color":"Yellow")")));
+    EXPECT_THAT(play("autoplay"), StartsWith(Won));
+    play.ExpectOnlyTheBrokenValueLogged();
+}
+
 TEST(BrokenLevelPlaythrough, AsTheFirstLevelDoesNotKeepTheGameFromStartingWithTheOtherLevelsPlayable) {
     BrokenLevelRun play("Levels/00-Kitchen.asset.json", ObjectForSeeds);
     ASSERT_EQ(play("wait rooms"), Done);

@@ -69,6 +69,12 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
          "the level's layout"},
         {std::string(Kitchen), Changed(Kitchen, R"("_randomSeeds": [)", R"("_randomSeeds": {"x": 1}, "_": [)"),
          "_randomSeeds: expected a list"},
+        {std::string(Kitchen), Changed(Kitchen, R"(\"iterationsCount\":0)", R"(\"iterationsCount\":\"x\")"),
+         "_levelLayout: the level's layout cannot be read: GenerationSystem.iterationsCount: must be a whole number, "
+         "not a text"},
+        {std::string(Kitchen), Changed(Kitchen, R"(\"specialRules\":[])", R"(\"specialRules\":5)"),
+         "_levelLayout: the level's layout cannot be read: GenerationSystem.specialRules: must be a list, not a whole "
+         "number"},
         {std::string(Kitchen), Changed(Kitchen, R"(\"width\":7)", R"(\"width\":0)"), "the board has no cells"},
         {std::string(Kitchen), Changed(Kitchen, R"({\"Factory\":1,)", R"({\"Factory\":999,)"),
          "a cell is of origin 999"},
