@@ -29,6 +29,11 @@ enum class Flush { BeforeReplacing, Later };
 std::unique_ptr<Stream> OpenRead(const std::string& path);
 /// Writes beside the file and replaces it, whole, when the stream is closed. Only one writer can have a path open.
 std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush = Flush::BeforeReplacing);
+/// For a file that is checked before every use, whose bytes are left to the system to write out. When nothing stands at
+/// `path` yet, writes straight under that name, never through a link, so that no draft can take the name of another
+/// file beside it; a stream that fails or is dropped unclosed removes the file again. Whatever stands there already is
+/// replaced as `OpenWrite` does.
+std::unique_ptr<Stream> OpenNew(const std::string& path);
 
 std::string ReadAll(const std::string& path);
 /// Replaces the file whole or not at all.
