@@ -1,6 +1,7 @@
 #include "Engine/Network/ContentCache.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/DataFolder.h"
 #include "Engine/Files/Digest.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace Kestrane::Engine {
@@ -77,6 +79,24 @@ std::filesystem::file_type TypeOf(const std::string& path) {
     return std::filesystem::symlink_status(path, ignored).type();
 }
 
+/// Whether `path` is a folder below `base` and every folder on the way down to it is a folder of its own there, not a
+/// link to one elsewhere.
+bool IsOwnFolder(const std::string& base, const std::string& path) {
+    std::filesystem::path folder = base;
+    for (const std::filesystem::path& part : std::filesystem::path(path).lexically_relative(base)) {
+        folder /= part;
+        if (part == ".." || TypeOf(folder) != std::filesystem::file_type::directory) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The labels whose caches have been opened in this run.
+struct OpenedCaches {
+    std::set<std::string, std::less<>> labels;
+};
+
 }
 
 std::vector<RemoteFile> RemoteFile::ReadManifest(std::string_view json) {
@@ -124,13 +144,18 @@ bool RemoteFile::Matches(std::int64_t otherSize, const std::string& otherSha256)
     return otherSize == size && otherSha256 == sha256;
 }
 
-ContentCache::ContentCache(const std::string& label) : _folder(DataFolder::PathOf("content/" + label)) {
+ContentCache::ContentCache(const std::string& label)
+    : _dataFolder(DataFolder::Path()), _folder(DataFolder::PathOf("content/" + label)) {
     try {
         ReadRecord();
     } catch (const Error&) {
         _generation = 0;
         _files.clear();
         _isRefused = false;
+    }
+    // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
+    if (Services::Get<OpenedCaches>().labels.insert(label).second && IsOwnFolder(_dataFolder, _folder)) {
+        DropAllBut(FolderOf(_generation));
     }
 }
 
@@ -141,22 +166,25 @@ bool ContentCache::IsSafeName(std::string_view name) {
 }
 
 std::optional<std::string> ContentCache::PathOf(const RemoteFile& file) const {
-    if (std::ranges::find(_files, file) == _files.end()) {
+    if (const auto listed = _listed.find(file.name); listed == _listed.end() || _files[listed->second] != file) {
         return std::nullopt;
     }
-    std::string path = FolderOf(_generation);
-    for (const std::string& part : Strings::Split(file.name, '/')) {
-        if (TypeOf(path) != std::filesystem::file_type::directory) {
-            return std::nullopt;
-        }
-        path += "/" + part;
+    const std::string path = FolderOf(_generation) + "/" + file.name;
+    if (!IsOwnFolder(_dataFolder, FileSystem::DirectoryOf(path))) {
+        return std::nullopt;
     }
     return TypeOf(path) == std::filesystem::file_type::regular ? std::optional(path) : std::nullopt;
 }
 
 void ContentCache::Mount() const {
-    if (IsRecorded() && !_isRefused) {
-        ContentFiles::AddRoot(FolderOf(_generation));
+    // The folder serves only the files that its record lists, and that were found as listed.
+    if (IsRecorded() && !_isRefused && IsOwnFolder(_dataFolder, FolderOf(_generation))) {
+        std::vector<std::string> names;
+        names.reserve(_files.size());
+        for (const RemoteFile& file : _files) {
+            names.push_back(file.name);
+        }
+        ContentFiles::AddRoot(FolderOf(_generation), std::move(names));
     }
 }
 
@@ -176,10 +204,12 @@ void ContentCache::Refuse() {
 }
 
 const std::string& ContentCache::BeginStaging() {
-    // Only a folder of its own, not a link to one elsewhere, is the label's cache.
-    if (const auto type = TypeOf(_folder);
-        type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
-        FileSystem::DeleteDirectory(_folder);
+    // Only folders of its own, not links to ones elsewhere, hold the label's cache.
+    for (const std::string& folder : {FileSystem::DirectoryOf(_folder), _folder}) {
+        if (const auto type = TypeOf(folder);
+            type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
+            FileSystem::DeleteDirectory(folder);
+        }
     }
     _staging = FolderOf(_generation + 1);
     FileSystem::DeleteDirectory(_staging);
@@ -210,7 +240,7 @@ void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
     // From here on the new download is the one in place.
     WriteRecord(_generation + 1, manifest, false);
     ++_generation;
-    _files = manifest;
+    SetFiles(manifest);
     _isRefused = false;
     _staging.clear();
     Mount();
@@ -226,9 +256,16 @@ std::string ContentCache::FolderOf(std::int64_t generation) const {
     return _folder + "/" + std::to_string(generation);
 }
 
+void ContentCache::SetFiles(std::vector<RemoteFile> files) {
+    _files = std::move(files);
+    _listed.clear();
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        _listed.emplace(_files[index].name, index);
+    }
+}
+
 void ContentCache::ReadRecord() {
-    if (TypeOf(_folder) != std::filesystem::file_type::directory ||
-        TypeOf(RecordPath()) != std::filesystem::file_type::regular) {
+    if (!IsOwnFolder(_dataFolder, _folder) || TypeOf(RecordPath()) != std::filesystem::file_type::regular) {
         return;
     }
     JsonReader reader(Utf8::FromBytes(FileSystem::ReadAll(RecordPath())), JsonReader::Extent::WholeText);
@@ -251,7 +288,7 @@ void ContentCache::ReadRecord() {
     RemoteFile::CheckNames(files);
     if (generation > 0 && generation < std::numeric_limits<std::int32_t>::max()) {
         _generation = generation;
-        _files = std::move(files);
+        SetFiles(std::move(files));
         _isRefused = isRefused;
     }
 }
@@ -279,6 +316,10 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
     }
     record.EndArray();
     record.EndObject();
+    // A folder in the record's place would keep every later download from being put in place.
+    if (TypeOf(RecordPath()) == std::filesystem::file_type::directory) {
+        FileSystem::DeleteDirectory(RecordPath());
+    }
     FileSystem::WriteAll(RecordPath(), record.Text());
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Base/Namespaces.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,13 +73,17 @@ public:
 private:
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/manifest.json"; }
+    void SetFiles(std::vector<RemoteFile> files);
     void ReadRecord();
     void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const;
     void DropAllBut(const std::string& kept) const;
 
+    std::string _dataFolder;
     std::string _folder;
     std::int64_t _generation = 0;
     std::vector<RemoteFile> _files;
+    /// Where `_files` lists each name.
+    std::map<std::string, std::size_t, std::less<>> _listed;
     bool _isRefused = false;
     std::string _staging;
 };
