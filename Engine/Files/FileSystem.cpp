@@ -39,6 +39,18 @@ int OpenDraft(const std::string& path) {
     return open(path.c_str(), Flags | O_EXCL, 0666);
 }
 
+std::int64_t Nanoseconds(const timespec& time) {
+    constexpr std::int64_t PerSecond = 1'000'000'000;
+    return (static_cast<std::int64_t>(time.tv_sec) * PerSecond) + time.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& status) {
+    return {.inode = static_cast<std::int64_t>(status.st_ino),
+            .size = static_cast<std::int64_t>(status.st_size),
+            .modified = Nanoseconds(status.st_mtim),
+            .changed = Nanoseconds(status.st_ctim)};
+}
+
 class OpenFile {
 public:
     struct Draft {};
@@ -177,6 +189,20 @@ std::string TemporaryDirectory() {
     std::string path = std::filesystem::temp_directory_path(error);
     CheckIo(error, "find", "the temporary folder");
     return path;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return StampOf(status);
+}
+
+FileStamp StampOf(int descriptor) {
+    struct stat status {};
+    CheckSystemCall(fstat(descriptor, &status) == 0, "look at", "an open file");
+    return StampOf(status);
 }
 
 bool FileExists(const std::string& path) {

@@ -32,12 +32,40 @@ const std::string& ExpectInManifest(JsonReader& reader, TokenKind kind) {
     return reader.Next().text;
 }
 
-RemoteFile ReadRemoteFile(JsonReader& reader) {
+std::int64_t ReadInteger(JsonReader& reader) {
+    return Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
+}
+
+FileSystem::FileStamp ReadStamp(JsonReader& reader) {
+    FileSystem::FileStamp stamp;
+    ExpectInManifest(reader, TokenKind::BeginObject);
+    while (reader.Peek().kind == TokenKind::Name) {
+        const std::string& key = reader.Next().text;
+        if (key == "inode") {
+            stamp.inode = ReadInteger(reader);
+        } else if (key == "size") {
+            stamp.size = ReadInteger(reader);
+        } else if (key == "modified") {
+            stamp.modified = ReadInteger(reader);
+        } else if (key == "changed") {
+            stamp.changed = ReadInteger(reader);
+        } else {
+            reader.SkipValue();
+        }
+    }
+    reader.Next();
+    return stamp;
+}
+
+/// A manifest's entry, or the record's, which may also hold the stamp of the file that last matched it.
+RemoteFile ReadRemoteFile(JsonReader& reader, std::optional<FileSystem::FileStamp>* stamp = nullptr) {
     RemoteFile file;
     ExpectInManifest(reader, TokenKind::BeginObject);
     while (reader.Peek().kind == TokenKind::Name) {
         const std::string& key = reader.Next().text;
-        if (key == "name") {
+        if (key == "stamp" && stamp) {
+            *stamp = ReadStamp(reader);
+        } else if (key == "name") {
             file.name = ExpectInManifest(reader, TokenKind::String);
         } else if (key == "size") {
             file.size = std::max<std::int64_t>(0, Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer)));
@@ -59,6 +87,19 @@ std::vector<RemoteFile> ReadFiles(JsonReader& reader) {
     }
     reader.Next();
     return files;
+}
+
+void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
+    writer.BeginObject();
+    writer.Name("inode");
+    writer.Value(stamp.inode);
+    writer.Name("size");
+    writer.Value(stamp.size);
+    writer.Name("modified");
+    writer.Value(stamp.modified);
+    writer.Name("changed");
+    writer.Value(stamp.changed);
+    writer.EndObject();
 }
 
 /// A name as a message shows it: a control character would cut a log line short or break it in two.
@@ -176,6 +217,44 @@ std::optional<std::string> ContentCache::PathOf(const RemoteFile& file) const {
     return TypeOf(path) == std::filesystem::file_type::regular ? std::optional(path) : std::nullopt;
 }
 
+bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) const {
+    const auto checked = _checked.find(file.name);
+    if (checked == _checked.end() || checked->second.sha256 != file.sha256) {
+        return false;
+    }
+    // A file changed within the tick in which the record was written may still show the stamp that it had.
+    const FileSystem::FileStamp& stamp = checked->second.stamp;
+    const bool isRacy = stamp.modified >= _recordTime || stamp.changed >= _recordTime;
+    return !isRacy && stamp.size == file.size && FileSystem::StampOf(path) == stamp;
+}
+
+void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp) {
+    const auto checked = _checked.find(file.name);
+    if (!stamp) {
+        if (checked != _checked.end()) {
+            _checked.erase(checked);
+            _areStampsNoted = true;
+        }
+        return;
+    }
+    if (checked == _checked.end() || checked->second.sha256 != file.sha256 || checked->second.stamp != *stamp ||
+        checked->second.stamp.modified >= _recordTime || checked->second.stamp.changed >= _recordTime) {
+        _checked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
+        _areStampsNoted = true;
+    }
+}
+
+void ContentCache::SaveStamps() {
+    if (!std::exchange(_areStampsNoted, false) || !IsRecorded()) {
+        return;
+    }
+    try {
+        WriteRecord(_generation, _files, _isRefused);
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
+    }
+}
+
 void ContentCache::Mount() const {
     // The folder serves only the files that its record lists, and that were found as listed.
     if (IsRecorded() && !_isRefused && IsOwnFolder(_dataFolder, FolderOf(_generation))) {
@@ -265,22 +344,33 @@ void ContentCache::SetFiles(std::vector<RemoteFile> files) {
 }
 
 void ContentCache::ReadRecord() {
-    if (!IsOwnFolder(_dataFolder, _folder) || TypeOf(RecordPath()) != std::filesystem::file_type::regular) {
+    const std::optional<FileSystem::FileStamp> record = FileSystem::StampOf(RecordPath());
+    if (!IsOwnFolder(_dataFolder, _folder) || !record) {
         return;
     }
     JsonReader reader(Utf8::FromBytes(FileSystem::ReadAll(RecordPath())), JsonReader::Extent::WholeText);
     ExpectInManifest(reader, TokenKind::BeginObject);
     std::int64_t generation = 0;
     std::vector<RemoteFile> files;
+    std::map<std::string, Checked, std::less<>> checked;
     bool isRefused = false;
     while (reader.Peek().kind == TokenKind::Name) {
         const std::string& key = reader.Next().text;
         if (key == "refused") {
             isRefused = reader.Next().kind == TokenKind::True;
         } else if (key == "generation") {
-            generation = Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
+            generation = ReadInteger(reader);
         } else if (key == "files") {
-            files = ReadFiles(reader);
+            ExpectInManifest(reader, TokenKind::BeginArray);
+            while (reader.Peek().kind != TokenKind::EndArray) {
+                std::optional<FileSystem::FileStamp> stamp;
+                files.push_back(ReadRemoteFile(reader, &stamp));
+                if (stamp) {
+                    checked.insert_or_assign(files.back().name,
+                                             Checked{.sha256 = files.back().sha256, .stamp = *stamp});
+                }
+            }
+            reader.Next();
         } else {
             reader.SkipValue();
         }
@@ -289,11 +379,13 @@ void ContentCache::ReadRecord() {
     if (generation > 0 && generation < std::numeric_limits<std::int32_t>::max()) {
         _generation = generation;
         SetFiles(std::move(files));
+        _checked = std::move(checked);
+        _recordTime = record->modified;
         _isRefused = isRefused;
     }
 }
 
-void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const {
+void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) {
     JsonWriter record;
     record.BeginObject();
     record.Name("generation");
@@ -312,6 +404,11 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         record.Value(file.size);
         record.Name("sha256");
         record.Value(file.sha256);
+        if (const auto checked = _checked.find(file.name);
+            checked != _checked.end() && checked->second.sha256 == file.sha256) {
+            record.Name("stamp");
+            WriteStamp(record, checked->second.stamp);
+        }
         record.EndObject();
     }
     record.EndArray();
@@ -321,6 +418,7 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         FileSystem::DeleteDirectory(RecordPath());
     }
     FileSystem::WriteAll(RecordPath(), record.Text());
+    _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
 }
 
 void ContentCache::DropAllBut(const std::string& kept) const {

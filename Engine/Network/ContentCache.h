@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Namespaces.h"
+#include "Engine/Files/FileSystem.h"
 
 #include <cstdint>
 #include <map>
@@ -48,6 +49,16 @@ public:
     /// Where the last complete download keeps a file that it lists just so, if that is a plain file: a link anywhere
     /// on the way is not taken.
     std::optional<std::string> PathOf(const RemoteFile& file) const;
+    /// Whether the file at `path`, found there by `PathOf`, is as it was when it last matched `file`, by its stamp:
+    /// then it need not be read again. A stamp taken within the tick of the file system's clock in which the record was
+    /// written does not count, since a change in that same tick would not show in it.
+    bool IsUnchanged(const RemoteFile& file, const std::string& path) const;
+    /// Says that a file of the last complete download or the next one was read and matched `file`, with the stamp that
+    /// it had when its reading began; without a stamp, that it did not match.
+    void NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp);
+    /// Writes the stamps noted since the record was read into it, so that the next start need not read those files.
+    /// A failure is only logged: the next start reads them again.
+    void SaveStamps();
     /// Lets the last complete download hide the content that ships with the game, unless it has been refused.
     void Mount() const;
     /// Takes the last complete download out of the content tree again.
@@ -75,7 +86,7 @@ private:
     std::string RecordPath() const { return _folder + "/manifest.json"; }
     void SetFiles(std::vector<RemoteFile> files);
     void ReadRecord();
-    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const;
+    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused);
     void DropAllBut(const std::string& kept) const;
 
     std::string _dataFolder;
@@ -84,6 +95,15 @@ private:
     std::vector<RemoteFile> _files;
     /// Where `_files` lists each name.
     std::map<std::string, std::size_t, std::less<>> _listed;
+    struct Checked {
+        std::string sha256;
+        FileSystem::FileStamp stamp;
+    };
+    /// The stamps of the files that matched, by name, for the record.
+    std::map<std::string, Checked, std::less<>> _checked;
+    bool _areStampsNoted = false;
+    /// When the record was last written, in the file system's time.
+    std::int64_t _recordTime = 0;
     bool _isRefused = false;
     std::string _staging;
 };

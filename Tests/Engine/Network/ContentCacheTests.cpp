@@ -220,5 +220,54 @@ TEST_F(ContentCacheTest, AFileReachedThroughALinkIsNotTheCachesOwn) {
     EXPECT_EQ(Tree(Outside()), (std::map<std::string, std::string>{{"x", "11"}}));
 }
 
+TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
+    constexpr std::int64_t Size = 64 << 20;
+    const std::string piece(1 << 20, 'k');
+    Digest::Sha256Builder digest;
+    for (std::int64_t sent = 0; sent < Size; sent += std::ssize(piece)) {
+        digest.Add(piece);
+    }
+    FileSystem::CreateDirectory(Data());
+    Publish({{"small.txt", "small"}});
+    _server.answers["/Rooms.json"] = {fmt::format(
+        R"({{"files":[{{"name":"large.bin","size":{},"sha256":"{}"}},{{"name":"small.txt","size":5,"sha256":"{}"}}]}})",
+        Size, digest.Text(), Digest::Sha256("small"))};
+    _server.answers["/Rooms/large.bin"] = {.body = piece, .repeatedTo = Size};
+    Launch();
+    ASSERT_EQ(Download(), OperationStatus::Succeeded);
+    // Reading the large file takes a frame for each few megabytes.
+    constexpr int ReadingFrames = 8;
+
+    const auto start = [&](bool isOnline) {
+        Launch(isOnline);
+        const auto measure = ContentDownload::Measure("Rooms");
+        const int frames = Finish(measure);
+        return std::tuple(frames, measure->Status(), measure->Size());
+    };
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0));
+    EXPECT_EQ(ReadContent("small.txt"), "small");
+
+    // A record written before files were stamped is still read; its files are read once, and then stamped.
+    FileSystem::WriteAll(Label() / "manifest.json",
+                         fmt::format(R"({{"generation":1,"files":[{{"name":"large.bin","size":{},"sha256":"{}"}},)"
+                                     R"({{"name":"small.txt","size":5,"sha256":"{}"}}]}})",
+                                     Size, digest.Text(), Digest::Sha256("small")));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+
+    // A byte changed in place, with the file's size and time put back as they were, is still found.
+    const fs::path large = Label() / "1/large.bin";
+    const fs::file_time_type written = fs::last_write_time(large);
+    const int descriptor = open(large.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(pwrite(descriptor, "x", 1, Size / 2), 1);
+    close(descriptor);
+    fs::last_write_time(large, written);
+    EXPECT_THAT(start(false), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Failed, 0));
+    EXPECT_EQ(ReadContent("small.txt"), "(no such file)");
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::_, OperationStatus::Succeeded, Size));
+}
+
 }
 }
