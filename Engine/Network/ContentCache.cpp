@@ -348,7 +348,8 @@ void ContentCache::ReadRecord() {
     if (!IsOwnFolder(_dataFolder, _folder) || !record) {
         return;
     }
-    JsonReader reader(Utf8::FromBytes(FileSystem::ReadAll(RecordPath())), JsonReader::Extent::WholeText);
+    // The record is the game's own, written as UTF-8, and read at every start: it need not be made so.
+    JsonReader reader(FileSystem::ReadAll(RecordPath()), JsonReader::Extent::WholeText);
     ExpectInManifest(reader, TokenKind::BeginObject);
     std::int64_t generation = 0;
     std::vector<RemoteFile> files;
