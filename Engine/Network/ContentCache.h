@@ -29,9 +29,10 @@ struct RemoteFile {
 };
 
 /// The downloaded files of one label, under "content/LABEL" in the data folder. Each complete download has a folder
-/// of its own there, named by a number, and the record "manifest.json" beside them lists its files and names that
-/// folder. Writing the record, whole or not at all, is what puts a download in place, so a start after a crash finds
-/// the last complete download or the next one, never a mix. Whatever else stands in "content/LABEL" is in the way.
+/// of its own there, named by a number, and the record "manifest.json" beside them lists its files, with the stamp of
+/// each that matched when it was last read, and names that folder. Writing the record, whole or not at all, is what
+/// puts a download in place, so a start after a crash finds the last complete download or the next one, never a mix.
+/// Whatever else stands in "content/LABEL" is in the way, and no link on the way from the data folder is followed.
 class ContentCache {
 public:
     /// Reads the record; one that cannot be read counts as no download at all.
