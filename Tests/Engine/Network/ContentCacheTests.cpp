@@ -256,8 +256,14 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
 
-    // A byte changed in place, with the file's size and time put back as they were, is still found.
+    // A record written no later than a file's stamp was taken cannot vouch for it: the file may have changed in that
+    // same tick without its stamp showing it.
     const fs::path large = Label() / "1/large.bin";
+    fs::last_write_time(Label() / "manifest.json", fs::last_write_time(large));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+
+    // A byte changed in place, with the file's size and time put back as they were, is still found.
     const fs::file_time_type written = fs::last_write_time(large);
     const int descriptor = open(large.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(descriptor, 0);
