@@ -4,14 +4,22 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 namespace Kestrane::Engine {
 namespace {
 
+struct ContentRoot {
+    std::filesystem::path folder;
+    /// The only files that it serves, if it is not all of them.
+    std::optional<std::set<std::string, std::less<>>> names;
+};
+
 struct ContentRoots {
     /// The one that hides the others first.
-    std::vector<std::filesystem::path> folders;
+    std::vector<ContentRoot> roots;
     std::int64_t generation = 0;
 };
 
@@ -19,18 +27,53 @@ bool StaysInsideContent(const std::filesystem::path& name) {
     return name.is_relative() && std::ranges::find(name, std::filesystem::path("..")) == name.end();
 }
 
+std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type();
 }
 
-void ContentFiles::AddRoot(std::filesystem::path folder) {
-    auto& folders = Services::Get<ContentRoots>().folders;
-    std::erase(folders, folder);
-    folders.insert(folders.begin(), std::move(folder));
-    ++Services::Get<ContentRoots>().generation;
+/// Where the root keeps the file, if it serves it.
+std::optional<std::filesystem::path> FindIn(const ContentRoot& root, std::string_view name) {
+    if (!root.names) {
+        std::error_code ignored;
+        std::filesystem::path file = root.folder / name;
+        return std::filesystem::is_regular_file(file, ignored) ? std::optional(std::move(file)) : std::nullopt;
+    }
+    if (!root.names->contains(name)) {
+        return std::nullopt;
+    }
+    std::filesystem::path file = root.folder;
+    for (const std::filesystem::path& part : std::filesystem::path(name)) {
+        if (TypeOf(file) != std::filesystem::file_type::directory) {
+            return std::nullopt;
+        }
+        file /= part;
+    }
+    return TypeOf(file) == std::filesystem::file_type::regular ? std::optional(std::move(file)) : std::nullopt;
+}
+
+void EraseRoot(std::vector<ContentRoot>& roots, const std::filesystem::path& folder) {
+    std::erase_if(roots, [&](const ContentRoot& root) { return root.folder == folder; });
+}
+
+}
+
+void ContentFiles::AddRoot(std::filesystem::path folder, std::optional<std::vector<std::string>> names) {
+    auto& roots = Services::Get<ContentRoots>();
+    EraseRoot(roots.roots, folder);
+    ContentRoot root{.folder = std::move(folder), .names = std::nullopt};
+    if (names) {
+        root.names.emplace(std::make_move_iterator(names->begin()), std::make_move_iterator(names->end()));
+    }
+    roots.roots.insert(roots.roots.begin(), std::move(root));
+    ++roots.generation;
 }
 
 void ContentFiles::RemoveRoot(const std::filesystem::path& folder) {
     auto& roots = Services::Get<ContentRoots>();
-    if (std::erase(roots.folders, folder) > 0) {
+    const std::size_t count = roots.roots.size();
+    EraseRoot(roots.roots, folder);
+    if (roots.roots.size() < count) {
         ++roots.generation;
     }
 }
@@ -41,7 +84,7 @@ std::int64_t ContentFiles::Generation() {
 
 void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Action<>& read) {
     auto roots = std::make_shared<ContentRoots>(Services::Get<ContentRoots>());
-    roots->folders.insert(roots->folders.begin(), folder);
+    roots->roots.insert(roots->roots.begin(), {.folder = folder, .names = std::nullopt});
     // A tree of its own: what is read from it is never taken for what the tree outside holds, nor the other way.
     ++roots->generation;
     Services::RunWith(std::move(roots), read);
@@ -49,9 +92,8 @@ void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Actio
 
 std::optional<std::filesystem::path> ContentFiles::Find(std::string_view name) {
     if (StaysInsideContent(name) && name.find('\0') == std::string_view::npos) {
-        for (const std::filesystem::path& folder : Services::Get<ContentRoots>().folders) {
-            std::error_code ignored;
-            if (std::filesystem::path file = folder / name; std::filesystem::is_regular_file(file, ignored)) {
+        for (const ContentRoot& root : Services::Get<ContentRoots>().roots) {
+            if (std::optional<std::filesystem::path> file = FindIn(root, name)) {
                 return file;
             }
         }
@@ -75,11 +117,16 @@ std::string ContentFiles::Read(std::string_view name) {
 
 std::vector<std::string> ContentFiles::List(std::string_view suffix) {
     std::vector<std::string> names;
-    for (const std::filesystem::path& folder : Services::Get<ContentRoots>().folders) {
+    for (const ContentRoot& root : Services::Get<ContentRoots>().roots) {
+        if (root.names) {
+            std::ranges::copy_if(*root.names, std::back_inserter(names),
+                                 [&](const std::string& name) { return name.ends_with(suffix) && FindIn(root, name); });
+            continue;
+        }
         std::error_code missing;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root.folder, missing)) {
             if (entry.path().native().ends_with(suffix)) {
-                names.push_back(entry.path().lexically_relative(folder).generic_string());
+                names.push_back(entry.path().lexically_relative(root.folder).generic_string());
             }
         }
     }

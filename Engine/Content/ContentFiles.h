@@ -15,8 +15,9 @@ namespace Kestrane::Engine {
 /// The game's read-only files, seen as one tree laid together from several folders.
 class ContentFiles {
 public:
-    /// Its files hide those of the folders added before it.
-    static void AddRoot(std::filesystem::path folder);
+    /// Its files hide those of the folders added before it. Given `names`, the folder serves only the files of those
+    /// names, and only as plain files below it, reached through no link.
+    static void AddRoot(std::filesystem::path folder, std::optional<std::vector<std::string>> names = std::nullopt);
     /// Takes a folder out of the tree again; one that is not in it is no error.
     static void RemoveRoot(const std::filesystem::path& folder);
     /// Counts every change that `AddRoot` and `RemoveRoot` make to the tree, so that whatever keeps what it read from

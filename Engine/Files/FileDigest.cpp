@@ -21,13 +21,20 @@ FileDigest::FileDigest(const std::string& path) : _path(path), _descriptor(open(
     if (_descriptor < 0) {
         ThrowIo("open", _path);
     }
+    try {
+        _stamp = FileSystem::StampOf(_descriptor);
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 FileDigest::FileDigest(FileDigest&& other) noexcept
     : _path(std::move(other._path)),
       _descriptor(std::exchange(other._descriptor, -1)),
       _size(other._size),
-      _digest(std::move(other._digest)) {}
+      _digest(std::move(other._digest)),
+      _stamp(other._stamp) {}
 
 FileDigest& FileDigest::operator=(FileDigest&& other) noexcept {
     if (this != &other) {
@@ -36,6 +43,7 @@ FileDigest& FileDigest::operator=(FileDigest&& other) noexcept {
         _descriptor = std::exchange(other._descriptor, -1);
         _size = other._size;
         _digest = std::move(other._digest);
+        _stamp = other._stamp;
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Files/Digest.h"
+#include "Engine/Files/FileSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,8 @@ public:
     std::int64_t Size() const { return _size; }
     /// The digest of the bytes read so far.
     std::string Sha256() const { return _digest.Text(); }
+    /// The file's stamp as it was opened, before any of it was read.
+    const FileSystem::FileStamp& Stamp() const { return _stamp; }
 
 private:
     void Close() noexcept;
@@ -36,6 +39,7 @@ private:
     int _descriptor = -1;
     std::int64_t _size = 0;
     Digest::Sha256Builder _digest;
+    FileSystem::FileStamp _stamp;
 };
 
 }

@@ -22,12 +22,52 @@ void CheckSystemCall(bool succeeded, std::string_view action, const std::string&
     CheckIo({succeeded ? 0 : errno, std::generic_category()}, action, path);
 }
 
+/// Opens the draft of a file that is written whole. Only a plain file of the draft's own is written to: a link or a
+/// folder in its place is removed, never followed, so nothing outside the file's folder is touched.
+int OpenDraft(const std::string& path) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = open(path.c_str(), Flags, 0666);
+    if (descriptor >= 0 || (errno != ELOOP && errno != EISDIR)) {
+        return descriptor;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) {
+        errno = error.value();
+        return -1;
+    }
+    return open(path.c_str(), Flags | O_EXCL, 0666);
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    constexpr std::int64_t PerSecond = 1'000'000'000;
+    return (static_cast<std::int64_t>(time.tv_sec) * PerSecond) + time.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& status) {
+    return {.inode = static_cast<std::int64_t>(status.st_ino),
+            .size = static_cast<std::int64_t>(status.st_size),
+            .modified = Nanoseconds(status.st_mtim),
+            .changed = Nanoseconds(status.st_ctim)};
+}
+
 class OpenFile {
 public:
+    struct Draft {};
+
     OpenFile(std::string path, int flags)
         : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
         CheckSystemCall(_descriptor >= 0, "open", _path);
     }
+    OpenFile(std::string path, Draft /*draft*/) : _path(std::move(path)), _descriptor(OpenDraft(_path)) {
+        CheckSystemCall(_descriptor >= 0, "open", _path);
+    }
+    /// A file that has just been made, nothing having stood in its place.
+    struct Created {
+        std::string path;
+        int descriptor;
+    };
+    explicit OpenFile(Created created) : _path(std::move(created.path)), _descriptor(created.descriptor) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { Close(); }
@@ -79,7 +119,7 @@ class FileReplacementStream final : public Stream {
 public:
     // A lock, not the draft's existence, marks a writer: the draft that a killed run left behind is simply reused.
     FileReplacementStream(const std::string& path, Flush flush)
-        : _path(path), _draft(path + ".tmp", O_WRONLY | O_CREAT), _flush(flush) {
+        : _path(path), _draft(path + ".tmp", OpenFile::Draft()), _flush(flush) {
         CheckSystemCall(flock(_draft.Descriptor(), LOCK_EX | LOCK_NB) == 0, "lock", _path);
         // Only a draft with something in it is cut: the disk's driver takes a cut to nothing as the sign of a file
         // rewritten in place, and then writes the file out when it is closed, which for a large one takes long.
@@ -115,6 +155,25 @@ private:
     Flush _flush;
 };
 
+class NewFileStream final : public Stream {
+public:
+    explicit NewFileStream(OpenFile::Created created) : _file(std::move(created)) {}
+    ~NewFileStream() override { Release(); }
+
+private:
+    void WriteBytes(std::string_view bytes) override { _file.Write(bytes); }
+    void Commit() override { _file.Close(); }
+
+    void Release() noexcept override {
+        if (_file.Descriptor() >= 0) {
+            unlink(_file.Path().c_str());
+            _file.Close();
+        }
+    }
+
+    OpenFile _file;
+};
+
 }
 
 std::string Combine(const std::string& folder, const std::string& name) {
@@ -130,6 +189,20 @@ std::string TemporaryDirectory() {
     std::string path = std::filesystem::temp_directory_path(error);
     CheckIo(error, "find", "the temporary folder");
     return path;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return StampOf(status);
+}
+
+FileStamp StampOf(int descriptor) {
+    struct stat status {};
+    CheckSystemCall(fstat(descriptor, &status) == 0, "look at", "an open file");
+    return StampOf(status);
 }
 
 bool FileExists(const std::string& path) {
@@ -153,6 +226,15 @@ std::unique_ptr<Stream> OpenRead(const std::string& path) {
 
 std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush) {
     return std::make_unique<FileReplacementStream>(path, flush);
+}
+
+std::unique_ptr<Stream> OpenNew(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno == EEXIST) {
+        return OpenWrite(path, Flush::Later);
+    }
+    CheckSystemCall(descriptor >= 0, "open", path);
+    return std::make_unique<NewFileStream>(OpenFile::Created{path, descriptor});
 }
 
 std::string ReadAll(const std::string& path) {

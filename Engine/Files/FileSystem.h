@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// The device's files. Every failure is an `IoError` that names the path and the reason.
@@ -15,6 +16,24 @@ std::string Combine(const std::string& folder, const std::string& name);
 std::string DirectoryOf(const std::string& path);
 /// The system's folder for temporary files.
 std::string TemporaryDirectory();
+
+/// What the file system tells of a file without reading it. A file whose stamp is as it was has not been written to
+/// since, unless it was written within the same tick of the file system's clock.
+struct FileStamp {
+    std::int64_t inode = 0;
+    std::int64_t size = 0;
+    /// In nanoseconds since 1970: when its bytes were last written, which anyone may set, and when anything about it
+    /// last changed, which no one can.
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// A plain file's stamp, and nothing for a link or anything else.
+std::optional<FileStamp> StampOf(const std::string& path);
+/// The stamp of a file opened by its descriptor.
+FileStamp StampOf(int descriptor);
 
 // These three answer false rather than fail.
 bool FileExists(const std::string& path);
@@ -29,6 +48,11 @@ enum class Flush { BeforeReplacing, Later };
 std::unique_ptr<Stream> OpenRead(const std::string& path);
 /// Writes beside the file and replaces it, whole, when the stream is closed. Only one writer can have a path open.
 std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush = Flush::BeforeReplacing);
+/// For a file that is checked before every use, whose bytes are left to the system to write out. When nothing stands at
+/// `path` yet, writes straight under that name, never through a link, so that no draft can take the name of another
+/// file beside it; a stream that fails or is dropped unclosed removes the file again. Whatever stands there already is
+/// replaced as `OpenWrite` does.
+std::unique_ptr<Stream> OpenNew(const std::string& path);
 
 std::string ReadAll(const std::string& path);
 /// Replaces the file whole or not at all.

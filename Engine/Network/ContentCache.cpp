@@ -1,6 +1,7 @@
 #include "Engine/Network/ContentCache.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/DataFolder.h"
 #include "Engine/Files/Digest.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace Kestrane::Engine {
@@ -30,12 +32,40 @@ const std::string& ExpectInManifest(JsonReader& reader, TokenKind kind) {
     return reader.Next().text;
 }
 
-RemoteFile ReadRemoteFile(JsonReader& reader) {
+std::int64_t ReadInteger(JsonReader& reader) {
+    return Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
+}
+
+FileSystem::FileStamp ReadStamp(JsonReader& reader) {
+    FileSystem::FileStamp stamp;
+    ExpectInManifest(reader, TokenKind::BeginObject);
+    while (reader.Peek().kind == TokenKind::Name) {
+        const std::string& key = reader.Next().text;
+        if (key == "inode") {
+            stamp.inode = ReadInteger(reader);
+        } else if (key == "size") {
+            stamp.size = ReadInteger(reader);
+        } else if (key == "modified") {
+            stamp.modified = ReadInteger(reader);
+        } else if (key == "changed") {
+            stamp.changed = ReadInteger(reader);
+        } else {
+            reader.SkipValue();
+        }
+    }
+    reader.Next();
+    return stamp;
+}
+
+/// A manifest's entry, or the record's, which may also hold the stamp of the file that last matched it.
+RemoteFile ReadRemoteFile(JsonReader& reader, std::optional<FileSystem::FileStamp>* stamp = nullptr) {
     RemoteFile file;
     ExpectInManifest(reader, TokenKind::BeginObject);
     while (reader.Peek().kind == TokenKind::Name) {
         const std::string& key = reader.Next().text;
-        if (key == "name") {
+        if (key == "stamp" && stamp) {
+            *stamp = ReadStamp(reader);
+        } else if (key == "name") {
             file.name = ExpectInManifest(reader, TokenKind::String);
         } else if (key == "size") {
             file.size = std::max<std::int64_t>(0, Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer)));
@@ -59,6 +89,19 @@ std::vector<RemoteFile> ReadFiles(JsonReader& reader) {
     return files;
 }
 
+void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
+    writer.BeginObject();
+    writer.Name("inode");
+    writer.Value(stamp.inode);
+    writer.Name("size");
+    writer.Value(stamp.size);
+    writer.Name("modified");
+    writer.Value(stamp.modified);
+    writer.Name("changed");
+    writer.Value(stamp.changed);
+    writer.EndObject();
+}
+
 /// A name as a message shows it: a control character would cut a log line short or break it in two.
 std::string Shown(std::string_view name) {
     std::string shown;
@@ -76,6 +119,24 @@ std::filesystem::file_type TypeOf(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::symlink_status(path, ignored).type();
 }
+
+/// Whether `path` is a folder below `base` and every folder on the way down to it is a folder of its own there, not a
+/// link to one elsewhere.
+bool IsOwnFolder(const std::string& base, const std::string& path) {
+    std::filesystem::path folder = base;
+    for (const std::filesystem::path& part : std::filesystem::path(path).lexically_relative(base)) {
+        folder /= part;
+        if (part == ".." || TypeOf(folder) != std::filesystem::file_type::directory) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The labels whose caches have been opened in this run.
+struct OpenedCaches {
+    std::set<std::string, std::less<>> labels;
+};
 
 }
 
@@ -124,13 +185,18 @@ bool RemoteFile::Matches(std::int64_t otherSize, const std::string& otherSha256)
     return otherSize == size && otherSha256 == sha256;
 }
 
-ContentCache::ContentCache(const std::string& label) : _folder(DataFolder::PathOf("content/" + label)) {
+ContentCache::ContentCache(const std::string& label)
+    : _dataFolder(DataFolder::Path()), _folder(DataFolder::PathOf("content/" + label)) {
     try {
         ReadRecord();
     } catch (const Error&) {
         _generation = 0;
         _files.clear();
         _isRefused = false;
+    }
+    // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
+    if (Services::Get<OpenedCaches>().labels.insert(label).second && IsOwnFolder(_dataFolder, _folder)) {
+        DropAllBut(FolderOf(_generation));
     }
 }
 
@@ -141,22 +207,63 @@ bool ContentCache::IsSafeName(std::string_view name) {
 }
 
 std::optional<std::string> ContentCache::PathOf(const RemoteFile& file) const {
-    if (std::ranges::find(_files, file) == _files.end()) {
+    if (const auto listed = _listed.find(file.name); listed == _listed.end() || _files[listed->second] != file) {
         return std::nullopt;
     }
-    std::string path = FolderOf(_generation);
-    for (const std::string& part : Strings::Split(file.name, '/')) {
-        if (TypeOf(path) != std::filesystem::file_type::directory) {
-            return std::nullopt;
-        }
-        path += "/" + part;
+    const std::string path = FolderOf(_generation) + "/" + file.name;
+    if (!IsOwnFolder(_dataFolder, FileSystem::DirectoryOf(path))) {
+        return std::nullopt;
     }
     return TypeOf(path) == std::filesystem::file_type::regular ? std::optional(path) : std::nullopt;
 }
 
+bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) const {
+    const auto checked = _checked.find(file.name);
+    if (checked == _checked.end() || checked->second.sha256 != file.sha256) {
+        return false;
+    }
+    // A file changed within the tick in which the record was written may still show the stamp that it had.
+    const FileSystem::FileStamp& stamp = checked->second.stamp;
+    const bool isRacy = stamp.modified >= _recordTime || stamp.changed >= _recordTime;
+    return !isRacy && stamp.size == file.size && FileSystem::StampOf(path) == stamp;
+}
+
+void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp) {
+    const auto checked = _checked.find(file.name);
+    if (!stamp) {
+        if (checked != _checked.end()) {
+            _checked.erase(checked);
+            _areStampsNoted = true;
+        }
+        return;
+    }
+    if (checked == _checked.end() || checked->second.sha256 != file.sha256 || checked->second.stamp != *stamp ||
+        checked->second.stamp.modified >= _recordTime || checked->second.stamp.changed >= _recordTime) {
+        _checked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
+        _areStampsNoted = true;
+    }
+}
+
+void ContentCache::SaveStamps() {
+    if (!std::exchange(_areStampsNoted, false) || !IsRecorded()) {
+        return;
+    }
+    try {
+        WriteRecord(_generation, _files, _isRefused);
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
+    }
+}
+
 void ContentCache::Mount() const {
-    if (IsRecorded() && !_isRefused) {
-        ContentFiles::AddRoot(FolderOf(_generation));
+    // The folder serves only the files that its record lists, and that were found as listed.
+    if (IsRecorded() && !_isRefused && IsOwnFolder(_dataFolder, FolderOf(_generation))) {
+        std::vector<std::string> names;
+        names.reserve(_files.size());
+        for (const RemoteFile& file : _files) {
+            names.push_back(file.name);
+        }
+        ContentFiles::AddRoot(FolderOf(_generation), std::move(names));
     }
 }
 
@@ -176,10 +283,12 @@ void ContentCache::Refuse() {
 }
 
 const std::string& ContentCache::BeginStaging() {
-    // Only a folder of its own, not a link to one elsewhere, is the label's cache.
-    if (const auto type = TypeOf(_folder);
-        type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
-        FileSystem::DeleteDirectory(_folder);
+    // Only folders of its own, not links to ones elsewhere, hold the label's cache.
+    for (const std::string& folder : {FileSystem::DirectoryOf(_folder), _folder}) {
+        if (const auto type = TypeOf(folder);
+            type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
+            FileSystem::DeleteDirectory(folder);
+        }
     }
     _staging = FolderOf(_generation + 1);
     FileSystem::DeleteDirectory(_staging);
@@ -210,7 +319,7 @@ void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
     // From here on the new download is the one in place.
     WriteRecord(_generation + 1, manifest, false);
     ++_generation;
-    _files = manifest;
+    SetFiles(manifest);
     _isRefused = false;
     _staging.clear();
     Mount();
@@ -226,24 +335,43 @@ std::string ContentCache::FolderOf(std::int64_t generation) const {
     return _folder + "/" + std::to_string(generation);
 }
 
+void ContentCache::SetFiles(std::vector<RemoteFile> files) {
+    _files = std::move(files);
+    _listed.clear();
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        _listed.emplace(_files[index].name, index);
+    }
+}
+
 void ContentCache::ReadRecord() {
-    if (TypeOf(_folder) != std::filesystem::file_type::directory ||
-        TypeOf(RecordPath()) != std::filesystem::file_type::regular) {
+    const std::optional<FileSystem::FileStamp> record = FileSystem::StampOf(RecordPath());
+    if (!IsOwnFolder(_dataFolder, _folder) || !record) {
         return;
     }
-    JsonReader reader(Utf8::FromBytes(FileSystem::ReadAll(RecordPath())), JsonReader::Extent::WholeText);
+    // The record is the game's own, written as UTF-8, and read at every start: it need not be made so.
+    JsonReader reader(FileSystem::ReadAll(RecordPath()), JsonReader::Extent::WholeText);
     ExpectInManifest(reader, TokenKind::BeginObject);
     std::int64_t generation = 0;
     std::vector<RemoteFile> files;
+    std::map<std::string, Checked, std::less<>> checked;
     bool isRefused = false;
     while (reader.Peek().kind == TokenKind::Name) {
         const std::string& key = reader.Next().text;
         if (key == "refused") {
             isRefused = reader.Next().kind == TokenKind::True;
         } else if (key == "generation") {
-            generation = Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
+            generation = ReadInteger(reader);
         } else if (key == "files") {
-            files = ReadFiles(reader);
+            ExpectInManifest(reader, TokenKind::BeginArray);
+            while (reader.Peek().kind != TokenKind::EndArray) {
+                std::optional<FileSystem::FileStamp> stamp;
+                files.push_back(ReadRemoteFile(reader, &stamp));
+                if (stamp) {
+                    checked.insert_or_assign(files.back().name,
+                                             Checked{.sha256 = files.back().sha256, .stamp = *stamp});
+                }
+            }
+            reader.Next();
         } else {
             reader.SkipValue();
         }
@@ -251,12 +379,14 @@ void ContentCache::ReadRecord() {
     RemoteFile::CheckNames(files);
     if (generation > 0 && generation < std::numeric_limits<std::int32_t>::max()) {
         _generation = generation;
-        _files = std::move(files);
+        SetFiles(std::move(files));
+        _checked = std::move(checked);
+        _recordTime = record->modified;
         _isRefused = isRefused;
     }
 }
 
-void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const {
+void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) {
     JsonWriter record;
     record.BeginObject();
     record.Name("generation");
@@ -275,11 +405,21 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         record.Value(file.size);
         record.Name("sha256");
         record.Value(file.sha256);
+        if (const auto checked = _checked.find(file.name);
+            checked != _checked.end() && checked->second.sha256 == file.sha256) {
+            record.Name("stamp");
+            WriteStamp(record, checked->second.stamp);
+        }
         record.EndObject();
     }
     record.EndArray();
     record.EndObject();
+    // A folder in the record's place would keep every later download from being put in place.
+    if (TypeOf(RecordPath()) == std::filesystem::file_type::directory) {
+        FileSystem::DeleteDirectory(RecordPath());
+    }
     FileSystem::WriteAll(RecordPath(), record.Text());
+    _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
 }
 
 void ContentCache::DropAllBut(const std::string& kept) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Base/Namespaces.h"
+#include "Engine/Files/FileSystem.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +29,10 @@ struct RemoteFile {
 };
 
 /// The downloaded files of one label, under "content/LABEL" in the data folder. Each complete download has a folder
-/// of its own there, named by a number, and the record "manifest.json" beside them lists its files and names that
-/// folder. Writing the record, whole or not at all, is what puts a download in place, so a start after a crash finds
-/// the last complete download or the next one, never a mix. Whatever else stands in "content/LABEL" is in the way.
+/// of its own there, named by a number, and the record "manifest.json" beside them lists its files, with the stamp of
+/// each that matched when it was last read, and names that folder. Writing the record, whole or not at all, is what
+/// puts a download in place, so a start after a crash finds the last complete download or the next one, never a mix.
+/// Whatever else stands in "content/LABEL" is in the way, and no link on the way from the data folder is followed.
 class ContentCache {
 public:
     /// Reads the record; one that cannot be read counts as no download at all.
@@ -47,6 +50,16 @@ public:
     /// Where the last complete download keeps a file that it lists just so, if that is a plain file: a link anywhere
     /// on the way is not taken.
     std::optional<std::string> PathOf(const RemoteFile& file) const;
+    /// Whether the file at `path`, found there by `PathOf`, is as it was when it last matched `file`, by its stamp:
+    /// then it need not be read again. A stamp taken within the tick of the file system's clock in which the record was
+    /// written does not count, since a change in that same tick would not show in it.
+    bool IsUnchanged(const RemoteFile& file, const std::string& path) const;
+    /// Says that a file of the last complete download or the next one was read and matched `file`, with the stamp that
+    /// it had when its reading began; without a stamp, that it did not match.
+    void NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp);
+    /// Writes the stamps noted since the record was read into it, so that the next start need not read those files.
+    /// A failure is only logged: the next start reads them again.
+    void SaveStamps();
     /// Lets the last complete download hide the content that ships with the game, unless it has been refused.
     void Mount() const;
     /// Takes the last complete download out of the content tree again.
@@ -72,13 +85,26 @@ public:
 private:
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/manifest.json"; }
+    void SetFiles(std::vector<RemoteFile> files);
     void ReadRecord();
-    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) const;
+    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused);
     void DropAllBut(const std::string& kept) const;
 
+    std::string _dataFolder;
     std::string _folder;
     std::int64_t _generation = 0;
     std::vector<RemoteFile> _files;
+    /// Where `_files` lists each name.
+    std::map<std::string, std::size_t, std::less<>> _listed;
+    struct Checked {
+        std::string sha256;
+        FileSystem::FileStamp stamp;
+    };
+    /// The stamps of the files that matched, by name, for the record.
+    std::map<std::string, Checked, std::less<>> _checked;
+    bool _areStampsNoted = false;
+    /// When the record was last written, in the file system's time.
+    std::int64_t _recordTime = 0;
     bool _isRefused = false;
     std::string _staging;
 };

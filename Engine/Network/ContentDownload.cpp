@@ -18,6 +18,9 @@ namespace {
 constexpr std::int64_t CheckedBytesPerFrame = 4 << 20;
 /// What opening a file costs a frame, in bytes read, so that a cache of many small files also spreads over frames.
 constexpr std::int64_t OpeningCost = 64 << 10;
+/// What finding a file and its stamp costs a frame, in bytes read: a cache of thousands of unchanged files, which need
+/// not be read, still spreads over a few frames.
+constexpr std::int64_t StampCost = 16 << 10;
 /// The longest manifest taken: thousands of files. A request's deadline grows with the size it expects, and a
 /// manifest's must stay short, since the start screen waits for it.
 constexpr std::int64_t ManifestMaxBytes = 1 << 20;
@@ -119,10 +122,16 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
     }
     const std::vector<RemoteFile>& files = _cache->Files();
     while (_checked < files.size()) {
+        if (budget <= 0) {
+            return;
+        }
         const RemoteFile& file = files[_checked];
         std::optional<bool> matches;
         if (const std::optional<std::string> path = _cache->PathOf(file); !path) {
             matches = false;
+        } else if (!_digest && _cache->IsUnchanged(file, *path)) {
+            budget -= StampCost;
+            matches = true;
         } else {
             try {
                 matches = Verify(file, *path, budget);
@@ -139,9 +148,11 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
             _intact.push_back(file);
         } else {
             _isCacheIntact = false;
+            _cache->NoteChecked(file, std::nullopt);
         }
         ++_checked;
     }
+    _cache->SaveStamps();
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
     _request = Request(_label + ".json", ManifestMaxBytes, std::nullopt);
@@ -166,6 +177,7 @@ std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::s
         return std::nullopt;
     }
     const bool matches = file.Matches(_digest->Size(), _digest->Sha256());
+    _cache->NoteChecked(file, matches ? std::optional(_digest->Stamp()) : std::nullopt);
     _digest.reset();
     return matches;
 }

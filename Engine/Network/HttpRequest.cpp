@@ -95,7 +95,7 @@ private:
         if (!path.empty()) {
             // A downloaded file is checked against its digest before every use, so the frame that ends a large one
             // need not wait for the disk.
-            transfer->file = FileSystem::OpenWrite(path, FileSystem::Flush::Later);
+            transfer->file = FileSystem::OpenNew(path);
         }
         const auto& limits = Services::Get<HttpLimits>();
         transfer->deadline = limits.startTime + std::chrono::milliseconds(std::min(request->_maxBytes, MaxBytes) *

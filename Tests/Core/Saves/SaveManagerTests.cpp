@@ -132,18 +132,18 @@ TEST_F(SaveManagerTest, AFailedWriteSparesLaterGroupsAndDoesNotBlockASuccessor) 
     LoadMember()->number = 6;
     const Ref<SaveGroup> failing = _group;
     LoadMember("Meta");
-    FileSystem::CreateDirectory(DataFolder() / "global.json.tmp");
+    // Another writer has the file open, so the save cannot write it.
+    auto writer = FileSystem::OpenWrite(DataFolder() / "global.json");
 
     EXPECT_THROW(failing->Dispose(), IoError);
     EXPECT_TRUE(HasSave("meta.json"));
     EXPECT_FALSE(failing->IsLoaded());
-    FileSystem::DeleteDirectory(DataFolder() / "global.json.tmp");
+    writer.reset();
     EXPECT_EQ(LoadMember()->number, 5);
 
-    FileSystem::CreateDirectory(DataFolder() / "global.json.tmp");
+    writer = FileSystem::OpenWrite(DataFolder() / "global.json");
     EXPECT_THROW(_saves->Dispose(), IoError);
     EXPECT_NO_THROW(_group->Dispose()) << "the manager must let go of its groups whatever its last save did";
-    FileSystem::DeleteDirectory(DataFolder() / "global.json.tmp");
 }
 
 TEST_F(SaveManagerTest, LateAndDuplicateRegistrationsAreRefusedWithoutHarm) {

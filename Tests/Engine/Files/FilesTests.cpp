@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 namespace Kestrane::Tests {
 namespace {
@@ -48,6 +49,72 @@ TEST_F(FilesTest, TheDraftThatAKilledRunLeftBehindIsWrittenOver) {
         EXPECT_EQ(FileSystem::ReadAll(path), "new");
         FileSystem::WriteAll(path + ".tmp", "a longer draft than the file");
     }
+}
+
+TEST_F(FilesTest, ADraftInTheWayIsRemovedAndNeverFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path outside = DataFolder().parent_path() / "outside";
+    const std::string path = DataFolder() / "save.json";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a link to a file", [&] { fs::create_symlink(outside / "file", path + ".tmp"); }},
+        {"a link to nothing", [&] { fs::create_symlink(outside / "missing", path + ".tmp"); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(outside, path + ".tmp"); }},
+        {"a folder", [&] { FileSystem::CreateDirectory(path + ".tmp/inside"); }},
+    };
+    for (const auto flush : {FileSystem::Flush::BeforeReplacing, FileSystem::Flush::Later}) {
+        for (const auto& [obstacle, place] : obstacles) {
+            fs::remove_all(outside);
+            FileSystem::CreateDirectory(outside);
+            FileSystem::WriteAll(outside / "file", "kept");
+            fs::remove_all(path + ".tmp");
+            place();
+
+            const auto stream = FileSystem::OpenWrite(path, flush);
+            stream->Write("whole");
+            stream->Close();
+            EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << obstacle;
+            EXPECT_EQ(FileSystem::ReadAll(path), "whole") << obstacle;
+            EXPECT_EQ(FileSystem::List(outside), std::vector<std::string>{outside / "file"}) << obstacle;
+            EXPECT_EQ(FileSystem::ReadAll(outside / "file"), "kept") << obstacle;
+            EXPECT_THAT(FileSystem::List(DataFolder()), testing::ElementsAre(path)) << obstacle;
+        }
+    }
+}
+
+TEST_F(FilesTest, ANewFileIsWrittenUnderItsOwnNameOnly) {
+    namespace fs = std::filesystem;
+    const std::string path = DataFolder() / "a.bin";
+    FileSystem::WriteAll(path + ".tmp", "a file of its own");
+    {
+        const auto dropped = FileSystem::OpenNew(path);
+        dropped->Write("half");
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    const auto stream = FileSystem::OpenNew(path);
+    stream->Write("whole");
+    stream->Close();
+    EXPECT_EQ(FileSystem::ReadAll(path), "whole");
+    EXPECT_EQ(FileSystem::ReadAll(path + ".tmp"), "a file of its own");
+
+    // What stands there already is replaced once the stream is closed, and a link is not followed.
+    const std::string target = DataFolder() / "target.bin";
+    const std::string link = DataFolder() / "link.bin";
+    FileSystem::WriteAll(target, "kept");
+    fs::create_symlink(target, link);
+    for (const std::string& taken : {path, link}) {
+        const std::string before = FileSystem::ReadAll(taken);
+        {
+            const auto dropped = FileSystem::OpenNew(taken);
+            dropped->Write("half");
+        }
+        EXPECT_EQ(FileSystem::ReadAll(taken), before) << taken;
+        const auto replacing = FileSystem::OpenNew(taken);
+        replacing->Write("new");
+        replacing->Close();
+        EXPECT_EQ(fs::symlink_status(taken).type(), fs::file_type::regular) << taken;
+        EXPECT_EQ(FileSystem::ReadAll(taken), "new") << taken;
+    }
+    EXPECT_EQ(FileSystem::ReadAll(target), "kept");
 }
 
 TEST_F(FilesTest, PreferencesAreWrittenThroughAndADamagedFileIsKept) {

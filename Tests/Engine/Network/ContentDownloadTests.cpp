@@ -345,6 +345,9 @@ TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
     _server.answers["/Rooms/large.bin"] = {.body = piece, .repeatedTo = Size};
     Launch(_server.Url());
     ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+    // Touched, the file is no longer known to be as it was checked, and is read again.
+    const fs::path large = ContentFiles::Find("large.bin").value();
+    fs::last_write_time(large, fs::last_write_time(large));
 
     Launch(_server.Url());
     std::vector<Clock::duration> frames;

@@ -1,0 +1,279 @@
+#include "Engine/Content/ContentFiles.h"
+#include "Engine/Files/Digest.h"
+#include "Engine/Files/FileSystem.h"
+#include "Engine/Network/ContentDownload.h"
+#include "Engine/Strings/Strings.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/LoopbackServer.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace Kestrane::Tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The label's cache as the game finds it on later starts, with and without a server, and whatever the disk holds
+/// in its way.
+class ContentCacheTest : public testing::Test {
+protected:
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    void Launch(bool isOnline = true) {
+        ApplicationSettings settings;
+        settings.dataFolder = Data();
+        settings.contentUrl = isOnline ? _server.Url() : _deadUrl;
+        _application.emplace(settings);
+        _server.ServeEachFrame();
+    }
+
+    void Publish(const Files& files) {
+        std::vector<std::string> entries;
+        for (const auto& [name, bytes] : files) {
+            _server.answers["/Rooms/" + name] = {bytes};
+            entries.push_back(
+                fmt::format(R"({{"name":"{}","size":{},"sha256":"{}"}})", name, bytes.size(), Digest::Sha256(bytes)));
+        }
+        _server.answers["/Rooms.json"] = {R"({"files":[)" + Strings::Join(",", entries) + "]}"};
+    }
+
+    /// Runs the download to its end and answers how many frames that took.
+    int Finish(const std::shared_ptr<ContentDownload>& download) {
+        int frames = 0;
+        for (; frames < 10'000 && !download->IsDone(); ++frames) {
+            _application->RunFrame(0.01);
+        }
+        return frames;
+    }
+
+    OperationStatus Download() {
+        const auto download = ContentDownload::Start("Rooms");
+        Finish(download);
+        return download->Status();
+    }
+
+    /// What the game reads as the content file, or nothing.
+    static std::string ReadContent(std::string_view name) {
+        return ContentFiles::Find(name) ? ContentFiles::Read(name) : "(no such file)";
+    }
+
+    /// Every name under a folder, each with its bytes, "folder" or the target of its link.
+    static std::map<std::string, std::string> Tree(const fs::path& folder) {
+        std::map<std::string, std::string> entries;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+            const std::string name = entry.path().lexically_relative(folder).generic_string();
+            entries[name] = entry.is_symlink()        ? "link to " + fs::read_symlink(entry.path()).string()
+                            : entry.is_regular_file() ? FileSystem::ReadAll(entry.path())
+                                                      : "folder";
+        }
+        return entries;
+    }
+
+    fs::path Data() const { return _folder.Path() / "Data"; }
+    fs::path Label() const { return Data() / "content/Rooms"; }
+    fs::path Outside() const { return _folder.Path() / "Outside"; }
+
+    TemporaryFolder _folder;
+    LoopbackServer _server;
+    std::string _deadUrl = LoopbackServer().Url();
+    std::optional<Application> _application;
+};
+
+TEST_F(ContentCacheTest, ListedNamesThatLookLikeDraftsAreKeptWhole) {
+    FileSystem::CreateDirectory(Data());
+    Publish({{"Levels/00-Kitchen.asset.json.tmp", "first"}, {"Levels/00-Kitchen.asset.json", "second"}});
+    Launch();
+    ASSERT_EQ(Download(), OperationStatus::Succeeded);
+    for (const bool isOnline : {true, false}) {
+        EXPECT_EQ(ReadContent("Levels/00-Kitchen.asset.json.tmp"), "first") << isOnline;
+        EXPECT_EQ(ReadContent("Levels/00-Kitchen.asset.json"), "second") << isOnline;
+        Launch(false);
+        EXPECT_EQ(Download(), OperationStatus::Failed);
+    }
+}
+
+TEST_F(ContentCacheTest, AFolderInTheRecordsPlaceGivesWayToTheNextDownload) {
+    for (const char* place : {"manifest.json", "manifest.json.tmp"}) {
+        fs::remove_all(Data());
+        FileSystem::CreateDirectory(Label() / place / "inside");
+        Publish({{"Levels/x", "11"}});
+        Launch();
+        EXPECT_EQ(Download(), OperationStatus::Succeeded) << place;
+        EXPECT_EQ(ReadContent("Levels/x"), "11") << place;
+        Launch(false);
+        EXPECT_EQ(Download(), OperationStatus::Failed) << place;
+        EXPECT_EQ(ReadContent("Levels/x"), "11") << place;
+        EXPECT_EQ(fs::symlink_status(Label() / "manifest.json").type(), fs::file_type::regular) << place;
+    }
+}
+
+TEST_F(ContentCacheTest, AKilledRunsStagedDownloadIsGoneAfterTheNextStart) {
+    FileSystem::CreateDirectory(Data());
+    Publish({{"a.txt", "old"}});
+    Launch();
+    ASSERT_EQ(Download(), OperationStatus::Succeeded);
+
+    Publish({{"a.txt", "new"}, {"large.bin", "large"}});
+    _server.answers["/Rooms/large.bin"].isSilent = true;
+    const auto cut = ContentDownload::Start("Rooms");
+    for (int frame = 0; frame < 100; ++frame) {
+        _application->RunFrame(0.01);
+    }
+    ASSERT_TRUE(fs::exists(Label() / "2/a.txt"));
+    // As a crash would: no code of the download runs after this.
+    for (const bool isOnline : {true, false}) {
+        Launch(isOnline);
+        Finish(ContentDownload::Measure("Rooms"));
+        EXPECT_EQ(Tree(Label()),
+                  (std::map<std::string, std::string>{
+                      {"1", "folder"}, {"1/a.txt", "old"}, {"manifest.json", Tree(Label())["manifest.json"]}}))
+            << isOnline;
+    }
+    EXPECT_EQ(Download(), OperationStatus::Failed);
+    EXPECT_EQ(ReadContent("a.txt"), "old");
+}
+
+TEST_F(ContentCacheTest, NothingIsReadWrittenOrRemovedThroughALinkOnTheWay) {
+    struct Case {
+        const char* name;
+        Files published;
+        std::function<void()> plant;
+        /// A name that the game must not read from the planted files.
+        const char* planted;
+    };
+    const Case cases[] = {
+        {"a generation folder that is a link, of a download of no files",
+         {},
+         [&] {
+             fs::remove_all(Label() / "1");
+             fs::create_directory_symlink(Outside(), Label() / "1");
+         },
+         "Levels/y"},
+        {"a content folder that is a link",
+         {{"Levels/x", "11"}},
+         [&] {
+             fs::rename(Data() / "content", Outside() / "content");
+             fs::create_directory_symlink(Outside() / "content", Data() / "content");
+         },
+         "Levels/x"},
+        {"a file in the generation folder that no download lists",
+         {{"Levels/x", "11"}},
+         [&] { FileSystem::WriteAll(Label() / "1/Levels/y", "by hand"); },
+         "Levels/y"},
+        {"a link in a folder of the generation folder",
+         {{"Levels/x", "11"}},
+         [&] { fs::create_symlink(Outside() / "Levels/y", Label() / "1/Levels/y"); },
+         "Levels/y"},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(_folder.Path() / "Data");
+        fs::remove_all(Outside());
+        FileSystem::CreateDirectory(Data());
+        FileSystem::CreateDirectory(Outside() / "Levels");
+        FileSystem::WriteAll(Outside() / "Levels/y", "outside");
+        Publish(test.published);
+        Launch();
+        ASSERT_EQ(Download(), OperationStatus::Succeeded) << test.name;
+        test.plant();
+        const auto outside = Tree(Outside());
+
+        Launch(false);
+        Finish(ContentDownload::Start("Rooms"));
+        EXPECT_EQ(ReadContent(test.planted), "(no such file)") << test.name << ", offline";
+        EXPECT_EQ(ContentFiles::List("y"), std::vector<std::string>{}) << test.name << ", offline";
+
+        // Online the same label comes again, and then a new one.
+        for (const auto& files : {test.published, Files{{"Levels/x", "12"}}}) {
+            Publish(files);
+            Launch();
+            EXPECT_EQ(Download(), OperationStatus::Succeeded) << test.name;
+            EXPECT_EQ(ReadContent("Levels/x"), files.empty() ? "(no such file)" : files[0].second) << test.name;
+            EXPECT_EQ(ReadContent("Levels/y"), "(no such file)") << test.name << ", online";
+            EXPECT_EQ(ContentFiles::List("y"), std::vector<std::string>{}) << test.name << ", online";
+            EXPECT_EQ(Tree(Outside()), outside) << test.name;
+        }
+        EXPECT_EQ(fs::symlink_status(Data() / "content").type(), fs::file_type::directory) << test.name;
+    }
+}
+
+TEST_F(ContentCacheTest, AFileReachedThroughALinkIsNotTheCachesOwn) {
+    FileSystem::CreateDirectory(Data());
+    Publish({{"Levels/x", "11"}});
+    Launch();
+    ASSERT_EQ(Download(), OperationStatus::Succeeded);
+    // The same bytes elsewhere, with the link in the place of the folder that held them.
+    fs::rename(Label() / "1/Levels", Outside());
+    fs::create_directory_symlink(Outside(), Label() / "1/Levels");
+
+    Launch();
+    const ContentCache cache("Rooms");
+    ASSERT_EQ(cache.Files().size(), 1);
+    EXPECT_EQ(cache.PathOf(cache.Files()[0]), std::nullopt);
+    _server.requestedPaths.clear();
+    EXPECT_EQ(Download(), OperationStatus::Succeeded);
+    EXPECT_THAT(_server.requestedPaths, testing::Contains("/Rooms/Levels/x"));
+    EXPECT_EQ(Tree(Outside()), (std::map<std::string, std::string>{{"x", "11"}}));
+}
+
+TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
+    constexpr std::int64_t Size = 64 << 20;
+    const std::string piece(1 << 20, 'k');
+    Digest::Sha256Builder digest;
+    for (std::int64_t sent = 0; sent < Size; sent += std::ssize(piece)) {
+        digest.Add(piece);
+    }
+    FileSystem::CreateDirectory(Data());
+    Publish({{"small.txt", "small"}});
+    _server.answers["/Rooms.json"] = {fmt::format(
+        R"({{"files":[{{"name":"large.bin","size":{},"sha256":"{}"}},{{"name":"small.txt","size":5,"sha256":"{}"}}]}})",
+        Size, digest.Text(), Digest::Sha256("small"))};
+    _server.answers["/Rooms/large.bin"] = {.body = piece, .repeatedTo = Size};
+    Launch();
+    ASSERT_EQ(Download(), OperationStatus::Succeeded);
+    // Reading the large file takes a frame for each few megabytes.
+    constexpr int ReadingFrames = 8;
+
+    const auto start = [&](bool isOnline) {
+        Launch(isOnline);
+        const auto measure = ContentDownload::Measure("Rooms");
+        const int frames = Finish(measure);
+        return std::tuple(frames, measure->Status(), measure->Size());
+    };
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0));
+    EXPECT_EQ(ReadContent("small.txt"), "small");
+
+    // A record written before files were stamped is still read; its files are read once, and then stamped.
+    FileSystem::WriteAll(Label() / "manifest.json",
+                         fmt::format(R"({{"generation":1,"files":[{{"name":"large.bin","size":{},"sha256":"{}"}},)"
+                                     R"({{"name":"small.txt","size":5,"sha256":"{}"}}]}})",
+                                     Size, digest.Text(), Digest::Sha256("small")));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+
+    // A record written no later than a file's stamp was taken cannot vouch for it: the file may have changed in that
+    // same tick without its stamp showing it.
+    const fs::path large = Label() / "1/large.bin";
+    fs::last_write_time(Label() / "manifest.json", fs::last_write_time(large));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+
+    // A byte changed in place, with the file's size and time put back as they were, is still found.
+    const fs::file_time_type written = fs::last_write_time(large);
+    const int descriptor = open(large.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(pwrite(descriptor, "x", 1, Size / 2), 1);
+    close(descriptor);
+    fs::last_write_time(large, written);
+    EXPECT_THAT(start(false), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Failed, 0));
+    EXPECT_EQ(ReadContent("small.txt"), "(no such file)");
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::_, OperationStatus::Succeeded, Size));
+}
+
+}
+}
