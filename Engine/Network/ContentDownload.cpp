@@ -246,7 +246,10 @@ void ContentDownload::Proceed() {
         Succeed();
         return;
     }
-    CheckRoom();
+    if (const std::optional<std::string> lack = LackOfRoom()) {
+        Abandon(*lack);
+        return;
+    }
     _cache->BeginStaging();
     for (const RemoteFile& file : _manifest) {
         if (IsListedIn(_intact, file)) {
@@ -256,19 +259,20 @@ void ContentDownload::Proceed() {
     FetchNextOrFinish();
 }
 
-void ContentDownload::CheckRoom() const {
+std::optional<std::string> ContentDownload::LackOfRoom() const {
     std::error_code error;
     const std::filesystem::space_info space = std::filesystem::space(Application::Settings().dataFolder, error);
     if (error) {
-        throw IoError(Format("The free space of the disk cannot be had: {0}", error.message()));
+        // Writing the files will tell.
+        return std::nullopt;
     }
     const auto available =
         static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
     if (_size > 0 && _size > available - RoomForSaves) {
-        throw IoError(
-            Format("The download needs {0} bytes, and the disk has {1} free, of which {2} stay for the saves.", _size,
-                   available, RoomForSaves));
+        return Format("'{0}' needs {1} bytes, and the disk has {2} free, of which {3} stay for the saves.", _label,
+                      _size, available, RoomForSaves);
     }
+    return std::nullopt;
 }
 
 void ContentDownload::FetchNextOrFinish() {

@@ -55,8 +55,9 @@ private:
     void OnManifest(const std::string& json);
     /// What follows the manifest: the cache as it is, or the download of a new one.
     void Proceed();
-    /// Throws unless the data folder's disk holds the missing bytes and still leaves room for the saves.
-    void CheckRoom() const;
+    /// Why the missing bytes cannot be fetched, if the data folder's disk cannot hold them and still leave room for
+    /// the saves.
+    std::optional<std::string> LackOfRoom() const;
     void FetchNextOrFinish();
     void Mount();
     void CheckFetched(std::int64_t& budget);

@@ -177,6 +177,19 @@ TEST_F(ContentDownloadTest, ALabelLargerThanTheDiskIsRefusedBeforeAnythingIsFetc
     EXPECT_EQ(Cache(), (std::map<std::string, std::string>{}));
 }
 
+TEST_F(ContentDownloadTest, AManifestIsWholeWithinTheStartTimeWhateverItsSize) {
+    // 100 KB at 1.5 KB a second would have 26 s by its size at the steady rate; it has the second of the start time.
+    _server.answers["/Rooms.json"] = {.body = std::string(100'000, ' '), .bytesPerSecond = 1'500};
+    Launch(_server.Url());
+    Services::Provide(std::make_shared<HttpLimits>(
+        HttpLimits{1000, std::chrono::seconds(2), std::chrono::milliseconds(1000), 4'000}));
+    const auto start = std::chrono::steady_clock::now();
+    const auto measured = Finish(ContentDownload::Measure("Rooms"));
+    EXPECT_EQ(measured->Status(), OperationStatus::Failed);
+    EXPECT_THAT(measured->ErrorMessage(), testing::HasSubstr("did not come whole within 1 s"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST_F(ContentDownloadTest, MeasuresFilesLargerThanTwoGigabytes) {
     _server.answers["/Rooms.json"] = {R"({"files":[{"name":"large.bin","size":3000000000,"sha256":"00"}]})"};
     Launch(_server.Url());

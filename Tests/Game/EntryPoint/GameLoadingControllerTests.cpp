@@ -144,7 +144,9 @@ TEST_F(GameLoadingTest, ALabelThatFailsIsLoggedWithItsReasonAndTheRoomsOpenAllTh
     const std::string brokenScene = Manifest("Scenes/Meta.scene.json", scene);
     // Nothing to fetch, and a new manifest all the same.
     const std::string emptyScene = Manifest("Scenes/Meta.scene.json", "");
-    const std::string ownScene = Manifest("Test/Entry.scene.json", "{}");
+    // A scene that reads well, but the start screen's own.
+    const std::string entry = R"({"roots": []})";
+    const std::string ownScene = Manifest("Test/Entry.scene.json", entry);
     const std::pair<std::map<std::string, LoopbackServer::Answer>, std::string> cases[] = {
         {{{"/Broken/Broken.txt", {"<html>Not found</html>", 404}}}, "404"},
         {{{"/Broken/Broken.txt", {std::string(200, 'x')}}}, "digest"},
@@ -152,7 +154,7 @@ TEST_F(GameLoadingTest, ALabelThatFailsIsLoggedWithItsReasonAndTheRoomsOpenAllTh
         {{{"/Broken.json", {"<html>Sorry</html>"}}}, "'Broken.json'"},
         {{{"/Broken.json", {brokenScene}}, {"/Broken/Scenes/Meta.scene.json", {scene}}}, "unknown type 'Confetti'"},
         {{{"/Broken.json", {emptyScene}}, {"/Broken/Scenes/Meta.scene.json", {""}}}, "empty"},
-        {{{"/Broken.json", {ownScene}}, {"/Broken/Test/Entry.scene.json", {"{}"}}},
+        {{{"/Broken.json", {ownScene}}, {"/Broken/Test/Entry.scene.json", {entry}}},
          "'Test/Entry.scene.json' cannot come from a download"},
     };
     for (const auto& [answers, reason] : cases) {
