@@ -39,11 +39,15 @@ struct RoomsLoad {
                 return;
             }
             for (const std::string& label : std::exchange(load->labelsInUse, {})) {
-                ContentCache(label).Refuse();
-                Log::Warning(
-                    fmt::format("[GameLoadingController] '{}' is taken out of use, as the rooms screen did "
-                                "not load with it: {}",
-                                label, *reason));
+                Log::Warning(fmt::format(
+                    "[GameLoadingController] '{}' is taken out of use, as the rooms screen did not load with it: {}",
+                    label, *reason));
+                try {
+                    ContentCache(label).Refuse();
+                } catch (const Error& error) {
+                    // It is out of the content tree all the same; only a later start may try it again.
+                    Log::Warning(error.what());
+                }
             }
             Start(load);
         });
