@@ -21,15 +21,15 @@ std::string Megabytes(std::int64_t bytes) {
 
 /// The single load of the rooms screen, which outlives the start screen that it ends. Should it fail on broken
 /// content while downloaded labels are in use, it takes them out of use, for good, and loads the rooms again on the
-/// shipped content.
+/// shipped content, reading their scene's reference anew.
 struct RoomsLoad {
     Ref<LoadingSystem> loadingSystem;
-    SceneReferencePtr meta;
+    AssetReference<SceneReference> reference;
     LoadingSystem::LoadingScreenType screen = LoadingSystem::LoadingScreenType::Logo;
     std::vector<std::string> labelsInUse;
 
-    static void Start(const std::shared_ptr<RoomsLoad>& load) {
-        const ProcessPtr process = load->loadingSystem->LoadSceneSingle(load->meta, load->screen);
+    static void Start(const std::shared_ptr<RoomsLoad>& load, const SceneReferencePtr& meta) {
+        const ProcessPtr process = load->loadingSystem->LoadSceneSingle(meta, load->screen);
         if (load->labelsInUse.empty()) {
             return;
         }
@@ -44,12 +44,20 @@ struct RoomsLoad {
                     label, *reason));
                 try {
                     ContentCache(label).Refuse();
-                } catch (const Error& error) {
+                } catch (const Error& refusal) {
                     // It is out of the content tree all the same; only a later start may try it again.
-                    Log::Warning(error.what());
+                    Log::Warning(refusal.what());
                 }
             }
-            Start(load);
+            const std::shared_ptr<AssetLoad> reading = load->reference.LoadAsync();
+            reading->WhenDone([load, reading] {
+                if (const SceneReferencePtr meta = reading->Result<SceneReference>(); meta && load->loadingSystem) {
+                    Start(load, meta);
+                } else {
+                    Log::Error(fmt::format("The rooms screen's scene '{}' did not load: {}", load->reference.Key(),
+                                           reading->ErrorMessage()));
+                }
+            });
         });
     }
 
@@ -114,7 +122,12 @@ Routine GameLoadingController::Run() {
         co_return;
     }
     RoomsLoad::Start(std::make_shared<RoomsLoad>(RoomsLoad{
-        .loadingSystem = _loadingSystem, .meta = meta, .screen = _loadingScreen, .labelsInUse = _labelsInUse}));
+                         .loadingSystem = _loadingSystem,
+                         .reference = _meta,
+                         .screen = _loadingScreen,
+                         .labelsInUse = _labelsInUse,
+                     }),
+                     meta);
 }
 
 Routine GameLoadingController::DownloadBundle(std::string label) {
