@@ -7,6 +7,7 @@
 #include "Engine/Strings/Strings.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <map>
 
@@ -21,9 +22,11 @@ constexpr std::int64_t OpeningCost = 64 << 10;
 /// What finding a file and its stamp costs a frame, in bytes read: a cache of thousands of unchanged files, which need
 /// not be read, still spreads over a few frames.
 constexpr std::int64_t StampCost = 16 << 10;
-/// The longest manifest taken: thousands of files. A request's deadline grows with the size it expects, and a
-/// manifest's must stay short, since the start screen waits for it.
+/// The longest manifest taken: thousands of files. However long, it comes whole within the request limits' start
+/// time or not at all, since the start screen waits for it.
 constexpr std::int64_t ManifestMaxBytes = 1 << 20;
+/// What a download leaves free on the data folder's disk, so that the saves can still be written.
+constexpr std::int64_t RoomForSaves = std::int64_t{64} << 20;
 
 /// What the last check of each label's cache in this run found, so that the download which follows a size query does
 /// not read the whole cache again. A download put in place counts the cache's generation up, and so is checked anew.
@@ -48,12 +51,48 @@ std::vector<RemoteFile> SortedByName(std::vector<RemoteFile> files) {
 
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Measure(std::string label) {
-    return Begin(std::move(label), true, {});
+std::shared_ptr<ContentDownload> ContentDownload::Measure(std::string label, std::vector<std::string> fixedNames) {
+    return Begin(std::move(label), true, {}, std::move(fixedNames));
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label, Check check) {
-    return Begin(std::move(label), false, std::move(check));
+std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label, Check check,
+                                                        std::vector<std::string> fixedNames) {
+    return Begin(std::move(label), false, std::move(check), std::move(fixedNames));
+}
+
+std::shared_ptr<ContentDownload> ContentDownload::Fetch(Check check) const {
+    if (!IsDone()) {
+        throw InvalidOperationError("A download goes on only from a size query that has ended.");
+    }
+    auto download = std::make_shared<ContentDownload>();
+    download->_label = _label;
+    download->_check = std::move(check);
+    download->_fixedNames = _fixedNames;
+    download->_cache = _cache;
+    download->_stage = _stage;
+    download->_intact = _intact;
+    download->_isCacheIntact = _isCacheIntact;
+    download->_manifest = _manifest;
+    download->_missing = _missing;
+    download->_size = _size;
+    download->_requestedName = _requestedName;
+    if (Status() == OperationStatus::Failed) {
+        if (_cache) {
+            download->Abandon(ErrorMessage());
+        } else {
+            download->Fail(ErrorMessage());
+        }
+    } else if (!_cache) {
+        download->Succeed();
+    } else {
+        Application::On(FramePhase::Loading) += {download, &ContentDownload::Step};
+        try {
+            download->Proceed();
+        } catch (const std::exception& error) {
+            download->Abandon(Format("The download stopped at '{0}': {1}", download->_requestedName, error.what()));
+        }
+    }
+    return download;
 }
 
 float ContentDownload::Progress() const {
@@ -64,11 +103,13 @@ float ContentDownload::Progress() const {
     return static_cast<float>(_arrivedBytes + arriving) / static_cast<float>(_size);
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool isMeasuring, Check check) {
+std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool isMeasuring, Check check,
+                                                        std::vector<std::string> fixedNames) {
     auto download = std::make_shared<ContentDownload>();
     download->_label = std::move(label);
     download->_isMeasuring = isMeasuring;
     download->_check = std::move(check);
+    download->_fixedNames = std::move(fixedNames);
     if (Application::Settings().contentUrl.empty()) {
         download->Succeed();
     } else if (!ContentCache::IsSafeName(download->_label)) {
@@ -155,7 +196,8 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
     _cache->SaveStamps();
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
-    _request = Request(_label + ".json", ManifestMaxBytes, std::nullopt);
+    _requestedName = _label + ".json";
+    _request = HttpRequest::GetSoon(Url(_requestedName), ManifestMaxBytes);
 }
 
 std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget) {
@@ -187,6 +229,10 @@ void ContentDownload::OnManifest(const std::string& json) {
     // Before anything is measured or fetched: a bad name would otherwise surface halfway, or never.
     RemoteFile::CheckNames(_manifest);
     for (const RemoteFile& file : _manifest) {
+        if (std::ranges::find(_fixedNames, file.name) != _fixedNames.end()) {
+            throw FormatError(
+                Format("'{0}' cannot come from a download: the game has read it before any download.", file.name));
+        }
         if (!IsListedIn(_intact, file)) {
             if (file.size > std::numeric_limits<std::int64_t>::max() - _size) {
                 throw FormatError("The manifest's sizes add up to more than any disk holds.");
@@ -195,15 +241,25 @@ void ContentDownload::OnManifest(const std::string& json) {
             _size += file.size;
         }
     }
-    if (_missing.empty() && _cache->IsRecorded() && SortedByName(_manifest) == SortedByName(_cache->Files())) {
-        _cache->Mount();
+    if (_isMeasuring) {
         End();
         Succeed();
         return;
     }
-    if (_isMeasuring && _size > 0) {
+    Proceed();
+}
+
+void ContentDownload::Proceed() {
+    if (_missing.empty() && _cache->IsRecorded() && SortedByName(_manifest) == SortedByName(_cache->Files())) {
+        // The download in place is the one that the server offers: it passed the check when it was put in place, and
+        // if the game has refused it since, it stays out.
+        Mount();
         End();
         Succeed();
+        return;
+    }
+    if (const std::optional<std::string> lack = LackOfRoom()) {
+        Abandon(*lack);
         return;
     }
     _cache->BeginStaging();
@@ -215,11 +271,28 @@ void ContentDownload::OnManifest(const std::string& json) {
     FetchNextOrFinish();
 }
 
+std::optional<std::string> ContentDownload::LackOfRoom() const {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(Application::Settings().dataFolder, error);
+    if (error) {
+        // Writing the files will tell.
+        return std::nullopt;
+    }
+    const auto available =
+        static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
+    if (_size > 0 && _size > available - RoomForSaves) {
+        return Format("'{0}' needs {1} bytes, and the disk has {2} free, of which {3} stay for the saves.", _label,
+                      _size, available, RoomForSaves);
+    }
+    return std::nullopt;
+}
+
 void ContentDownload::FetchNextOrFinish() {
     if (_fetched < _missing.size()) {
         const RemoteFile& file = _missing[_fetched];
         _stage = Stage::Fetching;
-        _request = Request(_label + "/" + file.name, file.size, _cache->StagedPathOf(file.name));
+        _requestedName = _label + "/" + file.name;
+        _request = HttpRequest::Download(Url(_requestedName), _cache->StagedPathOf(file.name), file.size);
         return;
     }
     std::vector<std::string> names;
@@ -236,6 +309,7 @@ void ContentDownload::FetchNextOrFinish() {
         }
     }
     _cache->Commit(_manifest);
+    _isInUse = !_cache->IsRefused();
     End();
     Succeed();
 }
@@ -267,23 +341,29 @@ void ContentDownload::Abandon(const std::string& message) {
         }
     };
     tryTo(&ContentCache::DropStaging);
-    if (_stage != Stage::CheckingCache && _isCacheIntact) {
-        tryTo(&ContentCache::Mount);
+    // A size query changes nothing; the download that follows it falls back.
+    if (!_isMeasuring && _stage != Stage::CheckingCache && _isCacheIntact) {
+        try {
+            Mount();
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
+        }
     }
     Fail(message);
+}
+
+void ContentDownload::Mount() {
+    _cache->Mount();
+    _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
 }
 
 void ContentDownload::End() {
     Application::On(FramePhase::Loading) -= {Shared(this), &ContentDownload::Step};
 }
 
-std::shared_ptr<HttpRequest> ContentDownload::Request(const std::string& name, std::int64_t maxBytes,
-                                                      const std::optional<std::string>& path) {
+std::string ContentDownload::Url(const std::string& name) {
     const std::string& base = Application::Settings().contentUrl;
-    const std::string url =
-        base + (base.ends_with('/') ? "" : "/") + Strings::Replace(HttpRequest::Escape(name), "%2F", "/");
-    _requestedName = name;
-    return path ? HttpRequest::Download(url, *path, maxBytes) : HttpRequest::Get(url, maxBytes);
+    return base + (base.ends_with('/') ? "" : "/") + Strings::Replace(HttpRequest::Escape(name), "%2F", "/");
 }
 
 std::shared_ptr<HttpRequest> ContentDownload::Answered() {

@@ -22,19 +22,30 @@ public:
     /// an `Error` that names the first one that fails and says why. Only the game knows its kinds of content.
     using Check = std::function<void(const std::string& folder, const std::vector<std::string>& names)>;
 
-    /// Only finds out the `Size`. If that is 0, the cached content is ready to use.
-    static std::shared_ptr<ContentDownload> Measure(std::string label);
-    /// A label whose files fail `check` fails the download and is not put into use.
-    static std::shared_ptr<ContentDownload> Start(std::string label, Check check = {});
+    /// Only reads the manifest and finds out the `Size`; it changes nothing, neither the cache nor what is in use.
+    /// A manifest that lists one of `fixedNames`, files that the game has read already and cannot read again, is
+    /// refused.
+    static std::shared_ptr<ContentDownload> Measure(std::string label, std::vector<std::string> fixedNames = {});
+    /// Measures and goes on at once. A label whose files fail `check` fails the download and is not put into use.
+    static std::shared_ptr<ContentDownload> Start(std::string label, Check check = {},
+                                                  std::vector<std::string> fixedNames = {});
+
+    /// Goes on from this finished size query, with the manifest that it read: the one way that a label is put into
+    /// use. A new manifest passes `check` first, even with nothing to fetch. After a query that failed, it asks the
+    /// server nothing more, puts the last complete download into use if it is whole, and fails for the same reason.
+    std::shared_ptr<ContentDownload> Fetch(Check check) const;
 
     /// The bytes that are missing; 0 until the manifest has been read.
     std::int64_t Size() const { return _size; }
+    /// Whether the label's last complete download is in the content tree now, as this download left it.
+    bool IsInUse() const { return _isInUse; }
     float Progress() const override;
 
 private:
     enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched };
 
-    static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check);
+    static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
+                                                  std::vector<std::string> fixedNames);
 
     /// Runs once a frame until it is done. Below, `budget` is what is left of the bytes that the frame may read.
     void Step();
@@ -42,19 +53,26 @@ private:
     /// Goes on with the digest of the file at `path`: whether it is `file`, once that is known.
     std::optional<bool> Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget);
     void OnManifest(const std::string& json);
+    /// What follows the manifest: the cache as it is, or the download of a new one.
+    void Proceed();
+    /// Why the missing bytes cannot be fetched, if the data folder's disk cannot hold them and still leave room for
+    /// the saves.
+    std::optional<std::string> LackOfRoom() const;
     void FetchNextOrFinish();
+    void Mount();
     void CheckFetched(std::int64_t& budget);
     /// Keeps the cache as it was and puts the last complete download into use, if it is whole.
     void Abandon(const std::string& message);
     void End();
-    std::shared_ptr<HttpRequest> Request(const std::string& name, std::int64_t maxBytes,
-                                         const std::optional<std::string>& path);
+    /// Where the content address keeps `name`.
+    static std::string Url(const std::string& name);
     /// The running request once it has a complete answer, or null while it runs; throws if it got none.
     std::shared_ptr<HttpRequest> Answered();
 
     std::string _label;
     bool _isMeasuring = false;
     Check _check;
+    std::vector<std::string> _fixedNames;
     std::optional<ContentCache> _cache;
     Stage _stage = Stage::CheckingCache;
     /// The files of the last complete download that were found undamaged, and whether all of them were.
@@ -67,6 +85,7 @@ private:
     std::size_t _fetched = 0;
     std::int64_t _size = 0;
     std::int64_t _arrivedBytes = 0;
+    bool _isInUse = false;
     std::string _requestedName;
     std::shared_ptr<HttpRequest> _request;
 };

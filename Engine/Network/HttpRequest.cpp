@@ -9,6 +9,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <deque>
+
 namespace Kestrane::Engine {
 namespace {
 
@@ -78,11 +80,12 @@ public:
     }
 
     /// Writes the answer to `path` if there is one, else keeps it in the request's body.
-    static std::shared_ptr<HttpRequest> Begin(const std::string& url, const std::string& path, std::int64_t maxBytes) {
+    static std::shared_ptr<HttpRequest> Begin(const std::string& url, const std::string& path, std::int64_t maxBytes,
+                                              bool isAwaited) {
         auto request = std::make_shared<HttpRequest>();
         request->_maxBytes = maxBytes;
         try {
-            Services::Get<HttpClient>().Start(request, url, path);
+            Services::Get<HttpClient>().Start(request, url, path, isAwaited);
         } catch (const IoError& error) {
             request->Fail(error.what());
         }
@@ -90,7 +93,8 @@ public:
     }
 
 private:
-    void Start(const std::shared_ptr<HttpRequest>& request, const std::string& url, const std::string& path) {
+    void Start(const std::shared_ptr<HttpRequest>& request, const std::string& url, const std::string& path,
+               bool isAwaited) {
         auto transfer = std::make_unique<Transfer>(request);
         if (!path.empty()) {
             // A downloaded file is checked against its digest before every use, so the frame that ends a large one
@@ -98,8 +102,10 @@ private:
             transfer->file = FileSystem::OpenNew(path);
         }
         const auto& limits = Services::Get<HttpLimits>();
-        transfer->deadline = limits.startTime + std::chrono::milliseconds(std::min(request->_maxBytes, MaxBytes) *
-                                                                          1000 / limits.steadyBytesPerSecond);
+        transfer->deadline =
+            limits.startTime + (isAwaited ? std::chrono::milliseconds(0)
+                                          : std::chrono::milliseconds(std::min(request->_maxBytes, MaxBytes) * 1000 /
+                                                                      limits.steadyBytesPerSecond));
         CURL* handle = _curl.easy_init();
         _curl.easy_setopt(handle, CURLOPT_URL, url.c_str());
         _curl.easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -133,6 +139,8 @@ private:
         std::string failure;
         std::int64_t bytesThisFrame = 0;
         bool isPaused = false;
+        /// What had arrived by when, over the last `slowTime` and a little before, for the rate of a download.
+        std::deque<std::pair<std::chrono::steady_clock::time_point, std::int64_t>> arrivals;
     };
 
     /// Called by the transfer library, whose frames no exception may cross: any failure is kept and ends the transfer.
@@ -208,13 +216,44 @@ private:
         // The deadline is kept here rather than by the library, so that its failure is told apart from the others.
         const auto now = std::chrono::steady_clock::now();
         for (CURL* handle : _transfers.Keys()) {
-            if (Transfer& transfer = *_transfers.At(handle); now - transfer.start >= transfer.deadline) {
+            Transfer& transfer = *_transfers.At(handle);
+            if (now - transfer.start >= transfer.deadline) {
                 transfer.isRefused = true;
                 transfer.failure =
                     Format("The answer did not come whole within {0} s.", (transfer.deadline.count() + 999) / 1000);
                 Finish(handle, CURLE_OK);
+            } else if (transfer.file) {
+                if (std::optional<std::string> failure = TooSlowToWaitFor(transfer, now)) {
+                    transfer.isRefused = true;
+                    transfer.failure = std::move(*failure);
+                    Finish(handle, CURLE_OK);
+                }
             }
         }
+    }
+
+    /// Why a download is not worth waiting for, if it is not: the rest would take too long at its recent rate.
+    static std::optional<std::string> TooSlowToWaitFor(Transfer& transfer, std::chrono::steady_clock::time_point now) {
+        const auto& limits = Services::Get<HttpLimits>();
+        const std::int64_t received = transfer.request->_receivedBytes;
+        auto& arrivals = transfer.arrivals;
+        arrivals.emplace_back(now, received);
+        // The oldest kept is the last one at least `slowTime` old.
+        while (arrivals.size() > 1 && now - arrivals[1].first >= limits.slowTime) {
+            arrivals.pop_front();
+        }
+        const std::chrono::duration<double> span = now - arrivals.front().first;
+        if (span < limits.slowTime) {
+            return std::nullopt;
+        }
+        const double bytesPerSecond = static_cast<double>(received - arrivals.front().second) / span.count();
+        const auto rest = static_cast<double>(transfer.request->_maxBytes - received);
+        if (bytesPerSecond <= 0 || rest / bytesPerSecond <= static_cast<double>(limits.longestRest.count())) {
+            // An answer that stops altogether is the library's to end, as too slow.
+            return std::nullopt;
+        }
+        return Format("At the {0} bytes a second of the last {1} s, the rest of the answer would take more than {2} s.",
+                      static_cast<std::int64_t>(bytesPerSecond), limits.slowTime.count(), limits.longestRest.count());
     }
 
     void Finish(CURL* handle, CURLcode result) {
@@ -251,10 +290,19 @@ private:
             return _curl.easy_strerror(result);
         }
         const auto& limits = Services::Get<HttpLimits>();
+        // A connection kept from an earlier request has no connect time of its own; the request went out on it all
+        // the same.
         curl_off_t connected = 0;
+        curl_off_t sent = 0;
         _curl.easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connected);
-        if (connected == 0) {
+        _curl.easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &sent);
+        if (connected == 0 && sent == 0) {
             return Format("The server took no connection within {0} s.", limits.slowTime.count());
+        }
+        long statusCode = 0;
+        _curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &statusCode);
+        if (statusCode == 0) {
+            return Format("The server took the request and sent no answer for {0} s.", limits.slowTime.count());
         }
         return Format("The server sent less than {0} bytes a second for {1} s.", limits.minimumBytesPerSecond,
                       limits.slowTime.count());
@@ -272,12 +320,16 @@ private:
 };
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, std::int64_t maxBytes) {
-    return HttpClient::Begin(url, "", maxBytes);
+    return HttpClient::Begin(url, "", maxBytes, false);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::GetSoon(const std::string& url, std::int64_t maxBytes) {
+    return HttpClient::Begin(url, "", maxBytes, true);
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Download(const std::string& url, const std::string& path,
                                                    std::int64_t maxBytes) {
-    return HttpClient::Begin(url, path, maxBytes);
+    return HttpClient::Begin(url, path, maxBytes, false);
 }
 
 std::string HttpRequest::Escape(std::string_view text) {

@@ -13,13 +13,16 @@ namespace Kestrane::Engine {
 /// is dropped only when for `slowTime` on end less than a quarter of that arrives, which no working link does for
 /// that long (a stalled server, a lost link, one that sends a few bytes a second), and it must be whole by its
 /// deadline: `startTime` to connect and be answered, plus the size it expects at the steady rate. Both end a stalled
-/// or trickling request well within a minute; only a steady answer of a large size takes longer.
+/// or trickling request well within a minute; only a steady answer of a large size takes longer. A download also ends
+/// once the rest of it, at the rate of the last `slowTime`, would take longer than `longestRest`: the player would
+/// not wait for it.
 struct HttpLimits {
     std::int64_t minimumBytesPerSecond = 1 << 10;
     /// Also the longest wait for a connection.
     std::chrono::seconds slowTime{20};
     std::chrono::milliseconds startTime{30'000};
     std::int64_t steadyBytesPerSecond = 4 << 10;
+    std::chrono::seconds longestRest{600};
 };
 
 /// One HTTP GET. It fails only when no complete answer arrives (within the `HttpLimits`); an error page is an answer,
@@ -31,6 +34,8 @@ public:
 
     /// An answer longer than `maxBytes` is a failure; the deadline is set for an answer of that size.
     static std::shared_ptr<HttpRequest> Get(const std::string& url, std::int64_t maxBytes = DefaultMaxBytes);
+    /// As `Get`, for an answer that someone waits on: whatever its size, it is whole within the limits' `startTime`.
+    static std::shared_ptr<HttpRequest> GetSoon(const std::string& url, std::int64_t maxBytes);
     /// Writes the answer to the file at `path` as it arrives, so that it is never held whole; `Body` stays empty. The
     /// file is whole once the request has succeeded, and a request that fails removes what it wrote. It is left to the
     /// system to write out to the disk, so whoever keeps it checks it before use.

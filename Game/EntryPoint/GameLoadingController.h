@@ -3,14 +3,20 @@
 #include "Core/Core.h"
 #include "Core/SceneLoading/LoadingSystem.h"
 #include "Core/SceneLoading/SceneReference.h"
+#include "Engine/Network/ContentDownload.h"
+#include "Game/EntryPoint/DownloadedContentCheck.h"
 
 namespace Kestrane::Engine {
-class ContentDownload;
 class Slider;
 class Text;
 }
 
 namespace Kestrane::Game::Runtime::inline EntryPoint {
+
+/// What a downloaded label's files must pass before they are used. A test may provide other terms through `Services`.
+struct DownloadedContentTerms {
+    ContentDownload::Check check = &DownloadedContentCheck::Check;
+};
 
 /// The first scene's only way into the game: downloads the content of each label, one after another, showing how far
 /// it has come, and then loads the rooms screen as the single scene. A label that fails is logged and left out: every
@@ -43,6 +49,8 @@ private:
 
     Ref<LoadingSystem> _loadingSystem;
     std::vector<std::shared_ptr<ContentDownload>> _downloadHandles;
+    /// The labels whose downloads this start has put into the content tree.
+    std::vector<std::string> _labelsInUse;
 };
 
 }

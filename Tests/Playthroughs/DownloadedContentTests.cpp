@@ -35,5 +35,23 @@ TEST(DownloadedContentPlaythrough, AServedLevelIsPlayedAsServedAndAServerThatFai
     }
 }
 
+TEST(DownloadedContentPlaythrough, ARoomsSceneServedEmptyIsNeverUsedAndNoLaterStartIsStranded) {
+    constexpr std::string_view Meta = "Scenes/Meta.scene.json";
+    const TemporaryFolder data;
+    LoopbackServer server;
+    // Nothing to fetch beyond a file of no bytes, and a manifest other than none.
+    server.answers["/Updates.json"] = {
+        fmt::format(R"({{"files": [{{"name": "{}", "size": 0, "sha256": "{}"}}]}})", Meta, Digest::Sha256(""))};
+    server.answers[fmt::format("/Updates/{}", Meta)] = {""};
+    for (const std::string& url : {server.Url(), server.Url(), std::string("http://127.0.0.1:1")}) {
+        SCOPED_TRACE(url);
+        Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = url});
+        server.ServeEachFrame();
+        EXPECT_THAT(play("wait rooms"), testing::HasSubstr(R"("ok":true)"));
+        play("enter 0");
+        EXPECT_THAT(play("state"), testing::HasSubstr(R"("movesLeft":15)"));
+    }
+}
+
 }
 }

@@ -50,8 +50,14 @@ void LoopbackServer::Serve() {
     }
     for (auto entry = _connections.begin(); entry != _connections.end();) {
         auto& [socket, connection] = *entry;
-        const bool isOpen =
+        bool isOpen =
             connection.answer && !connection.answer->isSilent ? Send(socket, connection) : Read(socket, connection);
+        if (keepsAlive && connection.answer && !connection.answer->isSilent && !connection.answer->isCut &&
+            IsSent(connection)) {
+            // Ready for the next request on the same connection.
+            connection = {};
+            isOpen = true;
+        }
         if (isOpen) {
             ++entry;
         } else {
@@ -85,8 +91,8 @@ void LoopbackServer::Choose(Connection& connection) {
         connection.answer.emplace(answers.contains(path) ? answers[path] : Answer{"<html>Not found</html>", 404});
     const auto bodyLength =
         std::max<std::int64_t>(std::ssize(answer.body), answer.body.empty() ? 0 : answer.repeatedTo);
-    connection.head =
-        fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", answer.status, bodyLength);
+    connection.head = fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n", answer.status,
+                                  bodyLength, keepsAlive ? "keep-alive" : "close");
     connection.length = std::ssize(connection.head) + bodyLength;
     connection.answeredAt = std::chrono::steady_clock::now();
 }
@@ -120,7 +126,11 @@ bool LoopbackServer::Send(int socket, Connection& connection) {
         }
         connection.sent += count;
     }
-    return connection.sent < connection.length - (answer.isCut ? 1 : 0);
+    return !IsSent(connection);
+}
+
+bool LoopbackServer::IsSent(const Connection& connection) const {
+    return connection.sent >= connection.length - (connection.answer->isCut ? 1 : 0);
 }
 
 }

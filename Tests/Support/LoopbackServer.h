@@ -34,6 +34,8 @@ public:
 
     /// By path, with its query.
     std::map<std::string, Answer> answers;
+    /// Keeps each connection open for further requests once an answer has gone out whole.
+    bool keepsAlive = false;
     std::vector<std::string> requestedPaths;
 
 private:
@@ -52,6 +54,8 @@ private:
     bool Read(int socket, Connection& connection);
     void Choose(Connection& connection);
     bool Send(int socket, Connection& connection);
+    /// Whether all of the answer has gone out.
+    bool IsSent(const Connection& connection) const;
 
     int _listener = -1;
     int _port = 0;

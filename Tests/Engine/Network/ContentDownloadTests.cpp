@@ -61,6 +61,11 @@ protected:
         return download;
     }
 
+    /// As the start screen does it: the size, and then the rest from the same manifest.
+    std::shared_ptr<ContentDownload> MeasureAndFetch(ContentDownload::Check check = {}) {
+        return Finish(Finish(ContentDownload::Measure("Rooms"))->Fetch(std::move(check)));
+    }
+
     /// What the game reads as the content file, or nothing.
     static std::string ReadContent(std::string_view name) {
         return ContentFiles::Find(name) ? ContentFiles::Read(name) : "(no such file)";
@@ -105,14 +110,84 @@ TEST_F(ContentDownloadTest, FetchesOnlyWhatTheCacheLacksAndMakesItContent) {
     EXPECT_EQ(ContentFiles::Read("Attic/a b.txt"), "1");
 
     Launch(_server.Url());
-    EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Size(), 0);
+    _server.requestedPaths.clear();
+    const auto measured = Finish(ContentDownload::Measure("Rooms"));
+    EXPECT_EQ(measured->Size(), 0);
+    EXPECT_EQ(Finish(measured->Fetch({}))->Status(), OperationStatus::Succeeded);
     EXPECT_EQ(ContentFiles::Read("old.txt"), "234");
+    EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/Rooms.json"));
 
     Publish({{"Attic/a b.txt", "1"}, {"new.txt", "56"}});
     _server.requestedPaths.clear();
     Finish(ContentDownload::Start("Rooms"));
     EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/Rooms.json", "/Rooms/new.txt"));
     EXPECT_FALSE(ContentFiles::Find("old.txt"));
+}
+
+TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNothingToFetch) {
+    // One that only drops a file, and one that adds a file of no bytes.
+    const std::pair<Files, std::string> manifests[] = {
+        {{{"a.txt", "1"}}, "(no such file)"},
+        {{{"a.txt", "1"}, {"b.txt", "2"}, {"empty.txt", ""}}, ""},
+    };
+    for (const auto& [files, empty] : manifests) {
+        Publish({{"a.txt", "1"}, {"b.txt", "2"}});
+        Launch(_server.Url());
+        ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
+        const auto before = Cache();
+        Publish(files);
+        std::vector<std::string> checked;
+        const auto refuse = [&](const std::string&, const std::vector<std::string>& names) {
+            checked = names;
+            throw ContentError("'empty.txt' is empty");
+        };
+        for (const bool isRefused : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} files, {}", files.size(), isRefused ? "refused" : "taken"));
+            Launch(_server.Url());
+            const auto measured = Finish(ContentDownload::Measure("Rooms"));
+            EXPECT_EQ(measured->Size(), 0);
+            // The size query puts nothing into use, nor changes the cache.
+            EXPECT_EQ(ReadContent("a.txt"), "(no such file)");
+            EXPECT_EQ(Cache(), before);
+            checked.clear();
+            const auto download =
+                Finish(measured->Fetch(isRefused ? ContentDownload::Check(refuse) : ContentDownload::Check()));
+            if (isRefused) {
+                EXPECT_EQ(checked.size(), files.size());
+                EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr("'empty.txt' is empty"));
+                EXPECT_EQ(Cache(), before);
+                EXPECT_EQ(ReadContent("b.txt"), "2");
+            } else {
+                EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
+                EXPECT_EQ(ReadContent("b.txt"), files.size() == 1 ? "(no such file)" : "2");
+                EXPECT_EQ(ReadContent("empty.txt"), empty);
+            }
+        }
+    }
+}
+
+TEST_F(ContentDownloadTest, ALabelLargerThanTheDiskIsRefusedBeforeAnythingIsFetched) {
+    _server.answers["/Rooms.json"] = {R"({"files":[{"name":"large.bin","size":1000000000000000,"sha256":"00"}]})"};
+    Launch(_server.Url());
+    const auto download = Finish(ContentDownload::Start("Rooms"));
+    EXPECT_EQ(download->Status(), OperationStatus::Failed);
+    EXPECT_THAT(download->ErrorMessage(),
+                testing::ContainsRegex("needs 1000000000000000 bytes, and the disk has [0-9]+ free"));
+    EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/Rooms.json"));
+    EXPECT_EQ(Cache(), (std::map<std::string, std::string>{}));
+}
+
+TEST_F(ContentDownloadTest, AManifestIsWholeWithinTheStartTimeWhateverItsSize) {
+    // 100 KB at 1.5 KB a second would have 26 s by its size at the steady rate; it has the second of the start time.
+    _server.answers["/Rooms.json"] = {.body = std::string(100'000, ' '), .bytesPerSecond = 1'500};
+    Launch(_server.Url());
+    Services::Provide(std::make_shared<HttpLimits>(
+        HttpLimits{1000, std::chrono::seconds(2), std::chrono::milliseconds(1000), 4'000}));
+    const auto start = std::chrono::steady_clock::now();
+    const auto measured = Finish(ContentDownload::Measure("Rooms"));
+    EXPECT_EQ(measured->Status(), OperationStatus::Failed);
+    EXPECT_THAT(measured->ErrorMessage(), testing::HasSubstr("did not come whole within 1 s"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(ContentDownloadTest, MeasuresFilesLargerThanTwoGigabytes) {
@@ -226,7 +301,7 @@ TEST_F(ContentDownloadTest, TheNextDownloadReplacesWhateverStandsInItsWay) {
         EXPECT_EQ(FileSystem::ReadAll(outside / "x"), "outside") << obstacle;
 
         Launch(_server.Url());
-        EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Size(), 0) << obstacle;
+        EXPECT_EQ(MeasureAndFetch()->Size(), 0) << obstacle;
         EXPECT_EQ(ReadContent("Levels/x"), "11") << obstacle;
     }
 }
@@ -254,11 +329,12 @@ TEST_F(ContentDownloadTest, AServerThatFailsLeavesTheLastCompleteDownloadInUse) 
         const std::string url = serve();
         for (const bool isMeasuring : {true, false}) {
             Launch(url);
-            const auto download =
-                Finish(isMeasuring ? ContentDownload::Measure("Rooms") : ContentDownload::Start("Rooms"));
+            _server.requestedPaths.clear();
+            const auto download = isMeasuring ? MeasureAndFetch() : Finish(ContentDownload::Start("Rooms"));
             EXPECT_EQ(download->Status(), OperationStatus::Failed) << fault;
             EXPECT_EQ(ReadContent("Levels/One.json"), "11") << fault;
             EXPECT_EQ(Cache(), before) << fault;
+            EXPECT_LE(_server.requestedPaths.size(), 1) << fault;
         }
     }
 
@@ -286,7 +362,7 @@ TEST_F(ContentDownloadTest, ARunThatEndsMidwayLeavesNoPartOfItsDownloadInUse) {
     ASSERT_THAT(_server.requestedPaths, testing::Contains("/Rooms/slow.txt"));
     // As a crash would: no code of the download runs after this.
     Launch(DeadUrl());
-    EXPECT_EQ(Finish(ContentDownload::Measure("Rooms"))->Status(), OperationStatus::Failed);
+    EXPECT_EQ(MeasureAndFetch()->Status(), OperationStatus::Failed);
     EXPECT_EQ(ReadContent("a.txt"), "old");
     EXPECT_EQ(ReadContent("extra.txt"), "(no such file)");
 

@@ -20,7 +20,8 @@ protected:
     HttpRequestTest() {
         // Two seconds below a kilobyte a second are too slow (the transfer library measures the rate once a second),
         // and an answer has a second plus its size at 100 KB a second.
-        Services::Provide(std::make_shared<HttpLimits>(HttpLimits{1000, 2s, 1000ms, 100'000}));
+        // A download whose rest would take more than 5 s at its rate of the last 2 s is not worth the wait.
+        Services::Provide(std::make_shared<HttpLimits>(HttpLimits{1000, 2s, 1000ms, 100'000, 5s}));
         _server.ServeEachFrame();
     }
 
@@ -72,7 +73,7 @@ TEST_F(HttpRequestTest, ASlowOrSilentServerFailsWithinTheLimitsAndSaysWhy) {
     const std::string body(10'000, 'x');
     // The size that a request expects sets its deadline: 1.2 s for 20 KB, 11 s for 1 MB.
     const std::tuple<LoopbackServer::Answer, std::int64_t, const char*> cases[] = {
-        {{.isSilent = true}, 1'000'000, "less than 1000 bytes a second for 2 s"},
+        {{.isSilent = true}, 1'000'000, "took the request and sent no answer for 2 s"},
         {{.body = body, .bytesPerSecond = 100}, 1'000'000, "less than 1000 bytes a second for 2 s"},
         {{.body = body + body, .bytesPerSecond = 4'000}, 20'000, "did not come whole within 2 s"},
         {{.body = body, .bytesPerSecond = 50'000}, 20'000, ""},
@@ -88,6 +89,85 @@ TEST_F(HttpRequestTest, ASlowOrSilentServerFailsWithinTheLimitsAndSaysWhy) {
         EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
         EXPECT_THAT(request->ErrorMessage(), testing::Not(testing::HasSubstr("127.0.0.1")));
     }
+}
+
+TEST_F(HttpRequestTest, AnAwaitedAnswerIsWholeWithinTheStartTimeWhateverItsSize) {
+    // At 1.5 KB a second, a megabyte would have 11 s by its size; what is awaited has the second of the start time.
+    _server.answers["/manifest"] = {.body = std::string(1'000'000, 'x'), .bytesPerSecond = 1'500};
+    const auto request = HttpRequest::GetSoon(_server.Url() + "/manifest", 1'000'000);
+    const auto start = std::chrono::steady_clock::now();
+    Finish(*request);
+    const Seconds took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(request->Status(), OperationStatus::Failed);
+    EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr("did not come whole within 1 s"));
+    EXPECT_LT(took, 2s);
+}
+
+TEST_F(HttpRequestTest, ADownloadWhoseRestWouldTakeTooLongFailsAndGivesItsRate) {
+    // Steady at 5 KB a second: 20 KB is done in 4 s, but 200 KB would still need 38 s after the first two. The
+    // deadlines, at 1 KB a second, are far off.
+    Services::Provide(std::make_shared<HttpLimits>(HttpLimits{1000, 2s, 1000ms, 1'000, 5s}));
+    const std::tuple<std::int64_t, const char*> cases[] = {
+        {200'000, "bytes a second of the last 2 s"},
+        {20'000, ""},
+    };
+    for (const auto& [size, complaint] : cases) {
+        LoopbackServer::Answer answer = Large(size);
+        answer.bytesPerSecond = 5'000;
+        _server.answers["/slow"] = answer;
+        const auto request = HttpRequest::Download(_server.Url() + "/slow", _files.Path() / "slow", size);
+        const auto start = std::chrono::steady_clock::now();
+        Finish(*request);
+        const Seconds took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(request->Status(), *complaint ? OperationStatus::Failed : OperationStatus::Succeeded)
+            << request->ErrorMessage();
+        EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
+        if (*complaint) {
+            EXPECT_THAT(
+                request->ErrorMessage(),
+                testing::ContainsRegex("At the [45][0-9][0-9][0-9] bytes a second of the last 2 s, the rest of the "
+                                       "answer would take more than 5 s"));
+            EXPECT_LT(took, 3s);
+        }
+    }
+}
+
+TEST_F(HttpRequestTest, ARequestOnAKeptConnectionThatGetsNoAnswerSaysSo) {
+    Services::Provide(std::make_shared<HttpLimits>(HttpLimits{1000, 2s, 1000ms, 1'000, 5s}));
+    _server.keepsAlive = true;
+    _server.answers["/first"] = {"first"};
+    const auto first = HttpRequest::Get(_server.Url() + "/first");
+    Finish(*first);
+    ASSERT_EQ(first->Status(), OperationStatus::Succeeded) << first->ErrorMessage();
+    const std::pair<LoopbackServer::Answer, const char*> cases[] = {
+        {{.isSilent = true}, "took the request and sent no answer for 2 s"},
+        {{.body = std::string(10'000, 'x'), .bytesPerSecond = 100}, "less than 1000 bytes a second for 2 s"},
+    };
+    for (const auto& [answer, complaint] : cases) {
+        _server.answers["/second"] = answer;
+        // Both go out on the connection of the first request, which connects no more.
+        const auto second = HttpRequest::Download(_server.Url() + "/second", _files.Path() / "second", 10'000);
+        Finish(*second);
+        EXPECT_EQ(second->Status(), OperationStatus::Failed) << complaint;
+        EXPECT_THAT(second->ErrorMessage(), testing::HasSubstr(complaint));
+        _server.answers["/first"] = {"first"};
+        Finish(*HttpRequest::Get(_server.Url() + "/first"));
+    }
+}
+
+TEST_F(HttpRequestTest, NoFrameTakesMoreThanAMegabyteOfTheAnswer) {
+    const LoopbackServer::Answer answer = Large(std::int64_t{32} << 20);
+    _server.answers["/large"] = answer;
+    const auto request = HttpRequest::Download(_server.Url() + "/large", _files.Path() / "large", answer.repeatedTo);
+    std::int64_t mostInAFrame = 0;
+    for (int frame = 0; frame < 10'000 && !request->IsDone(); ++frame) {
+        const std::int64_t before = request->ReceivedBytes();
+        RunningApplication().RunFrame(FrameSeconds);
+        mostInAFrame = std::max(mostInAFrame, request->ReceivedBytes() - before);
+    }
+    EXPECT_EQ(request->Status(), OperationStatus::Succeeded) << request->ErrorMessage();
+    // One piece of the transfer library's may go past the megabyte.
+    EXPECT_LE(mostInAFrame, (1 << 20) + (64 << 10));
 }
 
 TEST_F(HttpRequestTest, ALargeDownloadLandsWholeInItsFileWithNoLongFrame) {

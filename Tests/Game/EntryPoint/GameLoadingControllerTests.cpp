@@ -13,6 +13,7 @@
 namespace Kestrane::Tests {
 namespace {
 
+using Game::Runtime::DownloadedContentTerms;
 using Game::Runtime::GameLoadingController;
 using Game::Runtime::UIRoomSwiper;
 
@@ -47,6 +48,11 @@ protected:
         }
     }
 
+    static std::string Manifest(const std::string& name, const std::string& content) {
+        return fmt::format(R"({{"files":[{{"name":"{}","size":{},"sha256":"{}"}}]}})", name, content.size(),
+                           Digest::Sha256(content));
+    }
+
     void Start(const std::vector<std::string>& labels, const std::string& meta = "Scenes/Refs#Meta") {
         std::filesystem::create_directories(_folder.Path() / "Data");
         std::filesystem::create_directories(_folder.Path() / "Content/Test");
@@ -70,6 +76,9 @@ protected:
         settings.contentUrl = _server.Url();
         _application.emplace(std::move(settings));
         _server.ServeEachFrame();
+        if (!_isChecking) {
+            Services::Provide(std::make_shared<DownloadedContentTerms>(DownloadedContentTerms{.check = {}}));
+        }
         SceneManager::Load("Test/Entry", LoadSceneMode::Single);
         _slider = SceneManager::FindFirst<Slider>(Inactive::Include);
         _text = SceneManager::FindFirst<Text>(Inactive::Include);
@@ -96,6 +105,7 @@ protected:
     Ref<Slider> _slider;
     Ref<Text> _text;
     std::vector<float> _shownProgress;
+    bool _isChecking = true;
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
 };
@@ -119,8 +129,9 @@ TEST_F(GameLoadingTest, DownloadsEachLabelInTurnAndThenOpensTheRooms) {
     Publish("Second", 500);
     Start({"First", "Second"});
     Run(3);
-    EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/First.json", "/First.json", "/First/First.txt",
-                                                             "/Second.json", "/Second.json", "/Second/Second.txt"));
+    // Each manifest is asked for once, by the size query, and the download goes on from it.
+    EXPECT_THAT(_server.requestedPaths,
+                testing::ElementsAre("/First.json", "/First/First.txt", "/Second.json", "/Second/Second.txt"));
     ASSERT_FALSE(_shownProgress.empty());
     EXPECT_EQ(_shownProgress.front(), 0);
     EXPECT_EQ(_slider->NormalizedValue(), 1);
@@ -130,15 +141,21 @@ TEST_F(GameLoadingTest, DownloadsEachLabelInTurnAndThenOpensTheRooms) {
 
 TEST_F(GameLoadingTest, ALabelThatFailsIsLoggedWithItsReasonAndTheRoomsOpenAllTheSame) {
     const std::string scene = R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})";
-    const std::string brokenScene =
-        fmt::format(R"({{"files":[{{"name":"Scenes/Meta.scene.json","size":{},"sha256":"{}"}}]}})", scene.size(),
-                    Digest::Sha256(scene));
+    const std::string brokenScene = Manifest("Scenes/Meta.scene.json", scene);
+    // Nothing to fetch, and a new manifest all the same.
+    const std::string emptyScene = Manifest("Scenes/Meta.scene.json", "");
+    // A scene that reads well, but the start screen's own.
+    const std::string entry = R"({"roots": []})";
+    const std::string ownScene = Manifest("Test/Entry.scene.json", entry);
     const std::pair<std::map<std::string, LoopbackServer::Answer>, std::string> cases[] = {
         {{{"/Broken/Broken.txt", {"<html>Not found</html>", 404}}}, "404"},
         {{{"/Broken/Broken.txt", {std::string(200, 'x')}}}, "digest"},
         {{{"/Broken.json", {"<html>Not found</html>", 404}}}, "404"},
         {{{"/Broken.json", {"<html>Sorry</html>"}}}, "'Broken.json'"},
         {{{"/Broken.json", {brokenScene}}, {"/Broken/Scenes/Meta.scene.json", {scene}}}, "unknown type 'Confetti'"},
+        {{{"/Broken.json", {emptyScene}}, {"/Broken/Scenes/Meta.scene.json", {""}}}, "empty"},
+        {{{"/Broken.json", {ownScene}}, {"/Broken/Test/Entry.scene.json", {entry}}},
+         "'Test/Entry.scene.json' cannot come from a download"},
     };
     for (const auto& [answers, reason] : cases) {
         SCOPED_TRACE(reason);
@@ -156,10 +173,51 @@ TEST_F(GameLoadingTest, ALabelThatFailsIsLoggedWithItsReasonAndTheRoomsOpenAllTh
         EXPECT_TRUE(AreRoomsOpen());
         EXPECT_THAT(_warnings,
                     testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Broken'"), testing::HasSubstr(reason))));
+        EXPECT_THAT(_server.requestedPaths, testing::Not(testing::Contains("/Broken/Test/Entry.scene.json")));
+        // The next start is not held up by what the last one refused.
+        _warnings.clear();
+        _application->Shutdown();
+        _application.reset();
+        _server.answers.clear();
+        Start({"First", "Broken"});
+        Run(3);
+        EXPECT_TRUE(AreRoomsOpen());
         _warnings.clear();
         _application->Shutdown();
         _application.reset();
         std::filesystem::remove_all(_folder.Path() / "Data");
+    }
+}
+
+TEST_F(GameLoadingTest, ALabelThatBreaksTheRoomsIsTakenOutOfUseAndTheRoomsOpenWithoutIt) {
+    // What the check would have caught: with it turned off, the fault only shows as the rooms load.
+    _isChecking = false;
+    const std::string scene = R"({"roots": [)";
+    _server.answers["/Broken.json"] = {Manifest("Scenes/Meta.scene.json", scene)};
+    _server.answers["/Broken/Scenes/Meta.scene.json"] = {scene};
+    Start({"Broken"});
+    Run(5);
+    EXPECT_TRUE(AreRoomsOpen());
+    EXPECT_THAT(_warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Broken'"),
+                                                               testing::HasSubstr("Scenes/Meta.scene.json: line 1"))));
+    _warnings.clear();
+    _errors.clear();
+
+    // The same manifest stays out of use in the next start; a new one is taken again.
+    const std::tuple<std::string, bool> offers[] = {{scene, false}, {scene + " ", true}};
+    for (const auto& [offered, isTaken] : offers) {
+        _application->Shutdown();
+        _application.reset();
+        _server.answers["/Broken.json"] = {Manifest("Scenes/Meta.scene.json", offered)};
+        _server.answers["/Broken/Scenes/Meta.scene.json"] = {offered};
+        _server.requestedPaths.clear();
+        Start({"Broken"});
+        Run(5);
+        EXPECT_TRUE(AreRoomsOpen()) << isTaken;
+        EXPECT_EQ(_warnings.size(), isTaken ? 1 : 0) << isTaken;
+        EXPECT_EQ(std::ranges::count(_server.requestedPaths, "/Broken/Scenes/Meta.scene.json"), isTaken ? 1 : 0);
+        _warnings.clear();
+        _errors.clear();
     }
 }
 
