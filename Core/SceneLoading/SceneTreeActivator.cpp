@@ -1,8 +1,10 @@
 #include "Core/SceneLoading/SceneTreeActivator.h"
 
 #include "Core/AsyncProcesses/AsyncOperationProcess.h"
+#include "Core/AsyncProcesses/DeferredAsyncProcess.h"
 #include "Core/AsyncProcesses/ParallelAsyncProcess.h"
 #include "Core/AsyncProcesses/SequentialAsyncProcess.h"
+#include "Core/DependencyInjection/Context.h"
 #include "Core/DependencyInjection/ISceneInitingHandler.h"
 #include "Core/SceneLoading/ISceneLoadable.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
@@ -45,7 +47,8 @@ SceneList LoadingSystem::SceneTreeActivator::CollectSceneTree(const SceneReferen
     return tree;
 }
 
-void LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sceneTree, LoadingPriority priority) const {
+ProcessPtr LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sceneTree,
+                                                            LoadingPriority priority) const {
     // Every context of the tree registers before the first is built, since each may be another's parent.
     for (const SceneReferencePtr& scene : sceneTree) {
         const Ref<SceneRoot> root = FindSceneRoot(scene, SceneRootType::Context);
@@ -61,11 +64,17 @@ void LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sceneTree
     for (const SceneReferencePtr& scene : sceneTree) {
         if (const Ref<SceneRoot> root = FindSceneRoot(scene, SceneRootType::Context); root && !root->IsActivated()) {
             root->Activate();
+            if (const Ref<Context> context = root->GetComponent<Context>(); context && context->WakeError()) {
+                const ProcessPtr failed = DeferredAsyncProcess::Create();
+                failed->OnErrorOccured(context->WakeError(), true);
+                return failed;
+            }
         }
     }
     if (priority == LoadingPriority::High && _loadingSystem->IsMemoryLow()) {
         Assets::ReleaseUnreferenced();
     }
+    return nullptr;
 }
 
 ProcessPtr LoadingSystem::SceneTreeActivator::PreloadSceneProcess(const SceneList& sceneTree) const {
