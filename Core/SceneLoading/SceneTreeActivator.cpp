@@ -4,8 +4,8 @@
 #include "Core/AsyncProcesses/DeferredAsyncProcess.h"
 #include "Core/AsyncProcesses/ParallelAsyncProcess.h"
 #include "Core/AsyncProcesses/SequentialAsyncProcess.h"
-#include "Core/DependencyInjection/Context.h"
 #include "Core/DependencyInjection/ISceneInitingHandler.h"
+#include "Core/DependencyInjection/SceneContext.h"
 #include "Core/SceneLoading/ISceneLoadable.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
 #include "Core/SceneLoading/SceneLoader.h"
@@ -61,14 +61,24 @@ ProcessPtr LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sce
             }
         }
     }
-    for (const SceneReferencePtr& scene : sceneTree) {
-        if (const Ref<SceneRoot> root = FindSceneRoot(scene, SceneRootType::Context); root && !root->IsActivated()) {
-            root->Activate();
-            if (const Ref<Context> context = root->GetComponent<Context>(); context && context->WakeError()) {
-                const ProcessPtr failed = DeferredAsyncProcess::Create();
-                failed->OnErrorOccured(context->WakeError(), true);
-                return failed;
+    for (auto scene = sceneTree.begin(); scene != sceneTree.end(); ++scene) {
+        const Ref<SceneRoot> root = FindSceneRoot(*scene, SceneRootType::Context);
+        if (!root || root->IsActivated()) {
+            continue;
+        }
+        root->Activate();
+        if (const Ref<Context> context = root->GetComponent<Context>(); context && context->WakeError()) {
+            // The contexts after it registered for a start that is not coming, and no disposal will take them out.
+            for (auto later = std::next(scene); later != sceneTree.end(); ++later) {
+                const Ref<SceneRoot> laterRoot = FindSceneRoot(*later, SceneRootType::Context);
+                if (const Ref<SceneContext> waiting = laterRoot ? laterRoot->GetComponent<SceneContext>() : nullptr;
+                    waiting && !laterRoot->IsActivated()) {
+                    waiting->Dispose();
+                }
             }
+            const ProcessPtr failed = DeferredAsyncProcess::Create();
+            failed->OnErrorOccured(context->WakeError(), true);
+            return failed;
         }
     }
     if (priority == LoadingPriority::High && _loadingSystem->IsMemoryLow()) {

@@ -133,7 +133,7 @@ TEST_F(LoadingTest, ASceneWhoseInstallerFailsStartsNothingAndItsLoadFailsWithTha
     Enter("Rooms");
     TakeJournal();
     _loading->LoadingFailed += [](const SceneReferencePtr& scene) { Note(scene->Name() + " failed"); };
-    // Asked again, it fails the same way: the first attempt has left nothing behind.
+    // Asked again, it fails the same way: the first attempt has left nothing behind, not even of the part after it.
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::string error;
         _loading->LoadSceneSingle(SceneRef("Broken"), ScreenType::Logo)
@@ -148,9 +148,9 @@ TEST_F(LoadingTest, ASceneWhoseInstallerFailsStartsNothingAndItsLoadFailsWithTha
         EXPECT_EQ(error, "The installer broke");
         const std::vector<std::string> journal = TakeJournal();
         EXPECT_THAT(journal, testing::Contains("Broken failed"));
-        EXPECT_THAT(journal, testing::Each(
-                                 testing::Not(testing::AnyOf(HasSubstr("Broken init"), HasSubstr("Broken preload"),
-                                                             HasSubstr("Broken active"), HasSubstr("Broken loaded")))));
+        EXPECT_THAT(journal, testing::Each(testing::AnyOf(testing::Not(testing::StartsWith("Broken")),
+                                                          testing::Eq("Broken failed"))))
+            << "neither the scene nor its part starts";
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The installer broke")));
         EXPECT_FALSE(_loading->IsSceneLoaded(SceneRef("Broken")));
         EXPECT_FALSE(Find<LoadingPresenter>()->IsScreenUp());
