@@ -15,7 +15,7 @@ public:
     SceneList CollectSceneTree(const SceneReferencePtr& scene) const;
 
     /// Fails, with the error that its context has already logged, at the first scene whose context fails to wake; the
-    /// scenes after it are left as they are.
+    /// contexts of the scenes after it leave the registry without starting.
     ProcessPtr InitSceneTree(const SceneList& sceneTree, LoadingPriority priority) const;
     ProcessPtr PreloadSceneProcess(const SceneList& sceneTree) const;
     void ActivateScene(const SceneReferencePtr& scene) const;

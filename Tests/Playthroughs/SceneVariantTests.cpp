@@ -34,7 +34,7 @@ class TimerGoalInstaller final : public DependencyInstaller {
 KESTRANE_TYPE(TimerGoalInstaller, DependencyInstaller);
 
 /// Fails in the second level, for a reason that has nothing to do with the level's content.
-class FailingInstaller final : public DependencyInstaller {
+class FailingLevelInstaller final : public DependencyInstaller {
     void InstallBindings(Context& context) override {
         if (context.Container().Resolve<ICurrentLevelInfoProvider>()->GetCurrentLevelInfo()->Index() == 1) {
             throw std::runtime_error("The installer broke");
@@ -42,7 +42,7 @@ class FailingInstaller final : public DependencyInstaller {
     }
 };
 
-KESTRANE_TYPE(FailingInstaller, DependencyInstaller);
+KESTRANE_TYPE(FailingLevelInstaller, DependencyInstaller);
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST(SceneVariantPlaythrough, ALevelWhoseSceneFailsToInstallItsServicesIsNotStar
     content.Change(FirstLevelScene, {{R"({"type": "SceneContext", "_installers": ["."]})",
                                       R"({"type": "SceneContext", "_installers": [".", "/Main/Flow"]})"},
                                      {R"({"type": "RequirementSystem"}, )",
-                                      R"({"type": "FailingInstaller"}, {"type": "RequirementSystem"}, )"}});
+                                      R"({"type": "FailingLevelInstaller"}, {"type": "RequirementSystem"}, )"}});
     Interpreter play(content.Settings(R"({"LevelAmountDone": 1, "LastTutorialCompleted": 3})"));
     const auto expectTheRooms = [&play](const std::string& after) {
         EXPECT_EQ(play.Execute("wait rooms"), R"({"ok":true})") << after;
