@@ -38,17 +38,23 @@ void Context::Awake() {
         Inject();
         _isInitialized = true;
     } catch (...) {
-        FinishWaking();
+        _wakeError = std::current_exception();
+        GiveUp();
         throw;
     }
-    FinishWaking();
-}
-
-void Context::FinishWaking() {
-    _hasWoken = true;
+    // The lifetime handler beside it waits for this, whichever of the two is listed first.
     if (const Ref<ObjectLifetimeHandler> handler = GetComponent<ObjectLifetimeHandler>()) {
         handler->Initialize();
     }
+}
+
+void Context::GiveUp() {
+    _injectionQueue.clear();
+    _instantiator = nullptr;
+    _objectLifetimeHandler = nullptr;
+    _container = nullptr;
+    // The components that come after it on its object, and everything under it, have not woken yet; now they won't.
+    GetGameObject()->SetActive(false);
 }
 
 void Context::InstallBindings() {

@@ -7,7 +7,8 @@ namespace Kestrane::Core::Runtime::inline DependencyInjection {
 class DependencyInstaller;
 
 /// Makes a group of root objects one unit of injection. As it wakes it runs its installers, binds its lifetime handler
-/// and an instantiator, and injects everything under its roots.
+/// and an instantiator, and injects everything under its roots. If any of that fails, it switches its own object off
+/// and starts none of its objects.
 class Context : public Component {
 public:
     using ListMaker = Variant (*)(const std::vector<Ref<Object>>& components);
@@ -19,8 +20,8 @@ public:
     const std::shared_ptr<Instantiator>& GetInstantiator() const { return _instantiator; }
     Ref<ObjectLifetimeHandler> GetObjectLifetimeHandler() const { return _objectLifetimeHandler; }
     bool IsInitialized() const { return _isInitialized; }
-    /// Its wake-up is over, whether or not it succeeded.
-    bool HasWoken() const { return _hasWoken; }
+    /// Why its wake-up failed, or null.
+    const std::exception_ptr& WakeError() const { return _wakeError; }
     virtual const std::vector<Ref<GameObject>>& RootObjects() const = 0;
 
     /// Binds a handle, a pointer or a value as `TContract`, or else as its own type.
@@ -72,8 +73,8 @@ private:
     void BindSceneComponentList(const std::type_info& contract, const TypeSeed& type, ListMaker makeList, BindingId id);
     void Install();
     void Inject();
-    /// The lifetime handler beside it waits for this, whichever of the two is listed first.
-    void FinishWaking();
+    /// Lets go of all it was given, and keeps everything on and under its object from starting.
+    void GiveUp();
 
     std::vector<Ref<DependencyInstaller>> _installers;
     std::vector<Variant> _injectionQueue;
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<Instantiator> _instantiator;
     Ref<ObjectLifetimeHandler> _objectLifetimeHandler;
     bool _isInitialized = false;
-    bool _hasWoken = false;
+    std::exception_ptr _wakeError;
 };
 
 }

@@ -19,6 +19,11 @@ Ref<ProjectContext> CreateProjectContext() {
     if (!context) {
         throw InvalidOperationError("ProjectContext is not found!'");
     }
+    // It has started nothing, and is not kept: the next request makes another.
+    if (const std::exception_ptr error = context->WakeError()) {
+        gameObject->Destroy();
+        std::rethrow_exception(error);
+    }
     SceneManager::KeepAcrossLoads(gameObject);
     return context;
 }

@@ -14,7 +14,7 @@ public:
 
     ProjectContext();
 
-    /// The one in the open scenes, else a new one from its template.
+    /// The one in the open scenes, else a new one from its template. Throws the error of a new one that fails to wake.
     static Ref<ProjectContext> Instance();
     /// Disposes it, so that the next `Instance` starts afresh.
     static void DisposeContext();

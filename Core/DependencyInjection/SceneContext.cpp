@@ -25,6 +25,15 @@ void SceneContext::OnSceneIniting() {
     _sceneContextRegistry = &project->GetSceneContextRegistry();
 }
 
+void SceneContext::Awake() {
+    try {
+        Context::Awake();
+    } catch (...) {
+        Dispose();
+        throw;
+    }
+}
+
 void SceneContext::Dispose() {
     if (_sceneContextRegistry) {
         _sceneContextRegistry->UnregisterSceneContext(_sceneReference);

@@ -18,6 +18,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() override;
+    /// One that fails is never disposed by its lifetime handler, so it leaves the registry at once.
+    void Awake() override;
 
     std::vector<Ref<GameObject>> _rootObjects;
     std::shared_ptr<SceneReference> _sceneReference;

@@ -98,9 +98,9 @@ void ObjectLifetimeHandler::OnDisable() {
 }
 
 void ObjectLifetimeHandler::Initialize() {
-    // A context beside it has this initialise once it has injected.
+    // A context beside it has this initialise once it has injected, and never if it failed to.
     const Ref<Context> context = GetComponent<Context>();
-    if (_isInitialized || (context && !context->HasWoken())) {
+    if (_isInitialized || (context && !context->IsInitialized())) {
         return;
     }
     _isInitialized = true;

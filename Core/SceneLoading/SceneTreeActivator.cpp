@@ -1,9 +1,11 @@
 #include "Core/SceneLoading/SceneTreeActivator.h"
 
 #include "Core/AsyncProcesses/AsyncOperationProcess.h"
+#include "Core/AsyncProcesses/DeferredAsyncProcess.h"
 #include "Core/AsyncProcesses/ParallelAsyncProcess.h"
 #include "Core/AsyncProcesses/SequentialAsyncProcess.h"
 #include "Core/DependencyInjection/ISceneInitingHandler.h"
+#include "Core/DependencyInjection/SceneContext.h"
 #include "Core/SceneLoading/ISceneLoadable.h"
 #include "Core/SceneLoading/SceneDependenciesComparer.h"
 #include "Core/SceneLoading/SceneLoader.h"
@@ -45,7 +47,8 @@ SceneList LoadingSystem::SceneTreeActivator::CollectSceneTree(const SceneReferen
     return tree;
 }
 
-void LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sceneTree, LoadingPriority priority) const {
+ProcessPtr LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sceneTree,
+                                                            LoadingPriority priority) const {
     // Every context of the tree registers before the first is built, since each may be another's parent.
     for (const SceneReferencePtr& scene : sceneTree) {
         const Ref<SceneRoot> root = FindSceneRoot(scene, SceneRootType::Context);
@@ -58,14 +61,30 @@ void LoadingSystem::SceneTreeActivator::InitSceneTree(const SceneList& sceneTree
             }
         }
     }
-    for (const SceneReferencePtr& scene : sceneTree) {
-        if (const Ref<SceneRoot> root = FindSceneRoot(scene, SceneRootType::Context); root && !root->IsActivated()) {
-            root->Activate();
+    for (auto scene = sceneTree.begin(); scene != sceneTree.end(); ++scene) {
+        const Ref<SceneRoot> root = FindSceneRoot(*scene, SceneRootType::Context);
+        if (!root || root->IsActivated()) {
+            continue;
+        }
+        root->Activate();
+        if (const Ref<Context> context = root->GetComponent<Context>(); context && context->WakeError()) {
+            // The contexts after it registered for a start that is not coming, and no disposal will take them out.
+            for (auto later = std::next(scene); later != sceneTree.end(); ++later) {
+                const Ref<SceneRoot> laterRoot = FindSceneRoot(*later, SceneRootType::Context);
+                if (const Ref<SceneContext> waiting = laterRoot ? laterRoot->GetComponent<SceneContext>() : nullptr;
+                    waiting && !laterRoot->IsActivated()) {
+                    waiting->Dispose();
+                }
+            }
+            const ProcessPtr failed = DeferredAsyncProcess::Create();
+            failed->OnErrorOccured(context->WakeError(), true);
+            return failed;
         }
     }
     if (priority == LoadingPriority::High && _loadingSystem->IsMemoryLow()) {
         Assets::ReleaseUnreferenced();
     }
+    return nullptr;
 }
 
 ProcessPtr LoadingSystem::SceneTreeActivator::PreloadSceneProcess(const SceneList& sceneTree) const {

@@ -14,7 +14,9 @@ public:
     /// The scene and its parts.
     SceneList CollectSceneTree(const SceneReferencePtr& scene) const;
 
-    void InitSceneTree(const SceneList& sceneTree, LoadingPriority priority) const;
+    /// Fails, with the error that its context has already logged, at the first scene whose context fails to wake; the
+    /// contexts of the scenes after it leave the registry without starting.
+    ProcessPtr InitSceneTree(const SceneList& sceneTree, LoadingPriority priority) const;
     ProcessPtr PreloadSceneProcess(const SceneList& sceneTree) const;
     void ActivateScene(const SceneReferencePtr& scene) const;
 

@@ -83,10 +83,7 @@ ResourceHandlePtr LoadingSystem::SceneTreeLoader::LoadSceneInternal(const SceneR
     addStep(true, 0.3F, [this, tree, handle] { return LoadScenes(tree, *handle); });
     addStep(shouldFreeMemory, 0.01F, freeMemory);
     addStep(isSingle, 0.001F, [this, scene] { return LeaveLoaderScene(scene); });
-    addStep(shouldInit, 0.1F, [activator, tree, priority] {
-        activator->InitSceneTree(tree, priority);
-        return ProcessPtr();
-    });
+    addStep(shouldInit, 0.1F, [activator, tree, priority] { return activator->InitSceneTree(tree, priority); });
     addStep(shouldInit, 0.6F, [activator, tree] { return activator->PreloadSceneProcess(tree); });
     addStep(shouldFreeMemory, 0.01F, freeMemory);
     addStep(initializationMode == InitializationMode::InitAndActivate, 0.1F, [activator, scene] {

@@ -28,6 +28,7 @@ void RoomManagerNew::Describe(Type<RoomManagerNew>& type) {
     type.Is<BaseBehaviour, ICurrentLevelInfoProvider, ILevelLoader, ILevelSelection, ISceneLoadable, ISynchronizable,
             IInjectable, IInitable, IDisposable>()
         .Field("_match3SceneRef", &RoomManagerNew::_match3SceneRef)
+        .Field("_metaSceneRef", &RoomManagerNew::_metaSceneRef)
         .Field("_levelPackContainer", &RoomManagerNew::_levelPackContainer)
         .Field("_roomLevelMap", &RoomManagerNew::_roomLevelMap)
         .Field("_roomDataMap", &RoomManagerNew::_roomDataMap)
@@ -140,7 +141,14 @@ ProcessPtr RoomManagerNew::LoadLevelScene(LoadingSystem::LoadingScreenType scree
     if (!_currentLevelInfo) {
         return CompletedAsyncProcess::Instance();
     }
-    return _loadingSystem->LoadSceneSingle(_match3SceneRef, screenType);
+    const ProcessPtr loading = _loadingSystem->LoadSceneSingle(_match3SceneRef, screenType);
+    if (_metaSceneRef) {
+        loading->DoWhenErrorOccured({this, [this](const std::exception_ptr&) {
+                                         _loadingSystem->LoadSceneSingle(_metaSceneRef,
+                                                                         LoadingSystem::LoadingScreenType::Location);
+                                     }});
+    }
+    return loading;
 }
 
 ProcessPtr RoomManagerNew::LoadNextLevelScene() {

@@ -67,7 +67,8 @@ public:
     /// The preload, for the scene that holds the manager; a level that could not be loaded does not hold that scene up.
     ProcessPtr Load() override;
     ProcessPtr LoadLevelScene() { return LoadLevelScene(LoadingSystem::LoadingScreenType::Match3); }
-    /// Nothing to load, and at once complete, before a level has been prepared.
+    /// Nothing to load, and at once complete, before a level has been prepared. If the level's scene fails to load,
+    /// the rooms are loaded in its place, since the scene it replaced is gone.
     ProcessPtr LoadLevelScene(LoadingSystem::LoadingScreenType screenType) override;
     ProcessPtr LoadNextLevelScene() override;
     ProcessPtr LoadNextLevelScene(int index);
@@ -92,6 +93,7 @@ private:
     ProcessPtr ForgetUnloadedLevel(const LevelReference& level);
 
     std::shared_ptr<SceneReference> _match3SceneRef;
+    std::shared_ptr<SceneReference> _metaSceneRef;
     std::shared_ptr<LevelsPackContainer> _levelPackContainer;
     RoomLevelMap _roomLevelMap;
     RoomDataMap _roomDataMap;

@@ -9,6 +9,8 @@
 #include "Match3/LevelDuration/LevelDurationTimer.h"
 #include "Match3/LevelDuration/ReminderPresenter.h"
 #include "Match3/LevelDuration/TimerRemindInvoker.h"
+#include "Match3/Levels/CurrentLevelInfo.h"
+#include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Tests/Playthroughs/Player.h"
 
 #include <fstream>
@@ -30,6 +32,17 @@ class TimerGoalInstaller final : public DependencyInstaller {
 };
 
 KESTRANE_TYPE(TimerGoalInstaller, DependencyInstaller);
+
+/// Fails in the second level, for a reason that has nothing to do with the level's content.
+class FailingLevelInstaller final : public DependencyInstaller {
+    void InstallBindings(Context& context) override {
+        if (context.Container().Resolve<ICurrentLevelInfoProvider>()->GetCurrentLevelInfo()->Index() == 1) {
+            throw std::runtime_error("The installer broke");
+        }
+    }
+};
+
+KESTRANE_TYPE(FailingLevelInstaller, DependencyInstaller);
 
 namespace {
 
@@ -183,6 +196,36 @@ TEST(SceneVariantPlaythrough, LeavingFromTheOutOfMovesPopupLosesTheLevelOnceAndG
     play("wait rooms");
     EXPECT_EQ(roomLoads, 1);
     EXPECT_THAT(play("state"), HasSubstr(R"("screen":"rooms")"));
+}
+
+TEST(SceneVariantPlaythrough, ALevelWhoseSceneFailsToInstallItsServicesIsNotStartedAndTheRoomsComeBack) {
+    ContentVariant content;
+    content.Change(FirstLevelScene, {{R"({"type": "SceneContext", "_installers": ["."]})",
+                                      R"({"type": "SceneContext", "_installers": [".", "/Main/Flow"]})"},
+                                     {R"({"type": "RequirementSystem"}, )",
+                                      R"({"type": "FailingLevelInstaller"}, {"type": "RequirementSystem"}, )"}});
+    Interpreter play(content.Settings(R"({"LevelAmountDone": 1, "LastTutorialCompleted": 3})"));
+    const auto expectTheRooms = [&play](const std::string& after) {
+        EXPECT_EQ(play.Execute("wait rooms"), R"({"ok":true})") << after;
+        EXPECT_THAT(play.Execute("state"), HasSubstr(R"("screen":"rooms","popups":[],"level":null)")) << after;
+    };
+
+    ASSERT_EQ(play.Execute("enter 0"), R"({"ok":true})");
+    ASSERT_THAT(play.Execute("autoplay"), HasSubstr(R"("won":true)"));
+    ASSERT_EQ(play.Execute("wait popup MissionCompletePopup"), R"({"ok":true})");
+    // The button takes presses once the popup has come in.
+    play.Execute("wait 1");
+    play.Execute("tap Next");
+    expectTheRooms("the next level's button");
+
+    EXPECT_THAT(play.Execute("enter 1"), HasSubstr("the board to take a chain")) << "the level should not start";
+    expectTheRooms("the rooms' play button");
+
+    EXPECT_EQ(play.Execute("enter 0"), R"({"ok":true})");
+    EXPECT_THAT(play.Execute("autoplay"), HasSubstr(R"("won":true)"));
+    EXPECT_THAT(play.GetSession().LoggedErrors(),
+                testing::ElementsAre(HasSubstr("The installer broke"), HasSubstr("The installer broke")));
+    play.GetSession().Quit();
 }
 
 }

@@ -80,5 +80,24 @@ TEST_F(ContainerTest, TheProjectContextIsMadeOnceUntilItIsDisposed) {
     EXPECT_NE(ProjectContext::Instance(), first);
 }
 
+TEST_F(ContainerTest, AProjectContextWhoseInstallerFailsIsNotKeptAndEachRequestGetsTheInstallersError) {
+    WriteContent("Catalog.json",
+                 std::string(R"({"addresses": {")") + ProjectContext::AddressablePath + R"(": "Project"}})");
+    WriteContent("Project.template.json", R"({"name": "P", "components": [
+        {"type": "ProjectContext", "_installers": ["."]}, {"type": "FailingInstaller"},
+        {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"}, {"type": "LifetimeProbe"}]})");
+    Restart();
+
+    for (int request = 0; request < 2; ++request) {
+        EXPECT_THAT([] { ProjectContext::Instance(); },
+                    ThrowsMessage<std::runtime_error>(StrEq("The installer broke")));
+        RunFrames();
+        EXPECT_FALSE(SceneManager::FindFirst<ProjectContext>(Inactive::Include));
+    }
+    EXPECT_THAT(LifetimeJournal::Take(), testing::IsEmpty());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::HasSubstr("The installer broke"), testing::HasSubstr("The installer broke")));
+}
+
 }
 }

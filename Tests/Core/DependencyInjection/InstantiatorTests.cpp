@@ -24,8 +24,44 @@ public:
     }
 };
 
+/// A context over its own object that runs the installers it lists.
+class InstalledContext final : public Context {
+public:
+    const std::vector<Ref<GameObject>>& RootObjects() const override { return _rootObjects; }
+
+private:
+    std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() override { return {}; }
+
+    void InstallBindings() override {
+        _rootObjects = {GetGameObject()};
+        Context::InstallBindings();
+    }
+
+    std::vector<Ref<GameObject>> _rootObjects;
+};
+
+/// What the failing installer handed its context, and whether it still lives.
+struct HandedObjects {
+    std::vector<std::weak_ptr<Object>> objects;
+};
+
+/// Binds an object and queues another, then fails for a reason of its own.
+class FailingInstaller final : public DependencyInstaller {
+public:
+    void InstallBindings(Context& context) override {
+        const auto bound = std::make_shared<PlainLifetimeProbe>();
+        const auto queued = std::make_shared<PlainLifetimeProbe>();
+        context.BindInstance(bound);
+        context.QueueForInject(queued);
+        Services::Get<HandedObjects>().objects = {bound, queued};
+        throw std::runtime_error("The installer broke");
+    }
+};
+
 KESTRANE_TYPE(LifetimeProbe);
 KESTRANE_TYPE(StandaloneContext, Context);
+KESTRANE_TYPE(InstalledContext, Context);
+KESTRANE_TYPE(FailingInstaller, DependencyInstaller);
 KESTRANE_TYPE(ActivityClaimant, BaseBehaviour, IManualObjectActivityHandler);
 KESTRANE_TYPE(EarlyInstantiator, BaseBehaviour, IInjectable);
 
@@ -125,6 +161,27 @@ TEST_F(InstantiatorTest, TheContextInjectsBeforeTheHandlerInitialisesWhicheverIs
         root->SetActive(false);
         EXPECT_THAT(LifetimeJournal::Take(), ElementsAre("A dispose")) << first;
     }
+}
+
+TEST_F(InstantiatorTest, AContextWhoseInstallerFailsStartsNoneOfItsObjectsAndLetsGoOfWhatItWasGiven) {
+    const Ref<GameObject> root =
+        Spawn(R"({"name": "A", "components": [{"type": "InstalledContext", "_installers": ["."]},
+        {"type": "FailingInstaller"}, {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"},
+        {"type": "LifetimeProbe"}], "children": [{"name": "B", "components": [{"type": "LifetimeProbe"}]}]})");
+    const Ref<Context> context = root->GetComponent<Context>();
+
+    EXPECT_THAT(LifetimeJournal::Take(), testing::IsEmpty()) << "nothing is injected, initialised or woken";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The installer broke")));
+    EXPECT_FALSE(context->IsInitialized());
+    EXPECT_FALSE(root->GetComponent<LifetimeProbe>()->IsActiveAndEnabled());
+    for (const std::weak_ptr<Object>& handed : Services::Get<HandedObjects>().objects) {
+        EXPECT_TRUE(handed.expired()) << "the context keeps nothing that its installer bound or queued";
+    }
+
+    root->SetActive(false);
+    root->DestroyImmediate();
+    EXPECT_THAT(LifetimeJournal::Take(), testing::IsEmpty()) << "and has nothing to dispose";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(InstantiatorTest, AnEarlyObjectTakesItsTurnAndALateOneIsReported) {

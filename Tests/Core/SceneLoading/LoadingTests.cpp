@@ -129,6 +129,38 @@ TEST_F(LoadingTest, ASceneThatFailsFreesTheScreenTheInputAndThePriority) {
     EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
 }
 
+TEST_F(LoadingTest, ASceneWhoseInstallerFailsStartsNothingAndItsLoadFailsWithThatErrorEachTime) {
+    Enter("Rooms");
+    TakeJournal();
+    _loading->LoadingFailed += [](const SceneReferencePtr& scene) { Note(scene->Name() + " failed"); };
+    // Asked again, it fails the same way: the first attempt has left nothing behind, not even of the part after it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string error;
+        _loading->LoadSceneSingle(SceneRef("Broken"), ScreenType::Logo)
+            ->DoWhenErrorOccured([&error](const std::exception_ptr& failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const std::exception& thrown) {
+                    error = thrown.what();
+                }
+            });
+        RunSeconds(1);
+        EXPECT_EQ(error, "The installer broke");
+        const std::vector<std::string> journal = TakeJournal();
+        EXPECT_THAT(journal, testing::Contains("Broken failed"));
+        EXPECT_THAT(journal, testing::Each(testing::AnyOf(testing::Not(testing::StartsWith("Broken")),
+                                                          testing::Eq("Broken failed"))))
+            << "neither the scene nor its part starts";
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The installer broke")));
+        EXPECT_FALSE(_loading->IsSceneLoaded(SceneRef("Broken")));
+        EXPECT_FALSE(Find<LoadingPresenter>()->IsScreenUp());
+        EXPECT_FALSE(Find<InputLockSystem>()->IsLocked());
+    }
+
+    Enter("Rooms");
+    EXPECT_THAT(OpenScenes(), ElementsAre("Core", "Global", "Rooms"));
+}
+
 TEST_F(LoadingTest, AFailedPreloadUnloadsItsTree) {
     Enter("Rooms");
     const ProcessPtr preload = Services::Get<FlowJournal>().preload = DeferredAsyncProcess::Create();

@@ -46,8 +46,18 @@ class FlowGlobalInstaller final : public BaseSceneInstaller {
     }
 };
 
+/// Binds something of its own, then fails for a reason that has nothing to do with content.
+class FlowFailingInstaller final : public BaseSceneInstaller {
+    void InstallBindings(Context& context) override {
+        BaseSceneInstaller::InstallBindings(context);
+        context.BindSceneComponent<FlowProbe>();
+        throw std::runtime_error("The installer broke");
+    }
+};
+
 KESTRANE_TYPE(FlowProbe, BaseBehaviour, IInitable, IDisposable, ISceneLoadable);
 KESTRANE_TYPE(FlowGlobalInstaller, BaseSceneInstaller);
+KESTRANE_TYPE(FlowFailingInstaller, BaseSceneInstaller);
 
 constexpr std::string_view Services =
     R"({"type": "LowMemoryNotificationSystem", "_highMemoryPressureWarningCountMin": 1},
@@ -64,11 +74,14 @@ constexpr std::string_view FlowData = R"({
             {"_scene": "Flow/Refs#Rooms", "_dependencies": ["Flow/Refs#Global"], "_unloadOptimizationPolicy": "DoNotOptimize"},
             {"_scene": "Flow/Refs#Level", "_dependencies": ["Flow/Refs#Global"], "_parts": ["Flow/Refs#Hud"],
              "_unloadOptimizationPolicy": "DoNotOptimize"},
-            {"_scene": "Flow/Refs#Hud", "_dependencies": ["Flow/Refs#Level"], "_masterScene": "Flow/Refs#Level"}],
+            {"_scene": "Flow/Refs#Hud", "_dependencies": ["Flow/Refs#Level"], "_masterScene": "Flow/Refs#Level"},
+            {"_scene": "Flow/Refs#Broken", "_dependencies": ["Flow/Refs#Global"], "_parts": ["Flow/Refs#BrokenHud"],
+             "_unloadOptimizationPolicy": "DoNotOptimize"},
+            {"_scene": "Flow/Refs#BrokenHud", "_dependencies": ["Flow/Refs#Broken"], "_masterScene": "Flow/Refs#Broken"}],
         "_sceneFoldersDependencies": [{"_folderPath": "Flow/Popups/", "_dependencies": ["Flow/Refs#Global"]}]},
     "Database": {"type": "SceneAssetsDatabase", "id": "flow.database", "_objects": [
         "Flow/Refs#Entry", "Flow/Refs#Core", "Flow/Refs#Global", "Flow/Refs#Rooms", "Flow/Refs#Level", "Flow/Refs#Hud",
-        "Flow/Refs#Missing", "Flow/Refs#A", "Flow/Refs#B", "Flow/Refs#C", "Flow/Refs#Instant", "Flow/Refs#Empty"]},
+        "Flow/Refs#Missing", "Flow/Refs#Broken", "Flow/Refs#BrokenHud", "Flow/Refs#A", "Flow/Refs#B", "Flow/Refs#C", "Flow/Refs#Instant", "Flow/Refs#Empty"]},
     "PopupSettings": {"type": "PopupSettingsMap", "id": "flow.popups"},
     "Drag": {"type": "GameControl", "id": "flow.drag"},
     "Playing": {"type": "GameControlsMode", "id": "flow.playing", "_controls": [["#Drag", "Unlocked"]]},
@@ -108,6 +121,13 @@ SceneFlowTest::SceneFlowTest() {
         {"Level", SceneJson("BaseSceneInstaller", probe)},
         {"Hud", SceneJson("BaseSceneInstaller", probe)},
         {"Missing", ""},
+        // Its context root holds more than the context, and each of the scene's roots has something to start.
+        {"Broken", R"({"roots": [
+            {"name": "Context", "active": false, "components": [{"type": "SceneRoot", "_rootType": "Context"},
+                {"type": "SceneContext", "_installers": ["."]}, {"type": "FlowFailingInstaller"},
+                {"type": "ObjectLifetimeHandler"}, {"type": "FlowProbe"}]},
+            {"name": "Main", "active": false, "components": [{"type": "SceneRoot"}, {"type": "FlowProbe"}]}]})"},
+        {"BrokenHud", SceneJson("BaseSceneInstaller", probe)},
         {"Popups/A", PopupJson(Fading)},
         {"Popups/B", PopupJson(Fading)},
         {"Popups/C", PopupJson(Fading)},
