@@ -2,8 +2,13 @@
 
 #include "Core/Core.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/AssetStore.h"
+#include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/ContentTrial.h"
+#include "Engine/Rendering/Pixels.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Text/Font.h"
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/ChipGeneration/ChipGenerationRuleBase.h"
 #include "Match3/Grid/GridZoneComponent.h"
@@ -93,7 +98,19 @@ void CheckAsset(const std::string& path) {
 }
 
 void CheckFile(const std::string& name) {
-    if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
+    if (name == Sprite::Index) {
+        for (const auto& [sprite, entry] : ContentDocument::Open(name).Root().Members()) {
+            Assets::Load<Sprite>(sprite);
+        }
+    } else if (name.ends_with(".png")) {
+        // As a page is read when it is first drawn.
+        Pixels::DecodePng(ContentFiles::Read(name));
+    } else if (const auto sound = name.starts_with("Sounds/") ? PathOf(name, ".wav") : std::nullopt) {
+        // As a sound is read when it is first heard.
+        Assets::Load<AudioClip>(*sound)->ReadSamples();
+    } else if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
+        Assets::Load<Font>(*font);
+    } else if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
         ContentTrial::ReadScene(*scene);
     } else if (const auto placed = PathOf(name, AssetStore::TemplateSuffix)) {
         Assets::Load(*placed, TypeOf<GameObject>());
