@@ -142,10 +142,9 @@ TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfW
         {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
         {"Scenes/Core.scene.json", ContentFiles::Read("Scenes/Core.scene.json")}};
     const ContentDocument& openBefore = ContentDocument::Open("Scenes/Meta.scene.json");
-    // The first reading makes what the engine keeps for the run whoever reads: the picture pages that sprites are on.
-    ASSERT_EQ(Check(good), "");
     RunFrames();
     const int liveObjects = Object::LiveCount();
+    ASSERT_EQ(Check(good), "");
 
     EXPECT_EQ(Check(good), "");
     EXPECT_THAT(Check({{std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
