@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace Kestrane::Engine {
 
@@ -16,67 +18,91 @@ namespace {
     "Sounds/",
     [](const std::string& path) -> std::shared_ptr<Asset> { return std::make_shared<AudioClip>(path + ".wav"); });
 
-/// A WAVE file is little-endian, as is every machine that the game runs on.
+/// A WAVE file is little-endian, as is every machine that the game runs on. Nothing if the bytes end first.
 template <class T>
-T ReadRaw(std::istream& file) {
+std::optional<T> ReadRaw(std::string_view bytes, std::size_t at) {
+    if (at > bytes.size() || bytes.size() - at < sizeof(T)) {
+        return std::nullopt;
+    }
     T value{};
-    file.read(reinterpret_cast<char*>(&value), sizeof(value));
+    std::memcpy(&value, bytes.data() + at, sizeof(value));
     return value;
 }
 
-std::string ReadChunkTag(std::istream& file) {
-    const auto tag = ReadRaw<std::array<char, 4>>(file);
-    return {tag.begin(), tag.end()};
+bool HasTag(std::string_view bytes, std::size_t at, std::string_view tag) {
+    return at <= bytes.size() && bytes.substr(at, tag.size()) == tag;
 }
 
-std::filesystem::path FindSoundFile(const std::string& name) {
-    const std::optional<std::filesystem::path> path = ContentFiles::Find(name);
-    if (!path) {
-        throw ContentError(fmt::format("there is no sound file '{}'", name));
+}
+
+/// What a whole 16-bit mono or stereo WAVE file holds, found in its chunks.
+struct AudioClip::Wave {
+    /// Nothing unless the bytes are such a file, its samples all there.
+    static std::optional<Wave> Read(std::string_view bytes) {
+        if (!HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) {
+            return std::nullopt;
+        }
+        Wave wave;
+        bool isPlainPcm = false;
+        for (std::size_t chunk = 12; chunk < bytes.size();) {
+            const std::optional<std::uint32_t> size = ReadRaw<std::uint32_t>(bytes, chunk + 4);
+            const std::size_t start = chunk + 8;
+            if (!size || bytes.size() - start < *size) {
+                return std::nullopt;
+            }
+            if (HasTag(bytes, chunk, "fmt ")) {
+                const auto encoding = ReadRaw<std::uint16_t>(bytes, start);
+                const auto channels = ReadRaw<std::uint16_t>(bytes, start + 2);
+                const auto sampleRate = ReadRaw<std::int32_t>(bytes, start + 4);
+                const auto bits = ReadRaw<std::uint16_t>(bytes, start + 14);
+                isPlainPcm =
+                    *size >= 16 && encoding == 1 && bits == 16 && (channels == 1 || channels == 2) && sampleRate > 0;
+                wave.channels = channels.value_or(0);
+                wave.sampleRate = sampleRate.value_or(0);
+            } else if (HasTag(bytes, chunk, "data") && isPlainPcm) {
+                wave.samples = bytes.substr(start, *size / 2 / wave.channels * wave.channels * 2);
+                return wave;
+            }
+            chunk = start + *size + *size % 2;
+        }
+        return std::nullopt;
     }
-    return *path;
-}
 
-}
+    int sampleRate = 0;
+    int channels = 0;
+    std::string_view samples;
+};
 
 KESTRANE_TYPE(AudioClip, Asset);
 
 AudioClip::AudioClip(std::string fileName) : _fileName(std::move(fileName)) {
-    const std::filesystem::path path = FindSoundFile(_fileName);
-    std::ifstream file(path, std::ios::binary);
-    const bool isRiff = ReadChunkTag(file) == "RIFF";
-    file.ignore(4);
-    bool isPlainPcm = false;
-    for (const bool isWave = isRiff && ReadChunkTag(file) == "WAVE"; isWave && file;) {
-        const std::string tag = ReadChunkTag(file);
-        const std::streamoff size = ReadRaw<std::uint32_t>(file);
-        const std::streamoff start = file.tellg();
-        if (tag == "fmt ") {
-            const auto encoding = ReadRaw<std::uint16_t>(file);
-            _channels = ReadRaw<std::uint16_t>(file);
-            _sampleRate = ReadRaw<std::int32_t>(file);
-            file.ignore(6);
-            isPlainPcm = encoding == 1 && ReadRaw<std::uint16_t>(file) == 16 && (_channels == 1 || _channels == 2) &&
-                         _sampleRate > 0;
-        } else if (tag == "data" && isPlainPcm && file &&
-                   std::cmp_less_equal(start + size, std::filesystem::file_size(path))) {
-            _dataOffset = start;
-            _frameCount = size / 2 / _channels;
-            return;
-        }
-        file.seekg(start + size + size % 2);
+    const std::optional<Wave> wave = Wave::Read(ReadFile());
+    if (!wave) {
+        throw ContentError(fmt::format("'{}' is not a whole 16-bit mono or stereo WAVE file", _fileName));
     }
-    throw ContentError(fmt::format("'{}' is not a whole 16-bit mono or stereo WAVE file", _fileName));
+    _sampleRate = wave->sampleRate;
+    _channels = wave->channels;
+    _frameCount = wave->samples.size() / 2 / _channels;
 }
 
 std::vector<std::int16_t> AudioClip::ReadSamples() const {
-    std::vector<std::int16_t> samples(_frameCount * _channels);
-    std::ifstream file(FindSoundFile(_fileName), std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(_dataOffset));
-    if (!file.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2)) {
-        throw ContentError(fmt::format("'{}' cannot be read", _fileName));
+    const std::string bytes = ReadFile();
+    const std::optional<Wave> wave = Wave::Read(bytes);
+    // The file of its name may have been replaced since it was loaded.
+    if (!wave || wave->sampleRate != _sampleRate || wave->channels != _channels ||
+        wave->samples.size() != _frameCount * _channels * 2) {
+        throw ContentError(fmt::format("'{}' is no longer the sound that was loaded", _fileName));
     }
+    std::vector<std::int16_t> samples(_frameCount * _channels);
+    std::memcpy(samples.data(), wave->samples.data(), wave->samples.size());
     return samples;
+}
+
+std::string AudioClip::ReadFile() const {
+    if (!ContentFiles::Find(_fileName)) {
+        throw ContentError(fmt::format("there is no sound file '{}'", _fileName));
+    }
+    return ContentFiles::Read(_fileName);
 }
 
 }

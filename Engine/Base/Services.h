@@ -3,8 +3,22 @@
 #include "Engine/Base/Object.h"
 
 #include <memory>
+#include <utility>
 
 namespace Kestrane::Engine {
+
+/// Runs `work` and then `cleanUp`, whether `work` returns or throws; what `work` threw is thrown on once `cleanUp` has
+/// run. Not a destructor's job, since a clean-up may throw or run game code.
+template <class Work, class CleanUp>
+void RunThen(Work&& work, CleanUp&& cleanUp) {
+    try {
+        work();
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
+}
 
 /// Everything that exists once per run of the application: the engine's services, and what would otherwise be a
 /// static variable. Each is made on first use and goes away with the `Application`, last made first, so that a test
@@ -42,13 +56,7 @@ public:
     template <class T, class F>
     static void RunWith(std::shared_ptr<T> service, F&& work) {
         const std::shared_ptr<T> before = Exchange(std::move(service));
-        try {
-            work();
-        } catch (...) {
-            Exchange(before);
-            throw;
-        }
-        Exchange(before);
+        RunThen(std::forward<F>(work), [&before] { Exchange(before); });
     }
 
     static void DestroyAll();

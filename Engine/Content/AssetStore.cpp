@@ -35,15 +35,7 @@ AssetStore& AssetStore::Instance() {
 
 void AssetStore::ReadAside(const Action<>& read) {
     const auto own = std::make_shared<AssetStore>();
-    Services::RunWith(own, [&] {
-        try {
-            read();
-        } catch (...) {
-            own->ForgetAll();
-            throw;
-        }
-        own->ForgetAll();
-    });
+    Services::RunWith(own, [&] { RunThen(read, [&own] { own->ForgetAll(); }); });
 }
 
 std::map<std::string, Assets::Importer>& AssetStore::Importers() {
@@ -77,6 +69,7 @@ void AssetStore::ReadObject(const ContentValue& content, Object& object) {
 }
 
 std::optional<std::string> AssetStore::PathOf(std::string_view key) {
+    FollowContentFiles();
     if (std::string path(key); IsPath(path)) {
         return path;
     }
@@ -94,6 +87,7 @@ std::optional<std::string> AssetStore::PathOf(std::string_view key) {
 }
 
 bool AssetStore::IsPath(const std::string& path) {
+    FollowContentFiles();
     if (_entries.contains(path) || FindAssetValue(path) || HasContentFile(path, TemplateSuffix) ||
         HasContentFile(path, SceneSuffix) || HasContentFile(path, "")) {
         return true;
@@ -110,6 +104,7 @@ bool AssetStore::IsPath(const std::string& path) {
 }
 
 std::string AssetStore::IdOf(const std::string& path) {
+    FollowContentFiles();
     if (const auto entry = _entries.find(path); entry != _entries.end() && entry->second.asset) {
         return entry->second.asset->Id();
     }
@@ -118,6 +113,7 @@ std::string AssetStore::IdOf(const std::string& path) {
 }
 
 Object& AssetStore::Load(const std::string& path) {
+    FollowContentFiles();
     if (const auto found = _entries.find(path); found != _entries.end()) {
         if (found->second.root) {
             return *found->second.root;
@@ -179,7 +175,28 @@ void AssetStore::ForgetAll() {
             entry.root->DestroyImmediate();
         }
     }
+    for (const Ref<GameObject>& root : std::exchange(_earlierTemplates, {})) {
+        if (root) {
+            root->DestroyImmediate();
+        }
+    }
     ReleaseAll();
+}
+
+void AssetStore::FollowContentFiles() {
+    const std::int64_t generation = ContentFiles::Generation();
+    // Never halfway through a read, whose parts must come from one tree.
+    if (_generation == generation || !_reading.empty()) {
+        return;
+    }
+    _generation = generation;
+    for (const auto& [path, entry] : std::exchange(_entries, {})) {
+        if (entry.root) {
+            _earlierTemplates.push_back(entry.root);
+        }
+    }
+    _pathsById.clear();
+    _hasAllIds = false;
 }
 
 std::optional<ContentValue> AssetStore::FindAssetValue(const std::string& path) {

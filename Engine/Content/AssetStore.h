@@ -4,6 +4,8 @@
 #include "Engine/Content/ContentDocument.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace Kestrane::Engine {
 
@@ -48,6 +50,9 @@ private:
 
     /// Lets go of every asset, and destroys every template, that it holds.
     void ForgetAll();
+    /// Once the content tree has changed, what it read before is not what the tree now holds: it reads every path
+    /// again from then on. What has been handed out stays as it is with its holders, templates too.
+    void FollowContentFiles();
     Object& ReadAsset(const std::string& path, const ContentValue& content);
     Object& ReadTemplate(const std::string& path);
     Asset& Keep(const std::string& path, std::shared_ptr<Asset> asset, std::string id);
@@ -62,6 +67,10 @@ private:
     std::vector<std::string> _reading;
     std::vector<std::string> _justRead;
     bool _hasAllIds = false;
+    /// The content tree's generation that what it holds was read at.
+    std::optional<std::int64_t> _generation;
+    /// Those read at an earlier generation, which it destroys with its own when it forgets all.
+    std::vector<Ref<GameObject>> _earlierTemplates;
 };
 
 }

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Kestrane::Engine {
 namespace {
@@ -18,7 +21,11 @@ namespace {
 constexpr int DeepestContentNesting = 100;
 
 struct OpenDocuments {
+    /// The content tree's generation that they were read at.
+    std::optional<std::int64_t> generation;
     std::map<std::string, ContentDocument> byName;
+    /// Those read before the tree last changed. What was read from them may still point into them, so they stay.
+    std::vector<std::map<std::string, ContentDocument>> earlier;
 };
 
 const rapidjson::Value& JsonOf(const void* json) {
@@ -78,7 +85,14 @@ struct ContentDocument::Tree {
 };
 
 const ContentDocument& ContentDocument::Open(const std::string& name) {
-    auto& documents = Services::Get<OpenDocuments>().byName;
+    auto& open = Services::Get<OpenDocuments>();
+    if (const std::int64_t generation = ContentFiles::Generation(); open.generation != generation) {
+        if (!open.byName.empty()) {
+            open.earlier.push_back(std::exchange(open.byName, {}));
+        }
+        open.generation = generation;
+    }
+    auto& documents = open.byName;
     const auto found = documents.find(name);
     return found != documents.end() ? found->second
                                     : documents.try_emplace(name, name, ContentFiles::Read(name)).first->second;

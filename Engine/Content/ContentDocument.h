@@ -22,7 +22,8 @@ struct ContentScope {
 /// A parsed JSON content file.
 class ContentDocument {
 public:
-    /// The file of that name, parsed once for the run.
+    /// The file of that name, parsed once for each state of the content tree: once the tree changes, it is parsed again
+    /// from the file that is then in use.
     static const ContentDocument& Open(const std::string& name);
     /// Runs `read` on documents of its own: it parses afresh every file that it opens, and those are closed once it
     /// returns or throws, while the documents opened before it stay as they were.

@@ -12,9 +12,10 @@ namespace Kestrane::Engine {
 /// use whether they can be; and then forgets all of it.
 class ContentTrial {
 public:
-    /// Runs `read` with the files under `folder` hiding those of the same names, on documents, assets and templates of
-    /// its own, which start empty. Nothing that it read is left once it returns or throws: the content tree, the open
-    /// documents and the loaded assets and templates are as they were before.
+    /// Runs `read` with the files under `folder` hiding those of the same names, on documents, assets, templates,
+    /// picture pages and a default font of its own, which start empty. Nothing that it read is left once it returns or
+    /// throws: the content tree, the open documents, the loaded assets and templates, the pages and the font are as
+    /// they were.
     static void Run(const std::filesystem::path& folder, const Action<>& read);
     /// Reads a scene's objects and their fields as a load does, waking none of them, and destroys them. Throws
     /// `ContentError` naming the file and the place.

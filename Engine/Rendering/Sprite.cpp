@@ -1,24 +1,34 @@
 #include "Engine/Rendering/Sprite.h"
 
+#include "Engine/Base/Services.h"
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
 
 #include <map>
+#include <optional>
 
 namespace Kestrane::Engine {
 namespace {
 
+/// The pages that the sprites read from the index are on, shared by them all. A page's size is the index's word, so it
+/// is read again with the index once the content tree has changed; the sprites made before keep their own pages.
 struct AtlasPages {
+    std::optional<std::int64_t> generation;
     std::map<std::string, std::shared_ptr<Texture>> byFile;
 };
 
 std::shared_ptr<Asset> ImportSprite(const std::string& path) {
-    const std::optional<ContentValue> entry = ContentDocument::Open("Art/Sprites.json").Root().Find(path);
+    const std::optional<ContentValue> entry = ContentDocument::Open(std::string(Sprite::Index)).Root().Find(path);
     if (!entry) {
         return nullptr;
     }
+    auto& pages = Services::Get<AtlasPages>();
+    if (const std::int64_t generation = ContentFiles::Generation(); pages.generation != generation) {
+        pages.byFile.clear();
+        pages.generation = generation;
+    }
     const auto file = (*entry)["page"].As<std::string>();
-    std::shared_ptr<Texture>& page = Services::Get<AtlasPages>().byFile[file];
+    std::shared_ptr<Texture>& page = pages.byFile[file];
     if (!page) {
         if (!ContentFiles::Find(file)) {
             (*entry)["page"].Fail("there is no file '" + file + "'");
@@ -35,6 +45,10 @@ std::shared_ptr<Asset> ImportSprite(const std::string& path) {
 
 KESTRANE_TYPE(Texture, Asset);
 KESTRANE_TYPE(Sprite, Asset);
+
+void Sprite::ReadAside(const Action<>& read) {
+    Services::RunWith(std::make_shared<AtlasPages>(), read);
+}
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect textureRect, Vector2 pivot, float pixelsPerUnit, Vector4 border)
     : _texture(std::move(texture)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Delegate.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace Kestrane::Engine {
@@ -8,6 +9,11 @@ namespace Kestrane::Engine {
 class Sprite final : public Asset {
 public:
     static constexpr float DefaultPixelsPerUnit = 100;
+    /// Where each sprite's page, its size and the sprite's place on it are written: {"Art/Board/Bomb": {"page": ...}}.
+    static constexpr std::string_view Index = "Art/Sprites.json";
+
+    /// Runs `read` on picture pages of its own, which start empty and are let go of once it returns or throws.
+    static void ReadAside(const Action<>& read);
 
     /// `textureRect` is in pixels from the texture's upper left corner.
     Sprite(std::shared_ptr<Texture> texture, Rect textureRect, Vector2 pivot = {0.5F, 0.5F},

@@ -1,5 +1,6 @@
 #include "Engine/Text/Font.h"
 
+#include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -9,6 +10,7 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <optional>
 #include <unordered_map>
 
 namespace Kestrane::Engine {
@@ -18,9 +20,10 @@ namespace {
 constexpr int FieldPixelsPerEm = 64;
 constexpr Vector2Int GlyphPageSize{1024, 512};
 
-/// Keeps the default font loaded between scenes.
+/// Keeps the default font loaded between scenes, as the content tree holds it.
 struct DefaultFont {
-    std::shared_ptr<Font> font = Assets::Load<Font>("Fonts/Quicksand-Bold");
+    std::optional<std::int64_t> generation;
+    std::shared_ptr<Font> font;
 };
 
 [[maybe_unused]] const bool IsFontImporterRegistered = Assets::RegisterImporter(
@@ -89,7 +92,16 @@ void Font::Describe(Type<Font>& type) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-    return Services::Get<DefaultFont>().font;
+    auto& kept = Services::Get<DefaultFont>();
+    if (const std::int64_t generation = ContentFiles::Generation(); kept.generation != generation) {
+        kept.font = Assets::Load<Font>("Fonts/Quicksand-Bold");
+        kept.generation = generation;
+    }
+    return kept.font;
+}
+
+void Font::ReadAside(const Action<>& read) {
+    Services::RunWith(std::make_shared<DefaultFont>(), read);
 }
 
 Font::Font(const std::string& path) : _face(std::make_unique<Face>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Delegate.h"
 #include "Engine/Engine.h"
 
 namespace Kestrane::Engine {
@@ -28,6 +29,8 @@ public:
 
     static void Describe(Type<Font>& type);
     static std::shared_ptr<Font> Default();
+    /// Runs `read` with a default font of its own, which is let go of once it returns or throws.
+    static void ReadAside(const Action<>& read);
 
     /// Throws `ContentError` if the file is missing or not a font.
     explicit Font(const std::string& path);

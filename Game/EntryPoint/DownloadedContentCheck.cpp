@@ -1,8 +1,13 @@
 #include "Game/EntryPoint/DownloadedContentCheck.h"
 
 #include "Core/Core.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/AssetStore.h"
+#include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/ContentTrial.h"
+#include "Engine/Rendering/Pixels.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Text/Font.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelLayoutReader.h"
@@ -39,7 +44,19 @@ void CheckAsset(const std::string& path) {
 }
 
 void CheckFile(const std::string& name) {
-    if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
+    if (name == Sprite::Index) {
+        for (const auto& [sprite, entry] : ContentDocument::Open(name).Root().Members()) {
+            Assets::Load<Sprite>(sprite);
+        }
+    } else if (name.ends_with(".png")) {
+        // As a page is read when it is first drawn.
+        Pixels::DecodePng(ContentFiles::Read(name));
+    } else if (const auto sound = name.starts_with("Sounds/") ? PathOf(name, ".wav") : std::nullopt) {
+        // As a sound is read when it is first heard.
+        Assets::Load<AudioClip>(*sound)->ReadSamples();
+    } else if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
+        Assets::Load<Font>(*font);
+    } else if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
         ContentTrial::ReadScene(*scene);
     } else if (const auto placed = PathOf(name, AssetStore::TemplateSuffix)) {
         Assets::Load(*placed, TypeOf<GameObject>());

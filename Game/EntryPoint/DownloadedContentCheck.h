@@ -11,7 +11,8 @@ namespace Kestrane::Game::Runtime::inline EntryPoint {
 class DownloadedContentCheck {
 public:
     /// Reads the files `names` under `folder`: assets (a level's layout included), templates, scenes and other JSON
-    /// documents; any other file, such as a picture, passes unread. Throws `ContentError` naming the first file that
+    /// documents, every sprite of the sprite index, pictures, sounds and fonts, each with the reader that the game
+    /// uses; any other file passes unread. Throws `ContentError` naming the first file that
     /// fails and why. Whatever it read is forgotten after.
     static void Check(const std::string& folder, const std::vector<std::string>& names);
 };

@@ -1,4 +1,11 @@
+#include "Engine/Content/ContentDocument.h"
+#include "Engine/Content/ContentFiles.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Strings/Strings.h"
+#include "Engine/Text/Font.h"
 #include "Tests/Support/EngineTest.h"
+
+#include <fstream>
 
 namespace Kestrane::Tests {
 namespace {
@@ -153,6 +160,50 @@ TEST_F(ContentTest, BadContentGivesOneErrorWithTheFileAndThePlaceAndLeavesNothin
         load.reset();
         EXPECT_EQ(Object::LiveCount(), liveObjects) << cases[index].second;
     }
+}
+
+TEST_F(ContentTest, AFolderPutInUseIsReadFromThenOnAndWhatWasReadBeforeItKeepsWhatItHas) {
+    WriteContent("Notes.json", R"({"note": "shipped"})");
+    const std::shared_ptr<Recipe> jamBefore = Assets::Load<Recipe>("Recipes#Jam");
+    const auto noteOf = [] { return ContentDocument::Open("Notes.json").Root()["note"].As<std::string>(); };
+    const auto buttonRect = [](std::string_view name) {
+        const std::shared_ptr<Sprite> sprite = Assets::Load<Sprite>(name);
+        return std::pair(sprite->Uv(), sprite->GetTexture()->Size());
+    };
+    const auto redButton = buttonRect("Art/Interface/ButtonRed");
+    const auto greenButton = buttonRect("Art/Interface/ButtonGreen");
+    ASSERT_NE(redButton.first, greenButton.first);
+    const std::shared_ptr<Font> fontBefore = Font::Default();
+    EXPECT_EQ(noteOf(), "shipped");
+
+    const TemporaryFolder label;
+    const auto write = [&label](const std::string& name, std::string_view text) {
+        std::filesystem::create_directories((label.Path() / name).parent_path());
+        std::ofstream(label.Path() / name, std::ios::binary) << text;
+    };
+    write("Notes.json", R"({"note": "served"})");
+    write("Recipes.assets.json", R"({"Jam": {"type": "Recipe", "id": "jam", "flavour": "Sweet"}})");
+    write("Fonts/Quicksand-Bold.ttf", ContentFiles::Read("Fonts/Quicksand-Light.ttf"));
+    const std::string index = ContentFiles::Read("Art/Sprites.json");
+    const std::string green = R"("rect": [764, 1368, 192, 136])";
+    ASSERT_NE(index.find(green), std::string::npos);
+    write("Art/Sprites.json", Strings::Replace(Strings::Replace(index, green, R"("rect": [1164, 1384, 192, 136])"),
+                                               R"("pageSize": [2048, 1844])", R"("pageSize": [4096, 3688])"));
+
+    ContentFiles::AddRoot(label.Path());
+    EXPECT_EQ(noteOf(), "served");
+    EXPECT_EQ(EnumName(Assets::Load<Recipe>("Recipes#Jam")->flavour), "Sweet");
+    EXPECT_EQ(EnumName(jamBefore->flavour), "Sour") << "an asset in use was changed under its holder";
+    const auto served = buttonRect("Art/Interface/ButtonGreen");
+    EXPECT_EQ(served.second, Vector2Int(4096, 3688)) << "the picture pages were kept from before";
+    EXPECT_NEAR(served.first.x * 2, redButton.first.x, 1e-6F) << "the sprite index was kept from before";
+    EXPECT_NE(Font::Default(), fontBefore);
+    EXPECT_EQ(Font::Default(), Assets::Load<Font>("Fonts/Quicksand-Bold"));
+
+    ContentFiles::RemoveRoot(label.Path());
+    EXPECT_EQ(noteOf(), "shipped");
+    EXPECT_EQ(EnumName(Assets::Load<Recipe>("Recipes#Jam")->flavour), "Sour");
+    EXPECT_EQ(buttonRect("Art/Interface/ButtonGreen"), greenButton);
 }
 
 }

@@ -1,12 +1,15 @@
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Strings/Strings.h"
 #include "Game/EntryPoint/DownloadedContentCheck.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Requirements/MovesRequirement.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <regex>
 
 namespace Kestrane::Tests {
@@ -48,6 +51,14 @@ protected:
         }
     }
 
+    /// Bytes that are no kind of file, the same in every run.
+    static std::string RandomBytes(std::size_t count) {
+        std::mt19937 random(count);
+        std::string bytes(count, '\0');
+        std::ranges::generate(bytes, [&random] { return static_cast<char>(random()); });
+        return bytes;
+    }
+
     static int MovesOfTheFirstLevel() {
         return Cast<MovesRequirement>(Assets::Load<Level>("Levels/00-Kitchen")->Limitations().at(0))->RequiredCount();
     }
@@ -61,7 +72,18 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)"), ""},
         {"Scenes/Meta.scene.json", ContentFiles::Read("Scenes/Meta.scene.json"), ""},
-        {"Art/Pages/Board.png", "not a picture at all", ""},
+        {"Art/Pages/Board0.png", ContentFiles::Read("Art/Pages/Board0.png"), ""},
+        {"Sounds/Button.wav", ContentFiles::Read("Sounds/Button.wav"), ""},
+        {"Fonts/Quicksand-Bold.ttf", ContentFiles::Read("Fonts/Quicksand-Light.ttf"), ""},
+        {"Art/Sprites.json", ContentFiles::Read("Art/Sprites.json"), ""},
+        {"Art/Pages/Board0.png", "not a picture at all", "not a picture"},
+        {"Sounds/Button.wav", RandomBytes(15240), "is not a whole 16-bit mono or stereo WAVE file"},
+        {"Sounds/MusicRooms.wav", RandomBytes(40000), "is not a whole 16-bit mono or stereo WAVE file"},
+        {"Sounds/Button.wav", ContentFiles::Read("Sounds/Button.wav").substr(0, 5000),
+         "is not a whole 16-bit mono or stereo WAVE file"},
+        {"Fonts/Quicksand-Bold.ttf", RandomBytes(30000), "it is not a font"},
+        {"Art/Sprites.json", Changed("Art/Sprites.json", R"("rect": [764, 1368, 192, 136])", R"("rect": "wide")"),
+         "expected"},
         {std::string(Kitchen), R"({"type": "Level", "id": "level.00-Kitchen",)", "00-Kitchen.asset.json: line 1"},
         {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})",
          "unknown type 'Confetti'"},
@@ -106,16 +128,29 @@ TEST_F(DownloadedContentCheckTest, PassesAllTheContentThatShipsWithTheGame) {
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
+TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGames) {
+    const Vector2Int shipped =
+        ContentDocument::Open("Art/Sprites.json").Root()["Art/Board/Bomb"]["pageSize"].As<Vector2Int>();
+    const std::string pageSize = fmt::format("\"pageSize\": [{}, {}]", shipped.x, shipped.y);
+    EXPECT_THAT(
+        Check({{"Art/Sprites.json",
+                Strings::Replace(ContentFiles::Read("Art/Sprites.json"), pageSize, R"("pageSize": [16, 16])")},
+               {"Scenes/Meta/RoomCard.template.json",
+                R"({"components": [{"type": "Image", "_sprite": "Art/Board/Bomb"}]})"},
+               {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Fog"}]}]})"}}),
+        testing::StartsWith("'Scenes/Meta.scene.json' does not read as content"));
+    EXPECT_EQ(Assets::Load<Sprite>("Art/Board/Bomb")->GetTexture()->Size(), shipped);
+}
+
 TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfWhatItReadBehind) {
     const std::string broken = R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})";
     const std::vector<std::pair<std::string, std::string>> good{
         {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},
         {"Scenes/Core.scene.json", ContentFiles::Read("Scenes/Core.scene.json")}};
     const ContentDocument& openBefore = ContentDocument::Open("Scenes/Meta.scene.json");
-    // The first reading makes what the engine keeps for the run whoever reads: the picture pages that sprites are on.
-    ASSERT_EQ(Check(good), "");
     RunFrames();
     const int liveObjects = Object::LiveCount();
+    ASSERT_EQ(Check(good), "");
 
     EXPECT_EQ(Check(good), "");
     EXPECT_THAT(Check({{std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)")},

@@ -1,0 +1,155 @@
+#include "Engine/Content/ContentFiles.h"
+#include "Engine/Files/Digest.h"
+#include "Engine/Interface/Image.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Strings/Strings.h"
+#include "Tests/Playthroughs/Player.h"
+#include "Tests/Support/LoopbackServer.h"
+
+#include <fstream>
+#include <random>
+
+namespace Kestrane::Tests {
+namespace {
+
+/// The start screen downloads the `Updates` label; this serves it as these files.
+void ServeLabel(LoopbackServer& server, const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> entries;
+    for (const auto& [name, bytes] : files) {
+        entries.push_back(
+            fmt::format(R"({{"name": "{}", "size": {}, "sha256": "{}"}})", name, bytes.size(), Digest::Sha256(bytes)));
+        server.answers["/Updates/" + name] = {bytes};
+    }
+    server.answers["/Updates.json"] = {fmt::format(R"({{"files": [{}]}})", fmt::join(entries, ", "))};
+}
+
+std::string Describe(const Rect& uv) {
+    return fmt::format("from ({}, {}) by ({}, {})", uv.x, uv.y, uv.width, uv.height);
+}
+
+/// Where on its page the rooms screen's play button takes its picture from.
+std::string PlayButtonUv() {
+    for (const Ref<Image>& image : SceneManager::FindAll<Image>()) {
+        if (image->GetGameObject()->Name() == "Play" && image->GetSprite()) {
+            return Describe(image->GetSprite()->Uv());
+        }
+    }
+    return "there is no play button";
+}
+
+std::string UvOf(std::string_view sprite) {
+    return Describe(Assets::Load<Sprite>(sprite)->Uv());
+}
+
+/// The warnings that the game logs while it lives.
+class Warnings {
+public:
+    Warnings() { Log::Written() += {this, &Warnings::OnLogWritten}; }
+    ~Warnings() { Log::Written() -= {this, &Warnings::OnLogWritten}; }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    std::vector<std::string> Naming(std::string_view word) const {
+        std::vector<std::string> found;
+        std::ranges::copy_if(_messages, std::back_inserter(found),
+                             [word](const std::string& message) { return message.find(word) != std::string::npos; });
+        return found;
+    }
+
+private:
+    void OnLogWritten(const LogEntry& entry) {
+        if (entry.level == LogLevel::Warning) {
+            _messages.push_back(entry.message);
+        }
+    }
+
+    std::vector<std::string> _messages;
+};
+
+/// The save files of a data folder by name; not the analytics, which are no save.
+std::map<std::string, std::string> SavesIn(const TemporaryFolder& data) {
+    std::map<std::string, std::string> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            saves[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+        }
+    }
+    return saves;
+}
+
+TEST(LabelInUsePlaythrough, AServedSpriteIndexIsDrawnFromTheRoomsOnInThatStartAndInTheNextOffline) {
+    const TemporaryFolder data;
+    std::string offlineUrl;
+    {
+        LoopbackServer server;
+        offlineUrl = server.Url();
+        Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = server.Url()});
+        const std::string green = R"("Art/Interface/ButtonGreen": {"page": "Art/Pages/Board0.png", "pageSize": )"
+                                  R"([2048, 1844], "rect": [764, 1368, 192, 136])";
+        const std::string index = ContentFiles::Read("Art/Sprites.json");
+        ASSERT_NE(index.find(green), std::string::npos) << "the shipped index has moved the green button";
+        ServeLabel(server, {{"Art/Sprites.json", Strings::Replace(index, green,
+                                                                  Strings::Replace(green, "[764, 1368, 192, 136]",
+                                                                                   "[1164, 1384, 192, 136]"))}});
+        server.ServeEachFrame();
+        play("wait rooms");
+        EXPECT_EQ(PlayButtonUv(), UvOf("Art/Interface/ButtonRed")) << "in the start that downloads the label";
+        play("enter 0");
+        play("leave");
+        play("wait rooms");
+        EXPECT_EQ(PlayButtonUv(), UvOf("Art/Interface/ButtonRed")) << "back from a level";
+    }
+    Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = offlineUrl});
+    play("wait rooms");
+    EXPECT_EQ(PlayButtonUv(), UvOf("Art/Interface/ButtonRed")) << "in the next start, offline";
+}
+
+TEST(LabelInUsePlaythrough, ALabelWithASoundThatIsNoSoundIsRefusedAndTheGamePlaysOnWithWhatShips) {
+    // A start, and then the first level, from the saves of an earlier start: with nothing served, and with each label.
+    const TemporaryFolder earlier;
+    {
+        LoopbackServer server;
+        Player play(SessionSettings{.dataFolder = earlier.Path().string(), .contentUrl = server.Url()});
+        server.ServeEachFrame();
+        play("wait rooms");
+    }
+    const auto playTheFirstLevel = [&earlier](const TemporaryFolder& data, LoopbackServer& server) {
+        std::filesystem::copy(earlier.Path(), data.Path(), std::filesystem::copy_options::recursive);
+        Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = server.Url()});
+        server.ServeEachFrame();
+        play("wait rooms");
+        play("enter 0");
+        const std::string state = play("state");
+        EXPECT_THAT(state, testing::HasSubstr(R"("movesLeft":15)"));
+        play("leave");
+        play("wait rooms");
+        const std::size_t cells = state.find(R"("cells")");
+        return cells == std::string::npos ? "" : state.substr(cells, state.find(R"("lastHits")") - cells);
+    };
+    const TemporaryFolder shippedData;
+    std::string shippedBoard;
+    {
+        LoopbackServer server;
+        shippedBoard = playTheFirstLevel(shippedData, server);
+        ASSERT_THAT(shippedBoard, testing::HasSubstr(R"("color")"));
+    }
+    for (const std::string sound : {"Sounds/Button.wav", "Sounds/MusicRooms.wav"}) {
+        SCOPED_TRACE(sound);
+        std::mt19937 random(7);
+        std::string noise(20000, '\0');
+        std::ranges::generate(noise, [&random] { return static_cast<char>(random()); });
+        const TemporaryFolder data;
+        const Warnings warnings;
+        LoopbackServer server;
+        ServeLabel(server, {{sound, noise}});
+        EXPECT_EQ(playTheFirstLevel(data, server), shippedBoard);
+        EXPECT_THAT(warnings.Naming("Updates"),
+                    testing::ElementsAre(
+                        testing::AllOf(testing::HasSubstr(sound), testing::HasSubstr("is not a whole 16-bit"))));
+        EXPECT_EQ(SavesIn(data), SavesIn(shippedData));
+    }
+}
+
+}
+}
