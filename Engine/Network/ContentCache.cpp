@@ -229,6 +229,15 @@ bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) 
 }
 
 void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp) {
+    // While a download is staged, what is read is a file of it: the last complete download's checks stand.
+    if (!_staging.empty()) {
+        if (stamp) {
+            _stagedChecked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
+        } else {
+            _stagedChecked.erase(file.name);
+        }
+        return;
+    }
     const auto checked = _checked.find(file.name);
     if (!stamp) {
         if (checked != _checked.end()) {
@@ -244,12 +253,40 @@ void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileS
     }
 }
 
+template <typename Change>
+void ContentCache::CarryingStamps(Change change) {
+    std::vector<std::optional<FileSystem::FileStamp>> before;
+    before.reserve(_files.size());
+    for (const RemoteFile& file : _files) {
+        before.push_back(FileSystem::StampOf(FolderOf(_generation) + "/" + file.name));
+    }
+    change();
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        const RemoteFile& file = _files[index];
+        const auto checked = _checked.find(file.name);
+        if (checked == _checked.end() || checked->second.sha256 != file.sha256) {
+            continue;
+        }
+        // Only a file found as it was checked, whose bytes and time stayed as they were, keeps its check.
+        const std::optional<FileSystem::FileStamp> after = FileSystem::StampOf(FolderOf(_generation) + "/" + file.name);
+        const std::optional<FileSystem::FileStamp>& was = before[index];
+        if (!was || !after || *was != checked->second.stamp || after->inode != was->inode || after->size != was->size ||
+            after->modified != was->modified) {
+            _checked.erase(checked);
+            _areStampsNoted = true;
+        } else if (after->changed != was->changed) {
+            checked->second.stamp = *after;
+            _areStampsNoted = true;
+        }
+    }
+}
+
 void ContentCache::SaveStamps() {
-    if (!std::exchange(_areStampsNoted, false) || !IsRecorded()) {
+    if (!_areStampsNoted || !IsRecorded()) {
         return;
     }
     try {
-        WriteRecord(_generation, _files, _isRefused);
+        WriteRecord(_generation, _files, _isRefused, _checked);
     } catch (const IoError& error) {
         Log::Warning(error.what());
     }
@@ -279,7 +316,7 @@ void ContentCache::Refuse() {
     }
     Unmount();
     _isRefused = true;
-    WriteRecord(_generation, _files, true);
+    WriteRecord(_generation, _files, true, _checked);
 }
 
 const std::string& ContentCache::BeginStaging() {
@@ -302,32 +339,46 @@ std::string ContentCache::StagedPathOf(const std::string& name) const {
     return path;
 }
 
-void ContentCache::Keep(const RemoteFile& file) const {
+void ContentCache::Keep(const RemoteFile& file) {
     const std::optional<std::string> from = PathOf(file);
     if (!from) {
         throw IoError(fmt::format("'{}' is no longer in the cache.", file.name));
     }
     const std::string to = StagedPathOf(file.name);
-    std::error_code error;
-    std::filesystem::create_hard_link(*from, to, error);
-    if (error) {
-        FileSystem::Copy(*from, to, false);
+    // A second name for the file moves its change time, and a copy is a file of its own, not yet checked.
+    CarryingStamps([&] {
+        std::error_code error;
+        std::filesystem::create_hard_link(*from, to, error);
+        if (error) {
+            FileSystem::Copy(*from, to, false);
+        }
+    });
+    if (const auto checked = _checked.find(file.name);
+        checked != _checked.end() && FileSystem::StampOf(to) == checked->second.stamp) {
+        _stagedChecked.insert_or_assign(file.name, checked->second);
     }
 }
 
 void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
     // From here on the new download is the one in place.
-    WriteRecord(_generation + 1, manifest, false);
+    WriteRecord(_generation + 1, manifest, false, _stagedChecked);
     ++_generation;
     SetFiles(manifest);
+    _checked = std::exchange(_stagedChecked, {});
     _isRefused = false;
     _staging.clear();
     Mount();
-    DropAllBut(FolderOf(_generation));
+    // Dropping the last download takes a name from each file kept from it: the record is written again with the
+    // stamps that they have now, so that the next start need not read them.
+    CarryingStamps([&] { DropAllBut(FolderOf(_generation)); });
+    SaveStamps();
 }
+
 void ContentCache::DropStaging() {
     if (!_staging.empty()) {
-        FileSystem::DeleteDirectory(std::exchange(_staging, {}));
+        // The files kept from the last complete download lose a name with it.
+        CarryingStamps([&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
+        _stagedChecked.clear();
     }
 }
 
@@ -386,7 +437,8 @@ void ContentCache::ReadRecord() {
     }
 }
 
-void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) {
+void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
+                               const std::map<std::string, Checked, std::less<>>& stamps) {
     JsonWriter record;
     record.BeginObject();
     record.Name("generation");
@@ -405,8 +457,8 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         record.Value(file.size);
         record.Name("sha256");
         record.Value(file.sha256);
-        if (const auto checked = _checked.find(file.name);
-            checked != _checked.end() && checked->second.sha256 == file.sha256) {
+        if (const auto checked = stamps.find(file.name);
+            checked != stamps.end() && checked->second.sha256 == file.sha256) {
             record.Name("stamp");
             WriteStamp(record, checked->second.stamp);
         }
@@ -419,6 +471,7 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         FileSystem::DeleteDirectory(RecordPath());
     }
     FileSystem::WriteAll(RecordPath(), record.Text());
+    _areStampsNoted = false;
     _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
 }
 

@@ -54,11 +54,11 @@ public:
     /// then it need not be read again. A stamp taken within the tick of the file system's clock in which the record was
     /// written does not count, since a change in that same tick would not show in it.
     bool IsUnchanged(const RemoteFile& file, const std::string& path) const;
-    /// Says that a file of the last complete download or the next one was read and matched `file`, with the stamp that
-    /// it had when its reading began; without a stamp, that it did not match.
+    /// Says that a file of the last complete download, or of the staged one while there is one, was read and matched
+    /// `file`, with the stamp that it had when its reading began; without a stamp, that it did not match.
     void NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp);
-    /// Writes the stamps noted since the record was read into it, so that the next start need not read those files.
-    /// A failure is only logged: the next start reads them again.
+    /// Writes the stamps noted since the record was last written into it, so that the next start need not read those
+    /// files. A failure is only logged: the next start reads them again.
     void SaveStamps();
     /// Lets the last complete download hide the content that ships with the game, unless it has been refused.
     void Mount() const;
@@ -75,8 +75,9 @@ public:
     const std::string& Staging() const { return _staging; }
     /// Where a file of the next download goes; its folders are made.
     std::string StagedPathOf(const std::string& name) const;
-    /// Puts a file of the last complete download into the next one too, without copying it if the disk allows.
-    void Keep(const RemoteFile& file) const;
+    /// Puts a file of the last complete download into the next one too, without copying it if the disk allows, and
+    /// keeps its check.
+    void Keep(const RemoteFile& file);
     /// Puts the staged download, of the files of `manifest`, in place of the last one, and drops everything else.
     void Commit(const std::vector<RemoteFile>& manifest);
     /// Forgets the staged download, if any; the last complete one stays as it was.
@@ -86,8 +87,17 @@ private:
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/manifest.json"; }
     void SetFiles(std::vector<RemoteFile> files);
+    /// Runs `change`, which only gives the files of the last complete download more names or fewer, and keeps the
+    /// check of each that stayed as it was checked: a name more or fewer moves only its change time.
+    template <typename Change>
+    void CarryingStamps(Change change);
     void ReadRecord();
-    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused);
+    struct Checked {
+        std::string sha256;
+        FileSystem::FileStamp stamp;
+    };
+    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
+                     const std::map<std::string, Checked, std::less<>>& stamps);
     void DropAllBut(const std::string& kept) const;
 
     std::string _dataFolder;
@@ -96,12 +106,10 @@ private:
     std::vector<RemoteFile> _files;
     /// Where `_files` lists each name.
     std::map<std::string, std::size_t, std::less<>> _listed;
-    struct Checked {
-        std::string sha256;
-        FileSystem::FileStamp stamp;
-    };
     /// The stamps of the files that matched, by name, for the record.
     std::map<std::string, Checked, std::less<>> _checked;
+    /// The same for the staged download.
+    std::map<std::string, Checked, std::less<>> _stagedChecked;
     bool _areStampsNoted = false;
     /// When the record was last written, in the file system's time.
     std::int64_t _recordTime = 0;

@@ -193,7 +193,6 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
         }
         ++_checked;
     }
-    _cache->SaveStamps();
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
     _requestedName = _label + ".json";
@@ -353,6 +352,8 @@ void ContentDownload::Abandon(const std::string& message) {
 }
 
 void ContentDownload::Mount() {
+    // What the check learned of the files goes into the record as the label goes into use, never at a size query.
+    _cache->SaveStamps();
     _cache->Mount();
     _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
 }

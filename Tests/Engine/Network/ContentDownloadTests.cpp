@@ -11,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 
 namespace Kestrane::Tests {
@@ -72,7 +73,10 @@ protected:
     }
 
     /// Everything under the data folder's "content", byte for byte; a link is its target, never followed.
-    std::map<std::string, std::string> Cache() const {
+    /// Every name under the cache with its bytes; with `Stamps::Left`, the record without the stamps of its files,
+    /// which follow the files' change times: a download kept a file under a second name for a while.
+    enum class Stamps { Kept, Left };
+    std::map<std::string, std::string> Cache(Stamps stamps = Stamps::Kept) const {
         std::map<std::string, std::string> entries;
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(_folder.Path() / "content", missing)) {
@@ -81,6 +85,9 @@ protected:
                 entries[name] = "link to " + fs::read_symlink(entry.path()).string();
             } else if (entry.is_regular_file()) {
                 entries[name] = FileSystem::ReadAll(entry.path());
+                if (stamps == Stamps::Left && entry.path().filename() == "manifest.json") {
+                    entries[name] = std::regex_replace(entries[name], std::regex(R"(,"stamp":\{[^}]*\})"), "");
+                }
             } else {
                 entries[name] = "folder";
             }
@@ -134,7 +141,7 @@ TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNo
         Publish({{"a.txt", "1"}, {"b.txt", "2"}});
         Launch(_server.Url());
         ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
-        const auto before = Cache();
+        const auto before = Cache(Stamps::Left);
         Publish(files);
         std::vector<std::string> checked;
         const auto refuse = [&](const std::string&, const std::vector<std::string>& names) {
@@ -144,18 +151,19 @@ TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNo
         for (const bool isRefused : {true, false}) {
             SCOPED_TRACE(fmt::format("{} files, {}", files.size(), isRefused ? "refused" : "taken"));
             Launch(_server.Url());
+            const auto measuredFrom = Cache();
             const auto measured = Finish(ContentDownload::Measure("Rooms"));
             EXPECT_EQ(measured->Size(), 0);
             // The size query puts nothing into use, nor changes the cache.
             EXPECT_EQ(ReadContent("a.txt"), "(no such file)");
-            EXPECT_EQ(Cache(), before);
+            EXPECT_EQ(Cache(), measuredFrom);
             checked.clear();
             const auto download =
                 Finish(measured->Fetch(isRefused ? ContentDownload::Check(refuse) : ContentDownload::Check()));
             if (isRefused) {
                 EXPECT_EQ(checked.size(), files.size());
                 EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr("'empty.txt' is empty"));
-                EXPECT_EQ(Cache(), before);
+                EXPECT_EQ(Cache(Stamps::Left), before);
                 EXPECT_EQ(ReadContent("b.txt"), "2");
             } else {
                 EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
@@ -383,7 +391,7 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
         }
     };
     ASSERT_EQ(Finish(ContentDownload::Start("Rooms", read))->Status(), OperationStatus::Succeeded);
-    const auto before = Cache();
+    const auto before = Cache(Stamps::Left);
 
     const std::pair<std::function<void()>, const char*> checks[] = {
         {[] { throw ContentError("Levels/Two.json: it is not JSON"); }, "Levels/Two.json: it is not JSON"},
@@ -401,7 +409,7 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
         EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;
         EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr(complaint));
         EXPECT_EQ(ReadContent("Levels/Two.json"), "12") << complaint;
-        EXPECT_EQ(Cache(), before) << complaint;
+        EXPECT_EQ(Cache(Stamps::Left), before) << complaint;
     }
 }
 
