@@ -33,15 +33,16 @@ constexpr std::int64_t RoomForSaves = std::int64_t{64} << 20;
 struct CheckedCaches {
     struct Finding {
         std::int64_t generation = 0;
-        std::vector<RemoteFile> intact;
+        std::map<std::string, RemoteFile, std::less<>> intact;
         bool isIntact = true;
     };
 
     std::map<std::string, Finding> byLabel;
 };
 
-bool IsListedIn(const std::vector<RemoteFile>& files, const RemoteFile& file) {
-    return std::ranges::find(files, file) != files.end();
+bool IsListedIn(const std::map<std::string, RemoteFile, std::less<>>& files, const RemoteFile& file) {
+    const auto listed = files.find(file.name);
+    return listed != files.end() && listed->second == file;
 }
 
 std::vector<RemoteFile> SortedByName(std::vector<RemoteFile> files) {
@@ -186,7 +187,7 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
             return;
         }
         if (*matches) {
-            _intact.push_back(file);
+            _intact.emplace(file.name, file);
         } else {
             _isCacheIntact = false;
             _cache->NoteChecked(file, std::nullopt);

@@ -5,6 +5,7 @@
 #include "Engine/Network/HttpRequest.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace Kestrane::Engine {
@@ -75,8 +76,8 @@ private:
     std::vector<std::string> _fixedNames;
     std::optional<ContentCache> _cache;
     Stage _stage = Stage::CheckingCache;
-    /// The files of the last complete download that were found undamaged, and whether all of them were.
-    std::vector<RemoteFile> _intact;
+    /// The files of the last complete download that were found undamaged, by name, and whether all of them were.
+    std::map<std::string, RemoteFile, std::less<>> _intact;
     bool _isCacheIntact = true;
     std::size_t _checked = 0;
     std::optional<FileDigest> _digest;
