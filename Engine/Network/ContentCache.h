@@ -2,8 +2,10 @@
 
 #include "Engine/Base/Namespaces.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Json/JsonReader.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,10 +13,44 @@
 
 namespace Kestrane::Engine {
 
+/// Reads a manifest, or the record of a download, a few of its files at a time, so that one of thousands of files
+/// takes no long frame: {"files": [FILE, ...], "KEY": VALUE, ...}. Each value is read whole by the JSON reader; only
+/// where each ends is found here, by its brackets and strings.
+class ManifestReader {
+public:
+    using Member = std::function<void(const std::string& key, JsonReader& value)>;
+    using File = std::function<void(JsonReader& file)>;
+
+    explicit ManifestReader(std::string text) : _text(std::move(text)) {}
+
+    /// Hands each member but "files" to `member`, and each entry of "files" to `file`, each with a reader of that
+    /// value, until it has read some `budget` bytes; answers whether the whole text has been read. Throws
+    /// `FormatError`.
+    bool Read(std::int64_t& budget, const Member& member, const File& file);
+
+private:
+    enum class Stage { Opening, Members, Files, Closed };
+
+    void SkipSpace();
+    /// Passes over what stands at `_at`, if it is `character`.
+    bool Accept(char character);
+    /// Where the value at `_at` ends.
+    std::size_t EndOfValue() const;
+    /// The value at `_at` read, and passed over.
+    JsonReader TakeValue();
+
+    std::string _text;
+    std::size_t _at = 0;
+    Stage _stage = Stage::Opening;
+    bool _hasFiles = false;
+};
+
 /// One entry of a label's manifest: {"files": [{"name": "Levels/One.json", "size": 120, "sha256": "..."}]}.
 struct RemoteFile {
     /// Throws `FormatError`.
     static std::vector<RemoteFile> ReadManifest(std::string_view json);
+    /// One entry of a manifest, as a `ManifestReader` hands it out. Throws `FormatError`.
+    static RemoteFile Read(JsonReader& entry);
     /// Throws `FormatError` naming the first name that cannot be a file of its own in one folder: one with a NUL, an
     /// empty part, "." or "..", an absolute one, one that is also the folder of another, or one listed twice.
     static void CheckNames(const std::vector<RemoteFile>& files);
@@ -37,6 +73,12 @@ class ContentCache {
 public:
     /// Reads the record; one that cannot be read counts as no download at all.
     explicit ContentCache(const std::string& label);
+    struct Piecewise {};
+    /// Only opens the record: `ReadRecord` reads it, a piece at a time. Until then the cache is as with no download.
+    ContentCache(const std::string& label, Piecewise /*piecewise*/);
+
+    /// Goes on reading the record, some `budget` bytes of it, and answers whether it has been read.
+    bool ReadRecord(std::int64_t& budget);
 
     /// Whether the name stays inside the folder that it is joined to.
     static bool IsSafeName(std::string_view name);
@@ -91,7 +133,6 @@ private:
     /// check of each that stayed as it was checked: a name more or fewer moves only its change time.
     template <typename Change>
     void CarryingStamps(Change change);
-    void ReadRecord();
     struct Checked {
         std::string sha256;
         FileSystem::FileStamp stamp;
@@ -115,6 +156,18 @@ private:
     std::int64_t _recordTime = 0;
     bool _isRefused = false;
     std::string _staging;
+    /// What has been read so far of the record, while it is read.
+    struct Reading {
+        ManifestReader reader;
+        std::int64_t time = 0;
+        std::int64_t generation = 0;
+        std::vector<RemoteFile> files;
+        std::map<std::string, Checked, std::less<>> checked;
+        bool isRefused = false;
+    };
+    std::optional<Reading> _reading;
+    bool _isRecordRead = false;
+    std::string _label;
 };
 
 }

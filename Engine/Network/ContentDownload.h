@@ -53,7 +53,8 @@ private:
     void CheckCache(std::int64_t& budget);
     /// Goes on with the digest of the file at `path`: whether it is `file`, once that is known.
     std::optional<bool> Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget);
-    void OnManifest(const std::string& json);
+    /// Goes on once the manifest has been read.
+    void OnManifest();
     /// What follows the manifest: the cache as it is, or the download of a new one.
     void Proceed();
     /// Why the missing bytes cannot be fetched, if the data folder's disk cannot hold them and still leave room for
@@ -81,6 +82,8 @@ private:
     bool _isCacheIntact = true;
     std::size_t _checked = 0;
     std::optional<FileDigest> _digest;
+    /// The manifest's text while it is read, a few files a frame.
+    std::optional<ManifestReader> _manifestText;
     std::vector<RemoteFile> _manifest;
     std::vector<RemoteFile> _missing;
     std::size_t _fetched = 0;

@@ -290,5 +290,35 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
     EXPECT_EQ(ReadContent("small.txt"), "other");
 }
 
+TEST(ManifestReaderTest, ReadsAManifestInPiecesAsWhole) {
+    const std::pair<std::string, std::vector<RemoteFile>> manifests[] = {
+        {R"({"files":[]})", {}},
+        {R"( { "version" : {"a":[1,{"b":"]}"}]}, "files" : [ {"name":"a \"}] b","size":1,"sha256":"AB"} ,)"
+         R"( {"name":"x","size":2,"sha256":"cd","extra":[1,{"y":null}]} ] , "after": [true] } )",
+         {{"a \"}] b", 1, "ab"}, {"x", 2, "cd"}}},
+        {"/* a \"{ */ {\"files\":[ // ]\n {\"name\":\"a\",\"size\":1,\"sha256\":\"ab\"}]}\n// end", {{"a", 1, "ab"}}},
+    };
+    for (const auto& [text, files] : manifests) {
+        EXPECT_EQ(RemoteFile::ReadManifest(text), files) << text;
+        // A byte a call: every value still comes whole.
+        ManifestReader reader(text);
+        std::vector<RemoteFile> read;
+        int calls = 0;
+        for (std::int64_t budget = 1; !reader.Read(
+                 budget, [](const std::string&, JsonReader& value) { value.SkipValue(); },
+                 [&](JsonReader& file) { read.push_back(RemoteFile::Read(file)); });
+             budget = 1) {
+            ++calls;
+        }
+        EXPECT_EQ(read, files) << text;
+        EXPECT_GT(calls, std::ssize(files)) << text;
+    }
+    for (const char* text : {R"({"files":[]} x)", R"({"files":[{"name":"a"})", R"({"files":[,]})", R"({"other":1})",
+                             R"([])", R"({"files":[1]})", R"({"files":[] "x":1})", R"({"a" 1,"files":[]})",
+                             R"({"files":[{"name":"a}]})", R"({"files":[{"name":"a",]}]})", "", "{"}) {
+        EXPECT_THROW(RemoteFile::ReadManifest(text), FormatError) << text;
+    }
+}
+
 }
 }

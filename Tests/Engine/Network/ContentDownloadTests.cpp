@@ -461,5 +461,52 @@ TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
     EXPECT_LT(downloadFrames * 2, frames.size()) << "the size query took " << frames.size() << " frames";
 }
 
+TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesGivesAStartNoLongFrame) {
+    using Clock = std::chrono::steady_clock;
+    // A record of 8,000 files, as an older game wrote it without stamps, and the same manifest on the server.
+    Files files;
+    for (int index = 0; index < 8'000; ++index) {
+        files.emplace_back(fmt::format("Extra/{:04}.bin", index), fmt::format("extra file {}", index));
+    }
+    for (const auto& [name, bytes] : files) {
+        FileSystem::CreateDirectory((_folder.Path() / "content/Rooms/1/Extra").string());
+        FileSystem::WriteAll((_folder.Path() / "content/Rooms/1" / name).string(), bytes);
+    }
+    const std::string manifest = Manifest(files);
+    FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
+                         R"({"generation":1,)" + manifest.substr(1));
+    _server.answers["/Rooms.json"] = {manifest};
+
+    // The first start reads every file, and stamps them; the next ones read only the record and the manifest.
+    for (const std::string& url : {_server.Url(), _server.Url(), DeadUrl()}) {
+        SCOPED_TRACE(url);
+        Launch(url);
+        std::vector<Clock::duration> frames;
+        auto begun = Clock::now();
+        std::shared_ptr<ContentDownload> download = ContentDownload::Measure("Rooms");
+        frames.push_back(Clock::now() - begun);
+        for (bool isFetching = false; frames.size() < 10'000;) {
+            begun = Clock::now();
+            if (download->IsDone() && !isFetching) {
+                download = download->Fetch({});
+                isFetching = true;
+            } else {
+                _application->RunFrame(0.01);
+            }
+            frames.push_back(Clock::now() - begun);
+            if (isFetching && download->IsDone()) {
+                break;
+            }
+        }
+        EXPECT_TRUE(download->IsInUse()) << download->ErrorMessage();
+        EXPECT_EQ(ReadContent("Extra/7999.bin"), "extra file 7999");
+        const Clock::duration longest = std::ranges::max(frames);
+        const Clock::duration total = std::accumulate(frames.begin(), frames.end(), Clock::duration());
+        EXPECT_LT(longest * 6, total) << frames.size() << " frames, the longest "
+                                      << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()
+                                      << " ms";
+    }
+}
+
 }
 }
