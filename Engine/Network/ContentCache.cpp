@@ -79,16 +79,6 @@ RemoteFile ReadRemoteFile(JsonReader& reader, std::optional<FileSystem::FileStam
     return file;
 }
 
-std::vector<RemoteFile> ReadFiles(JsonReader& reader) {
-    ExpectInManifest(reader, TokenKind::BeginArray);
-    std::vector<RemoteFile> files;
-    while (reader.Peek().kind != TokenKind::EndArray) {
-        files.push_back(ReadRemoteFile(reader));
-    }
-    reader.Next();
-    return files;
-}
-
 void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
     writer.BeginObject();
     writer.Name("inode");
@@ -140,13 +130,168 @@ struct OpenedCaches {
 
 }
 
-std::vector<RemoteFile> RemoteFile::ReadManifest(std::string_view json) {
-    JsonReader reader(Utf8::FromBytes(json), JsonReader::Extent::WholeText);
-    ExpectInManifest(reader, TokenKind::BeginObject);
-    while (ExpectInManifest(reader, TokenKind::Name) != "files") {
-        reader.SkipValue();
+bool ManifestReader::Read(std::int64_t& budget, const Member& member, const File& file) {
+    while (budget > 0 && _stage != Stage::Closed) {
+        const std::size_t start = _at;
+        SkipSpace();
+        switch (_stage) {
+            case Stage::Opening:
+                if (!Accept('{')) {
+                    throw FormatError("The manifest is not a list of names, sizes and digests.");
+                }
+                _stage = Stage::Members;
+                break;
+            case Stage::Members: {
+                if (Accept('}')) {
+                    SkipSpace();
+                    if (_at != _text.size() || !_hasFiles) {
+                        throw FormatError("The manifest is not a list of names, sizes and digests.");
+                    }
+                    _stage = Stage::Closed;
+                    break;
+                }
+                JsonReader key = TakeValue();
+                const std::string name = ExpectInManifest(key, TokenKind::String);
+                SkipSpace();
+                if (!Accept(':')) {
+                    throw FormatError("The manifest is not a list of names, sizes and digests.");
+                }
+                SkipSpace();
+                if (name == "files") {
+                    if (!Accept('[')) {
+                        throw FormatError("The manifest is not a list of names, sizes and digests.");
+                    }
+                    _hasFiles = true;
+                    _stage = Stage::Files;
+                    break;
+                }
+                JsonReader value = TakeValue();
+                member(name, value);
+                SkipSpace();
+                if (!Accept(',') && _at < _text.size() && _text[_at] != '}') {
+                    throw FormatError("The manifest is not a list of names, sizes and digests.");
+                }
+                break;
+            }
+            case Stage::Files: {
+                if (Accept(']')) {
+                    SkipSpace();
+                    if (!Accept(',') && _at < _text.size() && _text[_at] != '}') {
+                        throw FormatError("The manifest is not a list of names, sizes and digests.");
+                    }
+                    _stage = Stage::Members;
+                    break;
+                }
+                JsonReader value = TakeValue();
+                file(value);
+                SkipSpace();
+                if (!Accept(',') && _at < _text.size() && _text[_at] != ']') {
+                    throw FormatError("The manifest is not a list of names, sizes and digests.");
+                }
+                break;
+            }
+            case Stage::Closed: break;
+        }
+        budget -= static_cast<std::int64_t>(_at - start) + 1;
     }
-    return ReadFiles(reader);
+    return _stage == Stage::Closed;
+}
+
+void ManifestReader::SkipSpace() {
+    while (_at < _text.size()) {
+        const std::string_view rest = std::string_view(_text).substr(_at);
+        if (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' || rest.front() == '\r') {
+            ++_at;
+        } else if (rest.starts_with("//")) {
+            const std::size_t end = rest.find('\n');
+            _at = end == std::string_view::npos ? _text.size() : _at + end + 1;
+        } else if (rest.starts_with("/*")) {
+            const std::size_t end = rest.find("*/", 2);
+            _at = end == std::string_view::npos ? _text.size() : _at + end + 2;
+        } else {
+            return;
+        }
+    }
+}
+
+bool ManifestReader::Accept(char character) {
+    if (_at < _text.size() && _text[_at] == character) {
+        ++_at;
+        return true;
+    }
+    return false;
+}
+
+std::size_t ManifestReader::EndOfValue() const {
+    constexpr std::string_view EndsAWord = ",:}] \t\r\n/";
+    int depth = 0;
+    std::size_t index = _at;
+    while (index < _text.size()) {
+        const char character = _text[index];
+        const std::string_view rest = std::string_view(_text).substr(index);
+        if (character == '"') {
+            for (++index; index < _text.size() && _text[index] != '"'; ++index) {
+                index += _text[index] == '\\' ? 1 : 0;
+            }
+            if (index >= _text.size()) {
+                break;
+            }
+            ++index;
+        } else if (depth > 0 && (rest.starts_with("//") || rest.starts_with("/*"))) {
+            const std::size_t end = rest.find(rest[1] == '/' ? "\n" : "*/", 2);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            index += end + 2;
+            continue;
+        } else if (character == '{' || character == '[') {
+            ++depth;
+            ++index;
+            continue;
+        } else if (character == '}' || character == ']') {
+            if (depth == 0) {
+                return index;
+            }
+            --depth;
+            ++index;
+        } else if (depth == 0 && EndsAWord.find(character) != std::string_view::npos) {
+            return index;
+        } else {
+            ++index;
+            continue;
+        }
+        if (depth == 0) {
+            return index;
+        }
+    }
+    if (depth == 0 && index == _text.size()) {
+        return index;
+    }
+    throw FormatError("The manifest is not a list of names, sizes and digests.");
+}
+
+JsonReader ManifestReader::TakeValue() {
+    const std::size_t end = EndOfValue();
+    if (end == _at) {
+        throw FormatError("The manifest is not a list of names, sizes and digests.");
+    }
+    JsonReader value(std::string_view(_text).substr(_at, end - _at), JsonReader::Extent::WholeText);
+    _at = end;
+    return value;
+}
+
+std::vector<RemoteFile> RemoteFile::ReadManifest(std::string_view json) {
+    ManifestReader reader(Utf8::FromBytes(json));
+    std::vector<RemoteFile> files;
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    reader.Read(
+        budget, [](const std::string&, JsonReader& value) { value.SkipValue(); },
+        [&](JsonReader& file) { files.push_back(Read(file)); });
+    return files;
+}
+
+RemoteFile RemoteFile::Read(JsonReader& entry) {
+    return ReadRemoteFile(entry);
 }
 
 void RemoteFile::CheckNames(const std::vector<RemoteFile>& files) {
@@ -185,20 +330,13 @@ bool RemoteFile::Matches(std::int64_t otherSize, const std::string& otherSha256)
     return otherSize == size && otherSha256 == sha256;
 }
 
-ContentCache::ContentCache(const std::string& label)
-    : _dataFolder(DataFolder::Path()), _folder(DataFolder::PathOf("content/" + label)) {
-    try {
-        ReadRecord();
-    } catch (const Error&) {
-        _generation = 0;
-        _files.clear();
-        _isRefused = false;
-    }
-    // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
-    if (Services::Get<OpenedCaches>().labels.insert(label).second && IsOwnFolder(_dataFolder, _folder)) {
-        DropAllBut(FolderOf(_generation));
-    }
+ContentCache::ContentCache(const std::string& label) : ContentCache(label, Piecewise{}) {
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    ReadRecord(budget);
 }
+
+ContentCache::ContentCache(const std::string& label, Piecewise /*piecewise*/)
+    : _dataFolder(DataFolder::Path()), _folder(DataFolder::PathOf("content/" + label)), _label(label) {}
 
 bool ContentCache::IsSafeName(std::string_view name) {
     return std::ranges::none_of(Strings::Split(name, '/'), [](const std::string& part) {
@@ -229,6 +367,15 @@ bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) 
 }
 
 void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp) {
+    // While a download is staged, what is read is a file of it: the last complete download's checks stand.
+    if (!_staging.empty()) {
+        if (stamp) {
+            _stagedChecked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
+        } else {
+            _stagedChecked.erase(file.name);
+        }
+        return;
+    }
     const auto checked = _checked.find(file.name);
     if (!stamp) {
         if (checked != _checked.end()) {
@@ -244,12 +391,40 @@ void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileS
     }
 }
 
+template <typename Change>
+void ContentCache::CarryingStamps(Change change) {
+    std::vector<std::optional<FileSystem::FileStamp>> before;
+    before.reserve(_files.size());
+    for (const RemoteFile& file : _files) {
+        before.push_back(FileSystem::StampOf(FolderOf(_generation) + "/" + file.name));
+    }
+    change();
+    for (std::size_t index = 0; index < _files.size(); ++index) {
+        const RemoteFile& file = _files[index];
+        const auto checked = _checked.find(file.name);
+        if (checked == _checked.end() || checked->second.sha256 != file.sha256) {
+            continue;
+        }
+        // Only a file found as it was checked, whose bytes and time stayed as they were, keeps its check.
+        const std::optional<FileSystem::FileStamp> after = FileSystem::StampOf(FolderOf(_generation) + "/" + file.name);
+        const std::optional<FileSystem::FileStamp>& was = before[index];
+        if (!was || !after || *was != checked->second.stamp || after->inode != was->inode || after->size != was->size ||
+            after->modified != was->modified) {
+            _checked.erase(checked);
+            _areStampsNoted = true;
+        } else if (after->changed != was->changed) {
+            checked->second.stamp = *after;
+            _areStampsNoted = true;
+        }
+    }
+}
+
 void ContentCache::SaveStamps() {
-    if (!std::exchange(_areStampsNoted, false) || !IsRecorded()) {
+    if (!_areStampsNoted || !IsRecorded()) {
         return;
     }
     try {
-        WriteRecord(_generation, _files, _isRefused);
+        WriteRecord(_generation, _files, _isRefused, _checked);
     } catch (const IoError& error) {
         Log::Warning(error.what());
     }
@@ -279,7 +454,7 @@ void ContentCache::Refuse() {
     }
     Unmount();
     _isRefused = true;
-    WriteRecord(_generation, _files, true);
+    WriteRecord(_generation, _files, true, _checked);
 }
 
 const std::string& ContentCache::BeginStaging() {
@@ -302,32 +477,46 @@ std::string ContentCache::StagedPathOf(const std::string& name) const {
     return path;
 }
 
-void ContentCache::Keep(const RemoteFile& file) const {
+void ContentCache::Keep(const RemoteFile& file) {
     const std::optional<std::string> from = PathOf(file);
     if (!from) {
         throw IoError(fmt::format("'{}' is no longer in the cache.", file.name));
     }
     const std::string to = StagedPathOf(file.name);
-    std::error_code error;
-    std::filesystem::create_hard_link(*from, to, error);
-    if (error) {
-        FileSystem::Copy(*from, to, false);
+    // A second name for the file moves its change time, and a copy is a file of its own, not yet checked.
+    CarryingStamps([&] {
+        std::error_code error;
+        std::filesystem::create_hard_link(*from, to, error);
+        if (error) {
+            FileSystem::Copy(*from, to, false);
+        }
+    });
+    if (const auto checked = _checked.find(file.name);
+        checked != _checked.end() && FileSystem::StampOf(to) == checked->second.stamp) {
+        _stagedChecked.insert_or_assign(file.name, checked->second);
     }
 }
 
 void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
     // From here on the new download is the one in place.
-    WriteRecord(_generation + 1, manifest, false);
+    WriteRecord(_generation + 1, manifest, false, _stagedChecked);
     ++_generation;
     SetFiles(manifest);
+    _checked = std::exchange(_stagedChecked, {});
     _isRefused = false;
     _staging.clear();
     Mount();
-    DropAllBut(FolderOf(_generation));
+    // Dropping the last download takes a name from each file kept from it: the record is written again with the
+    // stamps that they have now, so that the next start need not read them.
+    CarryingStamps([&] { DropAllBut(FolderOf(_generation)); });
+    SaveStamps();
 }
+
 void ContentCache::DropStaging() {
     if (!_staging.empty()) {
-        FileSystem::DeleteDirectory(std::exchange(_staging, {}));
+        // The files kept from the last complete download lose a name with it.
+        CarryingStamps([&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
+        _stagedChecked.clear();
     }
 }
 
@@ -343,50 +532,64 @@ void ContentCache::SetFiles(std::vector<RemoteFile> files) {
     }
 }
 
-void ContentCache::ReadRecord() {
-    const std::optional<FileSystem::FileStamp> record = FileSystem::StampOf(RecordPath());
-    if (!IsOwnFolder(_dataFolder, _folder) || !record) {
-        return;
+bool ContentCache::ReadRecord(std::int64_t& budget) {
+    if (_isRecordRead) {
+        return true;
     }
-    // The record is the game's own, written as UTF-8, and read at every start: it need not be made so.
-    JsonReader reader(FileSystem::ReadAll(RecordPath()), JsonReader::Extent::WholeText);
-    ExpectInManifest(reader, TokenKind::BeginObject);
-    std::int64_t generation = 0;
-    std::vector<RemoteFile> files;
-    std::map<std::string, Checked, std::less<>> checked;
-    bool isRefused = false;
-    while (reader.Peek().kind == TokenKind::Name) {
-        const std::string& key = reader.Next().text;
-        if (key == "refused") {
-            isRefused = reader.Next().kind == TokenKind::True;
-        } else if (key == "generation") {
-            generation = ReadInteger(reader);
-        } else if (key == "files") {
-            ExpectInManifest(reader, TokenKind::BeginArray);
-            while (reader.Peek().kind != TokenKind::EndArray) {
-                std::optional<FileSystem::FileStamp> stamp;
-                files.push_back(ReadRemoteFile(reader, &stamp));
-                if (stamp) {
-                    checked.insert_or_assign(files.back().name,
-                                             Checked{.sha256 = files.back().sha256, .stamp = *stamp});
-                }
+    try {
+        if (!_reading) {
+            const std::optional<FileSystem::FileStamp> record = FileSystem::StampOf(RecordPath());
+            // The record is the game's own, written as UTF-8, and read at every start: it need not be made so.
+            if (IsOwnFolder(_dataFolder, _folder) && record) {
+                _reading.emplace(
+                    Reading{.reader = ManifestReader(FileSystem::ReadAll(RecordPath())), .time = record->modified});
+            } else {
+                _reading.emplace(Reading{.reader = ManifestReader("{\"files\":[]}")});
             }
-            reader.Next();
-        } else {
-            reader.SkipValue();
         }
+        Reading& reading = *_reading;
+        const auto member = [&](const std::string& key, JsonReader& value) {
+            if (key == "refused") {
+                reading.isRefused = value.Next().kind == TokenKind::True;
+            } else if (key == "generation") {
+                reading.generation = ReadInteger(value);
+            } else {
+                value.SkipValue();
+            }
+        };
+        const auto file = [&](JsonReader& value) {
+            std::optional<FileSystem::FileStamp> stamp;
+            reading.files.push_back(ReadRemoteFile(value, &stamp));
+            if (stamp) {
+                reading.checked.insert_or_assign(reading.files.back().name,
+                                                 Checked{.sha256 = reading.files.back().sha256, .stamp = *stamp});
+            }
+        };
+        if (!reading.reader.Read(budget, member, file)) {
+            return false;
+        }
+        RemoteFile::CheckNames(reading.files);
+        if (reading.generation > 0 && reading.generation < std::numeric_limits<std::int32_t>::max()) {
+            _generation = reading.generation;
+            SetFiles(std::move(reading.files));
+            _checked = std::move(reading.checked);
+            _recordTime = reading.time;
+            _isRefused = reading.isRefused;
+        }
+    } catch (const Error&) {
+        // A record that cannot be read counts as no download at all.
     }
-    RemoteFile::CheckNames(files);
-    if (generation > 0 && generation < std::numeric_limits<std::int32_t>::max()) {
-        _generation = generation;
-        SetFiles(std::move(files));
-        _checked = std::move(checked);
-        _recordTime = record->modified;
-        _isRefused = isRefused;
+    _reading.reset();
+    _isRecordRead = true;
+    // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
+    if (Services::Get<OpenedCaches>().labels.insert(_label).second && IsOwnFolder(_dataFolder, _folder)) {
+        DropAllBut(FolderOf(_generation));
     }
+    return true;
 }
 
-void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused) {
+void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
+                               const std::map<std::string, Checked, std::less<>>& stamps) {
     JsonWriter record;
     record.BeginObject();
     record.Name("generation");
@@ -405,8 +608,8 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         record.Value(file.size);
         record.Name("sha256");
         record.Value(file.sha256);
-        if (const auto checked = _checked.find(file.name);
-            checked != _checked.end() && checked->second.sha256 == file.sha256) {
+        if (const auto checked = stamps.find(file.name);
+            checked != stamps.end() && checked->second.sha256 == file.sha256) {
             record.Name("stamp");
             WriteStamp(record, checked->second.stamp);
         }
@@ -419,6 +622,7 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
         FileSystem::DeleteDirectory(RecordPath());
     }
     FileSystem::WriteAll(RecordPath(), record.Text());
+    _areStampsNoted = false;
     _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
 }
 

@@ -2,8 +2,10 @@
 
 #include "Engine/Base/Namespaces.h"
 #include "Engine/Files/FileSystem.h"
+#include "Engine/Json/JsonReader.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,10 +13,44 @@
 
 namespace Kestrane::Engine {
 
+/// Reads a manifest, or the record of a download, a few of its files at a time, so that one of thousands of files
+/// takes no long frame: {"files": [FILE, ...], "KEY": VALUE, ...}. Each value is read whole by the JSON reader; only
+/// where each ends is found here, by its brackets and strings.
+class ManifestReader {
+public:
+    using Member = std::function<void(const std::string& key, JsonReader& value)>;
+    using File = std::function<void(JsonReader& file)>;
+
+    explicit ManifestReader(std::string text) : _text(std::move(text)) {}
+
+    /// Hands each member but "files" to `member`, and each entry of "files" to `file`, each with a reader of that
+    /// value, until it has read some `budget` bytes; answers whether the whole text has been read. Throws
+    /// `FormatError`.
+    bool Read(std::int64_t& budget, const Member& member, const File& file);
+
+private:
+    enum class Stage { Opening, Members, Files, Closed };
+
+    void SkipSpace();
+    /// Passes over what stands at `_at`, if it is `character`.
+    bool Accept(char character);
+    /// Where the value at `_at` ends.
+    std::size_t EndOfValue() const;
+    /// The value at `_at` read, and passed over.
+    JsonReader TakeValue();
+
+    std::string _text;
+    std::size_t _at = 0;
+    Stage _stage = Stage::Opening;
+    bool _hasFiles = false;
+};
+
 /// One entry of a label's manifest: {"files": [{"name": "Levels/One.json", "size": 120, "sha256": "..."}]}.
 struct RemoteFile {
     /// Throws `FormatError`.
     static std::vector<RemoteFile> ReadManifest(std::string_view json);
+    /// One entry of a manifest, as a `ManifestReader` hands it out. Throws `FormatError`.
+    static RemoteFile Read(JsonReader& entry);
     /// Throws `FormatError` naming the first name that cannot be a file of its own in one folder: one with a NUL, an
     /// empty part, "." or "..", an absolute one, one that is also the folder of another, or one listed twice.
     static void CheckNames(const std::vector<RemoteFile>& files);
@@ -37,6 +73,12 @@ class ContentCache {
 public:
     /// Reads the record; one that cannot be read counts as no download at all.
     explicit ContentCache(const std::string& label);
+    struct Piecewise {};
+    /// Only opens the record: `ReadRecord` reads it, a piece at a time. Until then the cache is as with no download.
+    ContentCache(const std::string& label, Piecewise /*piecewise*/);
+
+    /// Goes on reading the record, some `budget` bytes of it, and answers whether it has been read.
+    bool ReadRecord(std::int64_t& budget);
 
     /// Whether the name stays inside the folder that it is joined to.
     static bool IsSafeName(std::string_view name);
@@ -54,11 +96,11 @@ public:
     /// then it need not be read again. A stamp taken within the tick of the file system's clock in which the record was
     /// written does not count, since a change in that same tick would not show in it.
     bool IsUnchanged(const RemoteFile& file, const std::string& path) const;
-    /// Says that a file of the last complete download or the next one was read and matched `file`, with the stamp that
-    /// it had when its reading began; without a stamp, that it did not match.
+    /// Says that a file of the last complete download, or of the staged one while there is one, was read and matched
+    /// `file`, with the stamp that it had when its reading began; without a stamp, that it did not match.
     void NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp);
-    /// Writes the stamps noted since the record was read into it, so that the next start need not read those files.
-    /// A failure is only logged: the next start reads them again.
+    /// Writes the stamps noted since the record was last written into it, so that the next start need not read those
+    /// files. A failure is only logged: the next start reads them again.
     void SaveStamps();
     /// Lets the last complete download hide the content that ships with the game, unless it has been refused.
     void Mount() const;
@@ -75,8 +117,9 @@ public:
     const std::string& Staging() const { return _staging; }
     /// Where a file of the next download goes; its folders are made.
     std::string StagedPathOf(const std::string& name) const;
-    /// Puts a file of the last complete download into the next one too, without copying it if the disk allows.
-    void Keep(const RemoteFile& file) const;
+    /// Puts a file of the last complete download into the next one too, without copying it if the disk allows, and
+    /// keeps its check.
+    void Keep(const RemoteFile& file);
     /// Puts the staged download, of the files of `manifest`, in place of the last one, and drops everything else.
     void Commit(const std::vector<RemoteFile>& manifest);
     /// Forgets the staged download, if any; the last complete one stays as it was.
@@ -86,8 +129,16 @@ private:
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/manifest.json"; }
     void SetFiles(std::vector<RemoteFile> files);
-    void ReadRecord();
-    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused);
+    /// Runs `change`, which only gives the files of the last complete download more names or fewer, and keeps the
+    /// check of each that stayed as it was checked: a name more or fewer moves only its change time.
+    template <typename Change>
+    void CarryingStamps(Change change);
+    struct Checked {
+        std::string sha256;
+        FileSystem::FileStamp stamp;
+    };
+    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
+                     const std::map<std::string, Checked, std::less<>>& stamps);
     void DropAllBut(const std::string& kept) const;
 
     std::string _dataFolder;
@@ -96,17 +147,27 @@ private:
     std::vector<RemoteFile> _files;
     /// Where `_files` lists each name.
     std::map<std::string, std::size_t, std::less<>> _listed;
-    struct Checked {
-        std::string sha256;
-        FileSystem::FileStamp stamp;
-    };
     /// The stamps of the files that matched, by name, for the record.
     std::map<std::string, Checked, std::less<>> _checked;
+    /// The same for the staged download.
+    std::map<std::string, Checked, std::less<>> _stagedChecked;
     bool _areStampsNoted = false;
     /// When the record was last written, in the file system's time.
     std::int64_t _recordTime = 0;
     bool _isRefused = false;
     std::string _staging;
+    /// What has been read so far of the record, while it is read.
+    struct Reading {
+        ManifestReader reader;
+        std::int64_t time = 0;
+        std::int64_t generation = 0;
+        std::vector<RemoteFile> files;
+        std::map<std::string, Checked, std::less<>> checked;
+        bool isRefused = false;
+    };
+    std::optional<Reading> _reading;
+    bool _isRecordRead = false;
+    std::string _label;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "Engine/Base/Services.h"
 #include "Engine/Strings/Format.h"
 #include "Engine/Strings/Strings.h"
+#include "Engine/Strings/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,9 @@ constexpr std::int64_t OpeningCost = 64 << 10;
 /// What finding a file and its stamp costs a frame, in bytes read: a cache of thousands of unchanged files, which need
 /// not be read, still spreads over a few frames.
 constexpr std::int64_t StampCost = 16 << 10;
+/// What reading JSON costs a frame, for each byte of its text, in bytes read: taking it apart into tokens is much
+/// slower than taking a digest.
+constexpr std::int64_t ParsingCost = 16;
 /// The longest manifest taken: thousands of files. However long, it comes whole within the request limits' start
 /// time or not at all, since the start screen waits for it.
 constexpr std::int64_t ManifestMaxBytes = 1 << 20;
@@ -33,15 +37,26 @@ constexpr std::int64_t RoomForSaves = std::int64_t{64} << 20;
 struct CheckedCaches {
     struct Finding {
         std::int64_t generation = 0;
-        std::vector<RemoteFile> intact;
+        std::map<std::string, RemoteFile, std::less<>> intact;
         bool isIntact = true;
     };
 
     std::map<std::string, Finding> byLabel;
 };
 
-bool IsListedIn(const std::vector<RemoteFile>& files, const RemoteFile& file) {
-    return std::ranges::find(files, file) != files.end();
+bool IsListedIn(const std::map<std::string, RemoteFile, std::less<>>& files, const RemoteFile& file) {
+    const auto listed = files.find(file.name);
+    return listed != files.end() && listed->second == file;
+}
+
+/// Runs `read` with what is left of `budget` in bytes of JSON text, and takes from it what `read` used.
+template <typename Read>
+bool ReadingText(std::int64_t& budget, Read read) {
+    const std::int64_t given = std::max<std::int64_t>(budget / ParsingCost, 1);
+    std::int64_t text = given;
+    const bool isDone = read(text);
+    budget -= (given - text) * ParsingCost;
+    return isDone;
 }
 
 std::vector<RemoteFile> SortedByName(std::vector<RemoteFile> files) {
@@ -117,7 +132,7 @@ std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool 
     } else {
         download->_requestedName = download->_label + ".json";
         try {
-            download->_cache.emplace(download->_label);
+            download->_cache.emplace(download->_label, ContentCache::Piecewise{});
         } catch (const std::exception& error) {
             download->Fail(Format("The download stopped at '{0}': {1}", download->_requestedName, error.what()));
             return download;
@@ -135,8 +150,16 @@ void ContentDownload::Step() {
         switch (_stage) {
             case Stage::CheckingCache: CheckCache(budget); break;
             case Stage::ReadingManifest:
-                if (const std::shared_ptr<HttpRequest> request = Answered()) {
-                    OnManifest(request->Body());
+                if (const std::shared_ptr<HttpRequest> request = _manifestText ? nullptr : Answered()) {
+                    _manifestText.emplace(Utf8::FromBytes(request->Body()));
+                }
+                if (_manifestText && ReadingText(budget, [this](std::int64_t& text) {
+                        return _manifestText->Read(
+                            text, [](const std::string&, JsonReader& value) { value.SkipValue(); },
+                            [this](JsonReader& file) { _manifest.push_back(RemoteFile::Read(file)); });
+                    })) {
+                    _manifestText.reset();
+                    OnManifest();
                 }
                 break;
             case Stage::Fetching:
@@ -154,6 +177,9 @@ void ContentDownload::Step() {
 }
 
 void ContentDownload::CheckCache(std::int64_t& budget) {
+    if (!ReadingText(budget, [this](std::int64_t& text) { return _cache->ReadRecord(text); })) {
+        return;
+    }
     auto& findings = Services::Get<CheckedCaches>().byLabel;
     if (const auto found = findings.find(_label);
         _checked == 0 && found != findings.end() && found->second.generation == _cache->Generation()) {
@@ -186,14 +212,13 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
             return;
         }
         if (*matches) {
-            _intact.push_back(file);
+            _intact.emplace(file.name, file);
         } else {
             _isCacheIntact = false;
             _cache->NoteChecked(file, std::nullopt);
         }
         ++_checked;
     }
-    _cache->SaveStamps();
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
     _requestedName = _label + ".json";
@@ -224,8 +249,7 @@ std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::s
     return matches;
 }
 
-void ContentDownload::OnManifest(const std::string& json) {
-    _manifest = RemoteFile::ReadManifest(json);
+void ContentDownload::OnManifest() {
     // Before anything is measured or fetched: a bad name would otherwise surface halfway, or never.
     RemoteFile::CheckNames(_manifest);
     for (const RemoteFile& file : _manifest) {
@@ -353,6 +377,8 @@ void ContentDownload::Abandon(const std::string& message) {
 }
 
 void ContentDownload::Mount() {
+    // What the check learned of the files goes into the record as the label goes into use, never at a size query.
+    _cache->SaveStamps();
     _cache->Mount();
     _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
 }

@@ -5,6 +5,7 @@
 #include "Engine/Network/HttpRequest.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace Kestrane::Engine {
@@ -52,7 +53,8 @@ private:
     void CheckCache(std::int64_t& budget);
     /// Goes on with the digest of the file at `path`: whether it is `file`, once that is known.
     std::optional<bool> Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget);
-    void OnManifest(const std::string& json);
+    /// Goes on once the manifest has been read.
+    void OnManifest();
     /// What follows the manifest: the cache as it is, or the download of a new one.
     void Proceed();
     /// Why the missing bytes cannot be fetched, if the data folder's disk cannot hold them and still leave room for
@@ -75,11 +77,13 @@ private:
     std::vector<std::string> _fixedNames;
     std::optional<ContentCache> _cache;
     Stage _stage = Stage::CheckingCache;
-    /// The files of the last complete download that were found undamaged, and whether all of them were.
-    std::vector<RemoteFile> _intact;
+    /// The files of the last complete download that were found undamaged, by name, and whether all of them were.
+    std::map<std::string, RemoteFile, std::less<>> _intact;
     bool _isCacheIntact = true;
     std::size_t _checked = 0;
     std::optional<FileDigest> _digest;
+    /// The manifest's text while it is read, a few files a frame.
+    std::optional<ManifestReader> _manifestText;
     std::vector<RemoteFile> _manifest;
     std::vector<RemoteFile> _missing;
     std::size_t _fetched = 0;

@@ -238,11 +238,15 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
     // Reading the large file takes a frame for each few megabytes.
     constexpr int ReadingFrames = 8;
 
+    // A start as the game makes it: the size query, then the download that puts the label into use, or the last one
+    // if the server cannot be reached.
     const auto start = [&](bool isOnline) {
         Launch(isOnline);
         const auto measure = ContentDownload::Measure("Rooms");
-        const int frames = Finish(measure);
-        return std::tuple(frames, measure->Status(), measure->Size());
+        int frames = Finish(measure);
+        const auto download = measure->Fetch({});
+        frames += Finish(download);
+        return std::tuple(frames, download->Status(), measure->Size());
     };
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0));
@@ -273,6 +277,47 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
     EXPECT_THAT(start(false), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Failed, 0));
     EXPECT_EQ(ReadContent("small.txt"), "(no such file)");
     EXPECT_THAT(start(true), testing::FieldsAre(testing::_, OperationStatus::Succeeded, Size));
+
+    // A file kept from one download into the next, which gives it a name more and then one fewer, is not read again
+    // at the starts after.
+    _server.answers["/Rooms.json"] = {fmt::format(
+        R"({{"files":[{{"name":"large.bin","size":{},"sha256":"{}"}},{{"name":"small.txt","size":5,"sha256":"{}"}}]}})",
+        Size, digest.Text(), Digest::Sha256("other"))};
+    _server.answers["/Rooms/small.txt"] = {"other"};
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::_, OperationStatus::Succeeded, 5));
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
+    EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0));
+    EXPECT_EQ(ReadContent("small.txt"), "other");
+}
+
+TEST(ManifestReaderTest, ReadsAManifestInPiecesAsWhole) {
+    const std::pair<std::string, std::vector<RemoteFile>> manifests[] = {
+        {R"({"files":[]})", {}},
+        {R"( { "version" : {"a":[1,{"b":"]}"}]}, "files" : [ {"name":"a \"}] b","size":1,"sha256":"AB"} ,)"
+         R"( {"name":"x","size":2,"sha256":"cd","extra":[1,{"y":null}]} ] , "after": [true] } )",
+         {{"a \"}] b", 1, "ab"}, {"x", 2, "cd"}}},
+        {"/* a \"{ */ {\"files\":[ // ]\n {\"name\":\"a\",\"size\":1,\"sha256\":\"ab\"}]}\n// end", {{"a", 1, "ab"}}},
+    };
+    for (const auto& [text, files] : manifests) {
+        EXPECT_EQ(RemoteFile::ReadManifest(text), files) << text;
+        // A byte a call: every value still comes whole.
+        ManifestReader reader(text);
+        std::vector<RemoteFile> read;
+        int calls = 0;
+        for (std::int64_t budget = 1; !reader.Read(
+                 budget, [](const std::string&, JsonReader& value) { value.SkipValue(); },
+                 [&](JsonReader& file) { read.push_back(RemoteFile::Read(file)); });
+             budget = 1) {
+            ++calls;
+        }
+        EXPECT_EQ(read, files) << text;
+        EXPECT_GT(calls, std::ssize(files)) << text;
+    }
+    for (const char* text : {R"({"files":[]} x)", R"({"files":[{"name":"a"})", R"({"files":[,]})", R"({"other":1})",
+                             R"([])", R"({"files":[1]})", R"({"files":[] "x":1})", R"({"a" 1,"files":[]})",
+                             R"({"files":[{"name":"a}]})", R"({"files":[{"name":"a",]}]})", "", "{"}) {
+        EXPECT_THROW(RemoteFile::ReadManifest(text), FormatError) << text;
+    }
 }
 
 }

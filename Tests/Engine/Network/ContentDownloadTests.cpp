@@ -11,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 
 namespace Kestrane::Tests {
@@ -72,7 +73,10 @@ protected:
     }
 
     /// Everything under the data folder's "content", byte for byte; a link is its target, never followed.
-    std::map<std::string, std::string> Cache() const {
+    /// Every name under the cache with its bytes; with `Stamps::Left`, the record without the stamps of its files,
+    /// which follow the files' change times: a download kept a file under a second name for a while.
+    enum class Stamps { Kept, Left };
+    std::map<std::string, std::string> Cache(Stamps stamps = Stamps::Kept) const {
         std::map<std::string, std::string> entries;
         std::error_code missing;
         for (const auto& entry : fs::recursive_directory_iterator(_folder.Path() / "content", missing)) {
@@ -81,6 +85,9 @@ protected:
                 entries[name] = "link to " + fs::read_symlink(entry.path()).string();
             } else if (entry.is_regular_file()) {
                 entries[name] = FileSystem::ReadAll(entry.path());
+                if (stamps == Stamps::Left && entry.path().filename() == "manifest.json") {
+                    entries[name] = std::regex_replace(entries[name], std::regex(R"(,"stamp":\{[^}]*\})"), "");
+                }
             } else {
                 entries[name] = "folder";
             }
@@ -134,7 +141,7 @@ TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNo
         Publish({{"a.txt", "1"}, {"b.txt", "2"}});
         Launch(_server.Url());
         ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
-        const auto before = Cache();
+        const auto before = Cache(Stamps::Left);
         Publish(files);
         std::vector<std::string> checked;
         const auto refuse = [&](const std::string&, const std::vector<std::string>& names) {
@@ -144,18 +151,19 @@ TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNo
         for (const bool isRefused : {true, false}) {
             SCOPED_TRACE(fmt::format("{} files, {}", files.size(), isRefused ? "refused" : "taken"));
             Launch(_server.Url());
+            const auto measuredFrom = Cache();
             const auto measured = Finish(ContentDownload::Measure("Rooms"));
             EXPECT_EQ(measured->Size(), 0);
             // The size query puts nothing into use, nor changes the cache.
             EXPECT_EQ(ReadContent("a.txt"), "(no such file)");
-            EXPECT_EQ(Cache(), before);
+            EXPECT_EQ(Cache(), measuredFrom);
             checked.clear();
             const auto download =
                 Finish(measured->Fetch(isRefused ? ContentDownload::Check(refuse) : ContentDownload::Check()));
             if (isRefused) {
                 EXPECT_EQ(checked.size(), files.size());
                 EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr("'empty.txt' is empty"));
-                EXPECT_EQ(Cache(), before);
+                EXPECT_EQ(Cache(Stamps::Left), before);
                 EXPECT_EQ(ReadContent("b.txt"), "2");
             } else {
                 EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
@@ -383,7 +391,7 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
         }
     };
     ASSERT_EQ(Finish(ContentDownload::Start("Rooms", read))->Status(), OperationStatus::Succeeded);
-    const auto before = Cache();
+    const auto before = Cache(Stamps::Left);
 
     const std::pair<std::function<void()>, const char*> checks[] = {
         {[] { throw ContentError("Levels/Two.json: it is not JSON"); }, "Levels/Two.json: it is not JSON"},
@@ -401,7 +409,7 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
         EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;
         EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr(complaint));
         EXPECT_EQ(ReadContent("Levels/Two.json"), "12") << complaint;
-        EXPECT_EQ(Cache(), before) << complaint;
+        EXPECT_EQ(Cache(Stamps::Left), before) << complaint;
     }
 }
 
@@ -451,6 +459,59 @@ TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
     }
     EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
     EXPECT_LT(downloadFrames * 2, frames.size()) << "the size query took " << frames.size() << " frames";
+}
+
+TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesGivesTheStartsAfterItsStampingNoLongFrame) {
+    using Clock = std::chrono::steady_clock;
+    // A record of 8,000 files, as an older game wrote it without stamps, and the same manifest on the server.
+    Files files;
+    for (int index = 0; index < 8'000; ++index) {
+        files.emplace_back(fmt::format("Extra/{:04}.bin", index), fmt::format("extra file {}", index));
+    }
+    for (const auto& [name, bytes] : files) {
+        FileSystem::CreateDirectory((_folder.Path() / "content/Rooms/1/Extra").string());
+        FileSystem::WriteAll((_folder.Path() / "content/Rooms/1" / name).string(), bytes);
+    }
+    const std::string manifest = Manifest(files);
+    FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
+                         R"({"generation":1,)" + manifest.substr(1));
+    _server.answers["/Rooms.json"] = {manifest};
+
+    // The first start reads every file, and stamps them; the next ones read only the record and the manifest, and
+    // spread that over frames.
+    const std::string urls[] = {_server.Url(), _server.Url(), DeadUrl()};
+    std::size_t firstFrames = 0;
+    for (std::size_t start = 0; start < std::size(urls); ++start) {
+        const std::string& url = urls[start];
+        SCOPED_TRACE(url);
+        Launch(url);
+        std::vector<Clock::duration> frames;
+        auto begun = Clock::now();
+        std::shared_ptr<ContentDownload> download = ContentDownload::Measure("Rooms");
+        frames.push_back(Clock::now() - begun);
+        for (bool isFetching = false; frames.size() < 10'000;) {
+            begun = Clock::now();
+            if (download->IsDone() && !isFetching) {
+                download = download->Fetch({});
+                isFetching = true;
+            } else {
+                _application->RunFrame(0.01);
+            }
+            frames.push_back(Clock::now() - begun);
+            if (isFetching && download->IsDone()) {
+                break;
+            }
+        }
+        EXPECT_TRUE(download->IsInUse()) << download->ErrorMessage();
+        EXPECT_EQ(ReadContent("Extra/7999.bin"), "extra file 7999");
+        const Clock::duration longest = std::ranges::max(frames);
+        const Clock::duration total = std::accumulate(frames.begin(), frames.end(), Clock::duration());
+        firstFrames = start == 0 ? frames.size() : firstFrames;
+        EXPECT_TRUE(start == 0 || frames.size() * 2 < firstFrames) << frames.size() << " frames, " << firstFrames;
+        EXPECT_TRUE(start == 0 || longest * 6 < total)
+            << frames.size() << " frames, the longest "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+    }
 }
 
 }
