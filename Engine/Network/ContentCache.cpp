@@ -498,8 +498,9 @@ void ContentCache::Keep(const RemoteFile& file) {
 }
 
 void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
-    // From here on the new download is the one in place.
+    // From here on the new download is the one in place, and the last one, about to go, serves nothing more.
     WriteRecord(_generation + 1, manifest, false, _stagedChecked);
+    Unmount();
     ++_generation;
     SetFiles(manifest);
     _checked = std::exchange(_stagedChecked, {});

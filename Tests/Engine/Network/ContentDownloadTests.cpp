@@ -129,6 +129,10 @@ TEST_F(ContentDownloadTest, FetchesOnlyWhatTheCacheLacksAndMakesItContent) {
     Finish(ContentDownload::Start("Rooms"));
     EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/Rooms.json", "/Rooms/new.txt"));
     EXPECT_FALSE(ContentFiles::Find("old.txt"));
+    // The download that it replaced serves nothing any more, not even a file put back by hand where it was.
+    FileSystem::CreateDirectory(_folder.Path() / "content/Rooms/1");
+    FileSystem::WriteAll(_folder.Path() / "content/Rooms/1/old.txt", "234");
+    EXPECT_FALSE(ContentFiles::Find("old.txt"));
 }
 
 TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNothingToFetch) {
