@@ -119,6 +119,8 @@ TEST_P(BrokenValuePlaythrough, IsNotStartedFromTheRoomsScreenWhichStaysWithTheOt
     EXPECT_EQ(play.Saves(), saves);
 
     ASSERT_EQ(play("enter 0"), Done);
+    EXPECT_THAT(play("state"), AllOf(HasSubstr(R"("index":0,"state":"NotCompleted","movesLeft":15)"),
+                                     HasSubstr(R"("color":"Red")"), HasSubstr(R"("color":"Yellow")")));
     EXPECT_THAT(play("autoplay"), StartsWith(Won));
     play.ExpectOnlyTheBrokenValueLogged();
 }
@@ -127,8 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
     WrongKindOfValue, BrokenValuePlaythrough,
     testing::Values(ObjectForSeeds,
                     BrokenField{"_requiredCount", R"("_requiredCount": \d+)", R"("_requiredCount": "12")"},
-                    BrokenField{"_difficulty", R"("_difficulty": "[^"]*")", R"("_difficulty": [1])"}),
-    [](const testing::TestParamInfo<BrokenField>& info) { return info.param.field.substr(1); });
+                    BrokenField{"_difficulty", R"("_difficulty": "[^"]*")", R"("_difficulty": [1])"},
+                    // The generation system's object becomes a number; what it held stays under a key that nothing
+                    // reads.
+                    BrokenField{"_levelLayout: the level's layout cannot be read: GenerationSystem: must be an object",
+                                R"(\{\\"GenerationSystem\\":)", R"({\"GenerationSystem\":5,\"Was\":)"}),
+    [](const testing::TestParamInfo<BrokenField>& info) {
+        return info.param.field.substr(1, info.param.field.find(':') - 1);
+    });
 
 TEST(BrokenLevelPlaythrough, IsNotStartedByTheNextLevelButtonOfTheLevelBeforeWhichLeadsBackToTheRoomsScreen) {
     BrokenLevelRun play(LivingRoom, ObjectForSeeds);
@@ -142,26 +150,6 @@ TEST(BrokenLevelPlaythrough, IsNotStartedByTheNextLevelButtonOfTheLevelBeforeWhi
     EXPECT_THAT(play("state"), HasSubstr(OnTheRoomsScreen));
 
     ASSERT_EQ(play("enter 0"), Done);
-    EXPECT_THAT(play("autoplay"), StartsWith(Won));
-    play.ExpectOnlyTheBrokenValueLogged();
-}
-
-TEST(BrokenLevelPlaythrough, WithALayoutThatTheBoardCannotReadIsNotStartedAndTheFirstLevelPlaysOnItsOwnBoard) {
-    // The generation system's object becomes a number; what it held stays under a key that nothing reads.
-    BrokenLevelRun play(
-        LivingRoom, BrokenField{"_levelLayout: the level's layout cannot be read: GenerationSystem: must be an object",
-                                R"(\{\\"GenerationSystem\\":)", R"({\"GenerationSystem\":5,\"Was\":)"});
-    ASSERT_EQ(play("wait rooms"), Done);
-    const std::map<std::string, std::string> saves = play.Saves();
-    EXPECT_THAT(play(fmt::format("enter {}", LivingRoomIndex)), HasSubstr("the board to take a chain"))
-        << "the level should not start";
-    EXPECT_THAT(play("state"), HasSubstr(OnTheRoomsScreen));
-    EXPECT_EQ(play.Saves(), saves);
-
-    ASSERT_EQ(play("enter 0"), Done);
-    const std::string first = play("state");
-    EXPECT_THAT(first, AllOf(HasSubstr(R"("index":0,"state":"NotCompleted","movesLeft":15)"),
-                             HasSubstr(R"("color":"Red")"), HasSubstr(R"("color":"Yellow")")));
     EXPECT_THAT(play("autoplay"), StartsWith(Won));
     play.ExpectOnlyTheBrokenValueLogged();
 }

@@ -8,6 +8,7 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelRoot.h"
 #include "Match3/Levels/SynchronizableRoot.h"
+#include "Tests/Match3/Levels/LevelText.h"
 #include "Tests/Support/ContextTest.h"
 
 #include <fmt/format.h>
@@ -143,17 +144,6 @@ public:
     std::shared_ptr<CurrentLevelInfo> info;
 };
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char letter : text) {
-        if (letter == '"' || letter == '\\') {
-            quoted += '\\';
-        }
-        quoted += letter == '\n' ? ' ' : letter;
-    }
-    return quoted + '"';
-}
-
 // Stages in the scene's order 3, 0, 2; each reads a list of pieces.
 constexpr std::string_view Scene = R"({"active": false, "scale": [2, 2], "components": [{"type": "LevelBuilder"}],
  "children": [{"name": "Level", "position": [1, 2], "components": [{"type": "LevelRoot"}], "children": [
@@ -195,8 +185,7 @@ protected:
             BindServices();
         }
         const std::string path = fmt::format("Test/Level{}", _levelCount++);
-        _level = MakeAsset<Level>(
-            path, fmt::format(R"({{"type": "Level", "id": "{}", "_levelLayout": {}}})", path, Quoted(layout)));
+        _level = MakeAsset<Level>(path, LevelText(path, layout));
         _currentLevel->info = std::make_shared<CurrentLevelInfo>("Pack_0", 0, _level, nullptr);
         return Instantiate<LevelBuilder>(Scene);
     }

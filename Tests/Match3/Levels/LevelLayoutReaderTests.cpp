@@ -3,6 +3,7 @@
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelLayoutReader.h"
+#include "Tests/Match3/Levels/LevelText.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -13,22 +14,10 @@ namespace {
 /// Levels written as content, as the build step writes them: the layout is a JSON text inside the asset.
 class LevelLayoutReaderTest : public EngineTest {
 protected:
-    static std::string Quoted(std::string_view text) {
-        std::string quoted = "\"";
-        for (const char letter : text) {
-            if (letter == '"' || letter == '\\') {
-                quoted += '\\';
-            }
-            quoted += letter == '\n' ? ' ' : letter;
-        }
-        return quoted + '"';
-    }
-
     /// What loading a level of this layout says: nothing if it loads.
     std::string Load(std::string_view layout) {
         const std::string path = fmt::format("Test/Level{}", ++_levelCount);
-        WriteContent(path + ".asset.json",
-                     fmt::format(R"({{"type": "Level", "id": "{}", "_levelLayout": {}}})", path, Quoted(layout)));
+        WriteContent(path + ".asset.json", LevelText(path, layout));
         try {
             Assets::Load<Level>(path);
             return "";
