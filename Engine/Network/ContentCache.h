@@ -164,6 +164,8 @@ private:
         std::vector<RemoteFile> files;
         std::map<std::string, Checked, std::less<>> checked;
         bool isRefused = false;
+        /// Whether the files have all been read, and are listed next.
+        bool isListing = false;
     };
     std::optional<Reading> _reading;
     bool _isRecordRead = false;
