@@ -28,6 +28,8 @@ using TokenKind = JsonToken::Kind;
 /// What checking the names of the record's files and listing them costs, for each file, in bytes of its text read:
 /// for thousands of files, about what a frame may read.
 constexpr std::int64_t ListingCost = 32;
+/// What writing a file into the record's text costs, in bytes of text read: for thousands of files, a few frames.
+constexpr std::int64_t RecordingCost = 256;
 
 const std::string& ExpectInManifest(JsonReader& reader, TokenKind kind) {
     if (reader.Peek().kind != kind) {
@@ -457,13 +459,21 @@ void ContentCache::CarryingStamps(Change change) {
 }
 
 void ContentCache::SaveStamps() {
+    _recording.reset();
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    SaveStamps(budget);
+}
+
+bool ContentCache::SaveStamps(std::int64_t& budget) {
     if (!_areStampsNoted || !IsRecorded()) {
-        return;
+        return true;
     }
     try {
-        WriteRecord(_generation, _files, _isRefused, _checked);
+        return WriteRecord(budget, _generation, _files, _isRefused, _checked);
     } catch (const IoError& error) {
+        _recording.reset();
         Log::Warning(error.what());
+        return true;
     }
 }
 
@@ -635,17 +645,32 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
 
 void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
                                const std::map<std::string, Checked, std::less<>>& stamps) {
-    JsonWriter record;
-    record.BeginObject();
-    record.Name("generation");
-    record.Value(generation);
-    if (isRefused) {
-        record.Name("refused");
-        record.Value(true);
+    _recording.reset();
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    WriteRecord(budget, generation, files, isRefused, stamps);
+}
+
+bool ContentCache::WriteRecord(std::int64_t& budget, std::int64_t generation, const std::vector<RemoteFile>& files,
+                               bool isRefused, const std::map<std::string, Checked, std::less<>>& stamps) {
+    if (!_recording) {
+        _recording = std::make_unique<Recording>();
+        JsonWriter& record = _recording->text;
+        record.BeginObject();
+        record.Name("generation");
+        record.Value(generation);
+        if (isRefused) {
+            record.Name("refused");
+            record.Value(true);
+        }
+        record.Name("files");
+        record.BeginArray();
     }
-    record.Name("files");
-    record.BeginArray();
-    for (const RemoteFile& file : files) {
+    JsonWriter& record = _recording->text;
+    for (std::size_t& written = _recording->written; written < files.size(); ++written) {
+        if (budget <= 0) {
+            return false;
+        }
+        const RemoteFile& file = files[written];
         record.BeginObject();
         record.Name("name");
         record.Value(file.name);
@@ -659,16 +684,20 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
             WriteStamp(record, checked->second.stamp);
         }
         record.EndObject();
+        budget -= RecordingCost;
     }
     record.EndArray();
     record.EndObject();
+    const std::string text = record.Text();
+    _recording.reset();
     // A folder in the record's place would keep every later download from being put in place.
     if (TypeOf(RecordPath()) == std::filesystem::file_type::directory) {
         FileSystem::DeleteDirectory(RecordPath());
     }
-    FileSystem::WriteAll(RecordPath(), record.Text());
+    FileSystem::WriteAll(RecordPath(), text);
     _areStampsNoted = false;
     _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
+    return true;
 }
 
 void ContentCache::DropAllBut(const std::string& kept) const {

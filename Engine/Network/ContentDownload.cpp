@@ -23,6 +23,8 @@ constexpr std::int64_t OpeningCost = 64 << 10;
 /// What finding a file and its stamp costs a frame, in bytes read: a cache of thousands of unchanged files, which need
 /// not be read, still spreads over a few frames.
 constexpr std::int64_t StampCost = 16 << 10;
+/// What sending a request costs a frame, in bytes read: the first one of a run starts the network, some 15 ms of work.
+constexpr std::int64_t RequestCost = 2 << 20;
 /// What reading JSON costs a frame, for each byte of its text, in bytes read: taking it apart into tokens is much
 /// slower than taking a digest.
 constexpr std::int64_t ParsingCost = 16;
@@ -177,6 +179,7 @@ void ContentDownload::Step() {
                 }
                 break;
             case Stage::CheckingFetched: CheckFetched(budget); break;
+            case Stage::SavingStamps: SaveStampsAndMount(budget); break;
         }
     } catch (const std::exception& error) {
         Abandon(Format("The download stopped at '{0}': {1}", _requestedName, error.what()));
@@ -226,6 +229,10 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
             _cache->NoteChecked(file, std::nullopt);
         }
         ++_checked;
+    }
+    // A frame that has done much of the check leaves the request to the next one.
+    if (budget < RequestCost) {
+        return;
     }
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
@@ -314,9 +321,7 @@ void ContentDownload::Proceed() {
     if (_missing.empty() && _cache->IsRecorded() && _manifest.size() == _cache->Files().size()) {
         // The download in place is the one that the server offers: it passed the check when it was put in place, and
         // if the game has refused it since, it stays out.
-        Mount();
-        End();
-        Succeed();
+        Mount(std::nullopt);
         return;
     }
     if (const std::optional<std::string> lack = LackOfRoom()) {
@@ -389,7 +394,6 @@ void ContentDownload::CheckFetched(std::int64_t& budget) {
 }
 
 void ContentDownload::Abandon(const std::string& message) {
-    End();
     _request.reset();
     _digest.reset();
     // Neither of these may keep the download from failing. What is left of the staged files if dropping them fails is
@@ -403,21 +407,43 @@ void ContentDownload::Abandon(const std::string& message) {
     };
     tryTo(&ContentCache::DropStaging);
     // A size query changes nothing; the download that follows it falls back.
-    if (!_isMeasuring && _stage != Stage::CheckingCache && _isCacheIntact) {
-        try {
-            Mount();
-        } catch (const std::exception& error) {
-            Log::Warning(error.what());
-        }
+    if (!_isMeasuring && _stage != Stage::CheckingCache && _stage != Stage::SavingStamps && _isCacheIntact) {
+        Mount(message);
+        return;
     }
+    End();
     Fail(message);
 }
 
-void ContentDownload::Mount() {
+void ContentDownload::Mount(std::optional<std::string> failure) {
+    _failure = std::move(failure);
+    _stage = Stage::SavingStamps;
+    // It goes on in the frames that follow, if the record takes more than what is left of this one.
+    End();
+    Application::On(FramePhase::Loading) += {Shared(this), &ContentDownload::Step};
+    std::int64_t budget = 0;
+    SaveStampsAndMount(budget);
+}
+
+void ContentDownload::SaveStampsAndMount(std::int64_t& budget) {
     // What the check learned of the files goes into the record as the label goes into use, never at a size query.
-    _cache->SaveStamps();
-    _cache->Mount();
-    _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
+    if (!ReadingText(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
+        return;
+    }
+    End();
+    if (!_failure) {
+        _cache->Mount();
+        _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
+        Succeed();
+        return;
+    }
+    try {
+        _cache->Mount();
+        _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+    }
+    Fail(*_failure);
 }
 
 void ContentDownload::End() {

@@ -45,7 +45,7 @@ public:
 
 private:
     using Files = std::map<std::string, RemoteFile, std::less<>>;
-    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched };
+    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched, SavingStamps };
 
     static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
                                                   std::vector<std::string> fixedNames);
@@ -65,7 +65,10 @@ private:
     /// the saves.
     std::optional<std::string> LackOfRoom() const;
     void FetchNextOrFinish();
-    void Mount();
+    /// Puts the last complete download into use, once the record has what the check learned of its files, and then
+    /// ends: it fails with `failure`, if there is one.
+    void Mount(std::optional<std::string> failure);
+    void SaveStampsAndMount(std::int64_t& budget);
     void CheckFetched(std::int64_t& budget);
     /// Keeps the cache as it was and puts the last complete download into use, if it is whole.
     void Abandon(const std::string& message);
@@ -99,6 +102,7 @@ private:
     std::int64_t _arrivedBytes = 0;
     bool _isInUse = false;
     bool _isFetchedFrom = false;
+    std::optional<std::string> _failure;
     std::string _requestedName;
     std::shared_ptr<HttpRequest> _request;
 };
