@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 
 namespace Kestrane::Engine {
@@ -13,8 +12,8 @@ namespace {
 
 struct ContentRoot {
     std::filesystem::path folder;
-    /// The only files that it serves, if it is not all of them.
-    std::optional<std::set<std::string, std::less<>>> names;
+    /// The only files that it serves, if it is not all of them, sorted: thousands of names are taken in one frame.
+    std::optional<std::vector<std::string>> names;
 };
 
 struct ContentRoots {
@@ -39,7 +38,7 @@ std::optional<std::filesystem::path> FindIn(const ContentRoot& root, std::string
         std::filesystem::path file = root.folder / name;
         return std::filesystem::is_regular_file(file, ignored) ? std::optional(std::move(file)) : std::nullopt;
     }
-    if (!root.names->contains(name)) {
+    if (!std::ranges::binary_search(*root.names, name, std::less<>())) {
         return std::nullopt;
     }
     std::filesystem::path file = root.folder;
@@ -63,7 +62,9 @@ void ContentFiles::AddRoot(std::filesystem::path folder, std::optional<std::vect
     EraseRoot(roots.roots, folder);
     ContentRoot root{.folder = std::move(folder), .names = std::nullopt};
     if (names) {
-        root.names.emplace(std::make_move_iterator(names->begin()), std::make_move_iterator(names->end()));
+        std::ranges::sort(*names);
+        names->erase(std::unique(names->begin(), names->end()), names->end());
+        root.names = std::move(names);
     }
     roots.roots.insert(roots.roots.begin(), std::move(root));
     ++roots.generation;

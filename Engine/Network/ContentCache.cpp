@@ -9,7 +9,6 @@
 #include "Engine/Json/JsonReader.h"
 #include "Engine/Json/JsonWriter.h"
 #include "Engine/Strings/Parse.h"
-#include "Engine/Strings/Strings.h"
 #include "Engine/Strings/Utf8.h"
 
 #include <fmt/format.h>
@@ -18,12 +17,19 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace Kestrane::Engine {
 namespace {
 
 using TokenKind = JsonToken::Kind;
+
+/// What checking the names of the record's files and listing them costs, for each file, in bytes of its text read:
+/// for thousands of files, about what a frame may read.
+constexpr std::int64_t ListingCost = 32;
+/// What writing a file into the record's text costs, in bytes of text read: for thousands of files, a few frames.
+constexpr std::int64_t RecordingCost = 256;
 
 const std::string& ExpectInManifest(JsonReader& reader, TokenKind kind) {
     if (reader.Peek().kind != kind) {
@@ -103,6 +109,21 @@ std::string Shown(std::string_view name) {
         }
     }
     return shown;
+}
+
+/// Whether `test` holds for one of the parts of `name` between its slashes, empty ones too.
+template <typename Test>
+bool AnyPart(std::string_view name, Test test) {
+    for (std::size_t begin = 0;;) {
+        const std::size_t slash = name.find('/', begin);
+        if (test(name.substr(begin, slash - begin))) {
+            return true;
+        }
+        if (slash == std::string_view::npos) {
+            return false;
+        }
+        begin = slash + 1;
+    }
 }
 
 std::filesystem::file_type TypeOf(const std::string& path) {
@@ -295,26 +316,44 @@ RemoteFile RemoteFile::Read(JsonReader& entry) {
 }
 
 void RemoteFile::CheckNames(const std::vector<RemoteFile>& files) {
-    std::set<std::string_view> names;
-    for (const RemoteFile& file : files) {
-        const std::string& name = file.name;
+    // Thousands of names are checked in one frame: sorted views of them, rather than a tree of them, find the twins
+    // and the folders.
+    std::optional<std::pair<std::size_t, std::string>> fault;
+    for (std::size_t index = 0; index < files.size() && !fault; ++index) {
+        const std::string& name = files[index].name;
         if (name.find('\0') != std::string::npos) {
-            throw FormatError(fmt::format("The name '{}' holds a NUL.", Shown(name)));
-        }
-        if (name.starts_with('/') || std::ranges::count(Strings::Split(name, '/'), std::string("..")) > 0) {
-            throw FormatError(fmt::format("The name '{}' leaves the cache.", Shown(name)));
-        }
-        if (!ContentCache::IsSafeName(name)) {
-            throw FormatError(fmt::format("The name '{}' has an empty part or a '.'.", Shown(name)));
-        }
-        if (!names.insert(name).second) {
-            throw FormatError(fmt::format("The name '{}' is listed twice.", Shown(name)));
+            fault.emplace(index, fmt::format("The name '{}' holds a NUL.", Shown(name)));
+        } else if (name.starts_with('/') || AnyPart(name, [](std::string_view part) { return part == ".."; })) {
+            fault.emplace(index, fmt::format("The name '{}' leaves the cache.", Shown(name)));
+        } else if (!ContentCache::IsSafeName(name)) {
+            fault.emplace(index, fmt::format("The name '{}' has an empty part or a '.'.", Shown(name)));
         }
     }
+    std::vector<std::size_t> byName(files.size());
+    std::iota(byName.begin(), byName.end(), std::size_t{0});
+    std::ranges::stable_sort(byName, {}, [&](std::size_t index) -> std::string_view { return files[index].name; });
+    // The first name listed a second time, in the order of the list.
+    std::optional<std::size_t> twin;
+    for (std::size_t at = 1; at < byName.size(); ++at) {
+        if (files[byName[at]].name == files[byName[at - 1]].name) {
+            twin = std::min(twin.value_or(byName[at]), byName[at]);
+        }
+    }
+    if (twin && (!fault || *twin < fault->first)) {
+        throw FormatError(fmt::format("The name '{}' is listed twice.", Shown(files[*twin].name)));
+    }
+    if (fault) {
+        throw FormatError(fault->second);
+    }
     // A file and a folder cannot share one name, whichever of the two is listed first.
+    std::vector<std::string_view> names;
+    names.reserve(byName.size());
+    for (const std::size_t index : byName) {
+        names.emplace_back(files[index].name);
+    }
     for (const std::string_view name : names) {
         for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1)) {
-            if (names.contains(name.substr(0, slash))) {
+            if (std::ranges::binary_search(names, name.substr(0, slash))) {
                 throw FormatError(fmt::format("The name '{}' is also the folder of '{}'.", Shown(name.substr(0, slash)),
                                               Shown(name)));
             }
@@ -339,8 +378,8 @@ ContentCache::ContentCache(const std::string& label, Piecewise /*piecewise*/)
     : _dataFolder(DataFolder::Path()), _folder(DataFolder::PathOf("content/" + label)), _label(label) {}
 
 bool ContentCache::IsSafeName(std::string_view name) {
-    return std::ranges::none_of(Strings::Split(name, '/'), [](const std::string& part) {
-        return part.empty() || part == "." || part == ".." || part.find('\0') != std::string::npos;
+    return !AnyPart(name, [](std::string_view part) {
+        return part.empty() || part == "." || part == ".." || part.find('\0') != std::string_view::npos;
     });
 }
 
@@ -420,13 +459,21 @@ void ContentCache::CarryingStamps(Change change) {
 }
 
 void ContentCache::SaveStamps() {
+    _recording.reset();
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    SaveStamps(budget);
+}
+
+bool ContentCache::SaveStamps(std::int64_t& budget) {
     if (!_areStampsNoted || !IsRecorded()) {
-        return;
+        return true;
     }
     try {
-        WriteRecord(_generation, _files, _isRefused, _checked);
+        return WriteRecord(budget, _generation, _files, _isRefused, _checked);
     } catch (const IoError& error) {
+        _recording.reset();
         Log::Warning(error.what());
+        return true;
     }
 }
 
@@ -569,6 +616,13 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
         if (!reading.reader.Read(budget, member, file)) {
             return false;
         }
+        // That takes a frame of its own, unless what is left of this one is enough.
+        const std::int64_t listing = std::ssize(reading.files) * ListingCost;
+        if (budget < listing && !reading.isListing) {
+            reading.isListing = true;
+            return false;
+        }
+        budget -= listing;
         RemoteFile::CheckNames(reading.files);
         if (reading.generation > 0 && reading.generation < std::numeric_limits<std::int32_t>::max()) {
             _generation = reading.generation;
@@ -591,17 +645,32 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
 
 void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
                                const std::map<std::string, Checked, std::less<>>& stamps) {
-    JsonWriter record;
-    record.BeginObject();
-    record.Name("generation");
-    record.Value(generation);
-    if (isRefused) {
-        record.Name("refused");
-        record.Value(true);
+    _recording.reset();
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    WriteRecord(budget, generation, files, isRefused, stamps);
+}
+
+bool ContentCache::WriteRecord(std::int64_t& budget, std::int64_t generation, const std::vector<RemoteFile>& files,
+                               bool isRefused, const std::map<std::string, Checked, std::less<>>& stamps) {
+    if (!_recording) {
+        _recording = std::make_unique<Recording>();
+        JsonWriter& record = _recording->text;
+        record.BeginObject();
+        record.Name("generation");
+        record.Value(generation);
+        if (isRefused) {
+            record.Name("refused");
+            record.Value(true);
+        }
+        record.Name("files");
+        record.BeginArray();
     }
-    record.Name("files");
-    record.BeginArray();
-    for (const RemoteFile& file : files) {
+    JsonWriter& record = _recording->text;
+    for (std::size_t& written = _recording->written; written < files.size(); ++written) {
+        if (budget <= 0) {
+            return false;
+        }
+        const RemoteFile& file = files[written];
         record.BeginObject();
         record.Name("name");
         record.Value(file.name);
@@ -615,16 +684,20 @@ void ContentCache::WriteRecord(std::int64_t generation, const std::vector<Remote
             WriteStamp(record, checked->second.stamp);
         }
         record.EndObject();
+        budget -= RecordingCost;
     }
     record.EndArray();
     record.EndObject();
+    const std::string text = record.Text();
+    _recording.reset();
     // A folder in the record's place would keep every later download from being put in place.
     if (TypeOf(RecordPath()) == std::filesystem::file_type::directory) {
         FileSystem::DeleteDirectory(RecordPath());
     }
-    FileSystem::WriteAll(RecordPath(), record.Text());
+    FileSystem::WriteAll(RecordPath(), text);
     _areStampsNoted = false;
     _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
+    return true;
 }
 
 void ContentCache::DropAllBut(const std::string& kept) const {

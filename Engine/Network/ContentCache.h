@@ -3,10 +3,12 @@
 #include "Engine/Base/Namespaces.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Json/JsonReader.h"
+#include "Engine/Json/JsonWriter.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +104,9 @@ public:
     /// Writes the stamps noted since the record was last written into it, so that the next start need not read those
     /// files. A failure is only logged: the next start reads them again.
     void SaveStamps();
+    /// The same, some `budget` bytes of the record's text at a time; answers whether it is done. The record is still
+    /// written whole, once its text is.
+    bool SaveStamps(std::int64_t& budget);
     /// Lets the last complete download hide the content that ships with the game, unless it has been refused.
     void Mount() const;
     /// Takes the last complete download out of the content tree again.
@@ -139,6 +144,10 @@ private:
     };
     void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
                      const std::map<std::string, Checked, std::less<>>& stamps);
+    /// Goes on with the record's text, some `budget` bytes of it, and writes it once it is whole; answers whether it
+    /// has been written.
+    bool WriteRecord(std::int64_t& budget, std::int64_t generation, const std::vector<RemoteFile>& files,
+                     bool isRefused, const std::map<std::string, Checked, std::less<>>& stamps);
     void DropAllBut(const std::string& kept) const;
 
     std::string _dataFolder;
@@ -164,8 +173,16 @@ private:
         std::vector<RemoteFile> files;
         std::map<std::string, Checked, std::less<>> checked;
         bool isRefused = false;
+        /// Whether the files have all been read, and are listed next.
+        bool isListing = false;
     };
     std::optional<Reading> _reading;
+    /// The record's text while it is written, a few files at a time.
+    struct Recording {
+        JsonWriter text;
+        std::size_t written = 0;
+    };
+    std::unique_ptr<Recording> _recording;
     bool _isRecordRead = false;
     std::string _label;
 };

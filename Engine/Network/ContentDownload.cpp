@@ -23,6 +23,8 @@ constexpr std::int64_t OpeningCost = 64 << 10;
 /// What finding a file and its stamp costs a frame, in bytes read: a cache of thousands of unchanged files, which need
 /// not be read, still spreads over a few frames.
 constexpr std::int64_t StampCost = 16 << 10;
+/// What sending a request costs a frame, in bytes read: the first one of a run starts the network, some 15 ms of work.
+constexpr std::int64_t RequestCost = 2 << 20;
 /// What reading JSON costs a frame, for each byte of its text, in bytes read: taking it apart into tokens is much
 /// slower than taking a digest.
 constexpr std::int64_t ParsingCost = 16;
@@ -37,7 +39,7 @@ constexpr std::int64_t RoomForSaves = std::int64_t{64} << 20;
 struct CheckedCaches {
     struct Finding {
         std::int64_t generation = 0;
-        std::map<std::string, RemoteFile, std::less<>> intact;
+        std::shared_ptr<std::map<std::string, RemoteFile, std::less<>>> intact;
         bool isIntact = true;
     };
 
@@ -59,11 +61,6 @@ bool ReadingText(std::int64_t& budget, Read read) {
     return isDone;
 }
 
-std::vector<RemoteFile> SortedByName(std::vector<RemoteFile> files) {
-    std::ranges::sort(files, {}, &RemoteFile::name);
-    return files;
-}
-
 }
 
 std::shared_ptr<ContentDownload> ContentDownload::Measure(std::string label, std::vector<std::string> fixedNames) {
@@ -75,29 +72,34 @@ std::shared_ptr<ContentDownload> ContentDownload::Start(std::string label, Check
     return Begin(std::move(label), false, std::move(check), std::move(fixedNames));
 }
 
-std::shared_ptr<ContentDownload> ContentDownload::Fetch(Check check) const {
+std::shared_ptr<ContentDownload> ContentDownload::Fetch(Check check) {
     if (!IsDone()) {
         throw InvalidOperationError("A download goes on only from a size query that has ended.");
     }
+    if (_isFetchedFrom) {
+        throw InvalidOperationError("A size query goes on to one download only.");
+    }
+    _isFetchedFrom = true;
+    // What the query found of thousands of files is handed over, not copied, which would take a long frame.
     auto download = std::make_shared<ContentDownload>();
     download->_label = _label;
     download->_check = std::move(check);
-    download->_fixedNames = _fixedNames;
-    download->_cache = _cache;
+    download->_fixedNames = std::move(_fixedNames);
+    download->_cache = std::exchange(_cache, std::nullopt);
     download->_stage = _stage;
-    download->_intact = _intact;
+    download->_intact = std::move(_intact);
     download->_isCacheIntact = _isCacheIntact;
-    download->_manifest = _manifest;
-    download->_missing = _missing;
+    download->_manifest = std::move(_manifest);
+    download->_missing = std::move(_missing);
     download->_size = _size;
     download->_requestedName = _requestedName;
     if (Status() == OperationStatus::Failed) {
-        if (_cache) {
+        if (download->_cache) {
             download->Abandon(ErrorMessage());
         } else {
             download->Fail(ErrorMessage());
         }
-    } else if (!_cache) {
+    } else if (!download->_cache) {
         download->Succeed();
     } else {
         Application::On(FramePhase::Loading) += {download, &ContentDownload::Step};
@@ -150,8 +152,15 @@ void ContentDownload::Step() {
         switch (_stage) {
             case Stage::CheckingCache: CheckCache(budget); break;
             case Stage::ReadingManifest:
-                if (const std::shared_ptr<HttpRequest> request = _manifestText ? nullptr : Answered()) {
-                    _manifestText.emplace(Utf8::FromBytes(request->Body()));
+                if (const std::shared_ptr<HttpRequest> request =
+                        _manifestBytes || _manifestText ? nullptr : Answered()) {
+                    _manifestBytes = request->Body();
+                }
+                if (_manifestBytes &&
+                    ReadingText(budget, [this](std::int64_t& text) { return DecodeManifest(text); })) {
+                    _manifestText.emplace(std::exchange(_manifestUtf8, {}));
+                    _manifestBytes.reset();
+                    _decodedBytes = 0;
                 }
                 if (_manifestText && ReadingText(budget, [this](std::int64_t& text) {
                         return _manifestText->Read(
@@ -170,6 +179,7 @@ void ContentDownload::Step() {
                 }
                 break;
             case Stage::CheckingFetched: CheckFetched(budget); break;
+            case Stage::SavingStamps: SaveStampsAndMount(budget); break;
         }
     } catch (const std::exception& error) {
         Abandon(Format("The download stopped at '{0}': {1}", _requestedName, error.what()));
@@ -183,6 +193,7 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
     auto& findings = Services::Get<CheckedCaches>().byLabel;
     if (const auto found = findings.find(_label);
         _checked == 0 && found != findings.end() && found->second.generation == _cache->Generation()) {
+        // Shared, not copied: a check that has ended changes it no more.
         _intact = found->second.intact;
         _isCacheIntact = found->second.isIntact;
         _checked = _cache->Files().size();
@@ -212,17 +223,48 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
             return;
         }
         if (*matches) {
-            _intact.emplace(file.name, file);
+            _intact->emplace(file.name, file);
         } else {
             _isCacheIntact = false;
             _cache->NoteChecked(file, std::nullopt);
         }
         ++_checked;
     }
+    // A frame that has done much of the check leaves the request to the next one.
+    if (budget < RequestCost) {
+        return;
+    }
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
     _requestedName = _label + ".json";
     _request = HttpRequest::GetSoon(Url(_requestedName), ManifestMaxBytes);
+}
+
+bool ContentDownload::DecodeManifest(std::int64_t& budget) {
+    using namespace std::string_view_literals;
+    const std::string_view bytes = *_manifestBytes;
+    if (_decodedBytes == 0) {
+        // Text of two or four bytes a character is rare enough to be made UTF-8 whole.
+        if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.starts_with("\0\0\xFE\xFF"sv)) {
+            _manifestUtf8 = Utf8::FromBytes(bytes);
+            _decodedBytes = bytes.size();
+            budget -= std::ssize(bytes);
+            return true;
+        }
+        _decodedBytes = bytes.starts_with(Utf8::ByteOrderMark) ? Utf8::ByteOrderMark.size() : 0;
+    }
+    while (budget > 0 && _decodedBytes < bytes.size()) {
+        // A piece ends before a byte below 0x80, which is a character of its own and never part of another: the
+        // pieces read as the whole text would.
+        std::size_t end = std::min<std::size_t>(bytes.size(), _decodedBytes + static_cast<std::size_t>(budget));
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) {
+            ++end;
+        }
+        _manifestUtf8 += Utf8::Encode(Utf8::Decode(bytes.substr(_decodedBytes, end - _decodedBytes)));
+        budget -= static_cast<std::int64_t>(end - _decodedBytes);
+        _decodedBytes = end;
+    }
+    return _decodedBytes == bytes.size();
 }
 
 std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget) {
@@ -257,7 +299,7 @@ void ContentDownload::OnManifest() {
             throw FormatError(
                 Format("'{0}' cannot come from a download: the game has read it before any download.", file.name));
         }
-        if (!IsListedIn(_intact, file)) {
+        if (!IsListedIn(*_intact, file)) {
             if (file.size > std::numeric_limits<std::int64_t>::max() - _size) {
                 throw FormatError("The manifest's sizes add up to more than any disk holds.");
             }
@@ -274,12 +316,12 @@ void ContentDownload::OnManifest() {
 }
 
 void ContentDownload::Proceed() {
-    if (_missing.empty() && _cache->IsRecorded() && SortedByName(_manifest) == SortedByName(_cache->Files())) {
+    // Every file of the manifest is one of the cache's, just as listed there, and no name is listed twice in either:
+    // the two are the same files if they are as many.
+    if (_missing.empty() && _cache->IsRecorded() && _manifest.size() == _cache->Files().size()) {
         // The download in place is the one that the server offers: it passed the check when it was put in place, and
         // if the game has refused it since, it stays out.
-        Mount();
-        End();
-        Succeed();
+        Mount(std::nullopt);
         return;
     }
     if (const std::optional<std::string> lack = LackOfRoom()) {
@@ -288,7 +330,7 @@ void ContentDownload::Proceed() {
     }
     _cache->BeginStaging();
     for (const RemoteFile& file : _manifest) {
-        if (IsListedIn(_intact, file)) {
+        if (IsListedIn(*_intact, file)) {
             _cache->Keep(file);
         }
     }
@@ -352,7 +394,6 @@ void ContentDownload::CheckFetched(std::int64_t& budget) {
 }
 
 void ContentDownload::Abandon(const std::string& message) {
-    End();
     _request.reset();
     _digest.reset();
     // Neither of these may keep the download from failing. What is left of the staged files if dropping them fails is
@@ -366,21 +407,43 @@ void ContentDownload::Abandon(const std::string& message) {
     };
     tryTo(&ContentCache::DropStaging);
     // A size query changes nothing; the download that follows it falls back.
-    if (!_isMeasuring && _stage != Stage::CheckingCache && _isCacheIntact) {
-        try {
-            Mount();
-        } catch (const std::exception& error) {
-            Log::Warning(error.what());
-        }
+    if (!_isMeasuring && _stage != Stage::CheckingCache && _stage != Stage::SavingStamps && _isCacheIntact) {
+        Mount(message);
+        return;
     }
+    End();
     Fail(message);
 }
 
-void ContentDownload::Mount() {
+void ContentDownload::Mount(std::optional<std::string> failure) {
+    _failure = std::move(failure);
+    _stage = Stage::SavingStamps;
+    // It goes on in the frames that follow, if the record takes more than what is left of this one.
+    End();
+    Application::On(FramePhase::Loading) += {Shared(this), &ContentDownload::Step};
+    std::int64_t budget = 0;
+    SaveStampsAndMount(budget);
+}
+
+void ContentDownload::SaveStampsAndMount(std::int64_t& budget) {
     // What the check learned of the files goes into the record as the label goes into use, never at a size query.
-    _cache->SaveStamps();
-    _cache->Mount();
-    _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
+    if (!ReadingText(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
+        return;
+    }
+    End();
+    if (!_failure) {
+        _cache->Mount();
+        _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
+        Succeed();
+        return;
+    }
+    try {
+        _cache->Mount();
+        _isInUse = _cache->IsRecorded() && !_cache->IsRefused();
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+    }
+    Fail(*_failure);
 }
 
 void ContentDownload::End() {

@@ -34,7 +34,8 @@ public:
     /// Goes on from this finished size query, with the manifest that it read: the one way that a label is put into
     /// use. A new manifest passes `check` first, even with nothing to fetch. After a query that failed, it asks the
     /// server nothing more, puts the last complete download into use if it is whole, and fails for the same reason.
-    std::shared_ptr<ContentDownload> Fetch(Check check) const;
+    /// The query hands what it found over, so it goes on to one download only.
+    std::shared_ptr<ContentDownload> Fetch(Check check);
 
     /// The bytes that are missing; 0 until the manifest has been read.
     std::int64_t Size() const { return _size; }
@@ -43,7 +44,8 @@ public:
     float Progress() const override;
 
 private:
-    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched };
+    using Files = std::map<std::string, RemoteFile, std::less<>>;
+    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched, SavingStamps };
 
     static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
                                                   std::vector<std::string> fixedNames);
@@ -51,6 +53,8 @@ private:
     /// Runs once a frame until it is done. Below, `budget` is what is left of the bytes that the frame may read.
     void Step();
     void CheckCache(std::int64_t& budget);
+    /// Goes on making the manifest's bytes UTF-8, as `Utf8::FromBytes` does, and answers whether that is done.
+    bool DecodeManifest(std::int64_t& budget);
     /// Goes on with the digest of the file at `path`: whether it is `file`, once that is known.
     std::optional<bool> Verify(const RemoteFile& file, const std::string& path, std::int64_t& budget);
     /// Goes on once the manifest has been read.
@@ -61,7 +65,10 @@ private:
     /// the saves.
     std::optional<std::string> LackOfRoom() const;
     void FetchNextOrFinish();
-    void Mount();
+    /// Puts the last complete download into use, once the record has what the check learned of its files, and then
+    /// ends: it fails with `failure`, if there is one.
+    void Mount(std::optional<std::string> failure);
+    void SaveStampsAndMount(std::int64_t& budget);
     void CheckFetched(std::int64_t& budget);
     /// Keeps the cache as it was and puts the last complete download into use, if it is whole.
     void Abandon(const std::string& message);
@@ -78,10 +85,14 @@ private:
     std::optional<ContentCache> _cache;
     Stage _stage = Stage::CheckingCache;
     /// The files of the last complete download that were found undamaged, by name, and whether all of them were.
-    std::map<std::string, RemoteFile, std::less<>> _intact;
+    std::shared_ptr<Files> _intact = std::make_shared<Files>();
     bool _isCacheIntact = true;
     std::size_t _checked = 0;
     std::optional<FileDigest> _digest;
+    /// The manifest as it came, while it is made UTF-8 a piece a frame: how much of it, and into what.
+    std::optional<std::string> _manifestBytes;
+    std::size_t _decodedBytes = 0;
+    std::string _manifestUtf8;
     /// The manifest's text while it is read, a few files a frame.
     std::optional<ManifestReader> _manifestText;
     std::vector<RemoteFile> _manifest;
@@ -90,6 +101,8 @@ private:
     std::int64_t _size = 0;
     std::int64_t _arrivedBytes = 0;
     bool _isInUse = false;
+    bool _isFetchedFrom = false;
+    std::optional<std::string> _failure;
     std::string _requestedName;
     std::shared_ptr<HttpRequest> _request;
 };
