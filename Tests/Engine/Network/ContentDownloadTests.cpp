@@ -178,6 +178,29 @@ TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNo
     }
 }
 
+TEST_F(ContentDownloadTest, AManifestOfNamesInManyLettersIsReadAsWholeOverFrames) {
+    // Some 300 KB of names of two-byte letters, more than a frame reads of a manifest.
+    std::string folder;
+    for (int letter = 1; letter <= 8 * 120; ++letter) {
+        folder += letter % 120 == 0 ? "\xC3\xBC/" : "\xC3\xBC";
+    }
+    Files files;
+    for (int index = 0; index < 150; ++index) {
+        files.emplace_back(fmt::format("{}{}.txt", folder, index), std::to_string(index));
+    }
+    for (const auto& [name, bytes] : files) {
+        _server.answers["/Rooms/" + Strings::Replace(HttpRequest::Escape(name), "%2F", "/")] = {bytes};
+    }
+    _server.answers["/Rooms.json"] = {Manifest(files)};
+    ASSERT_GT(_server.answers["/Rooms.json"].body.size(), 300'000);
+    Launch(_server.Url());
+    const auto download = Finish(ContentDownload::Start("Rooms"));
+    ASSERT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(ReadContent(name), bytes);
+    }
+}
+
 TEST_F(ContentDownloadTest, ALabelLargerThanTheDiskIsRefusedBeforeAnythingIsFetched) {
     _server.answers["/Rooms.json"] = {R"({"files":[{"name":"large.bin","size":1000000000000000,"sha256":"00"}]})"};
     Launch(_server.Url());
