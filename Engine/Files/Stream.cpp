@@ -1,5 +1,7 @@
 #include "Engine/Files/Stream.h"
 
+#include "Engine/Base/Services.h"
+
 namespace Kestrane::Engine {
 
 std::string Stream::ReadToEnd() {
@@ -25,13 +27,7 @@ void Stream::Close() {
     if (!std::exchange(_isOpen, false)) {
         return;
     }
-    try {
-        Commit();
-    } catch (...) {
-        Release();
-        throw;
-    }
-    Release();
+    RunThen([this] { Commit(); }, [this] { Release(); });
 }
 
 std::string Stream::ReadBytes() {

@@ -28,7 +28,7 @@ void CheckLevel(const Level& level) {
     if (level.Goals().empty()) {
         throw FormatError("the level has no goals, so it cannot be won");
     }
-    if (const auto layout = LevelLayoutReader::Read(level.LevelLayout())) {
+    if (const auto& layout = level.LayoutDocument()) {
         try {
             LevelLayoutReader::CheckPieces(*layout, *Assets::Load<LevelBuilderOriginsFactory>("Board/Origins"));
         } catch (const Error& error) {

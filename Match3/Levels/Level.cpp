@@ -21,7 +21,7 @@ void Level::Describe(Type<Level>& type) {
 
 void Level::OnAfterDeserialize() {
     try {
-        LevelLayoutReader::Read(_levelLayout);
+        _layoutDocument = LevelLayoutReader::Read(_levelLayout);
     } catch (const Error& error) {
         throw FormatError(fmt::format("_levelLayout: the level's layout cannot be read: {}", error.what()));
     }

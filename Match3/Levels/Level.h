@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Core.h"
+#include "Core/Synchronization/Node.h"
 
 namespace Kestrane::Match3::Runtime::inline Levels {
 class LevelDifficulty;
@@ -20,8 +21,11 @@ public:
     const std::vector<int>& RandomSeeds() const { return _randomSeeds; }
     const std::vector<std::shared_ptr<Requirement>>& Goals() const { return _goals; }
     const std::vector<std::shared_ptr<Requirement>>& Limitations() const { return _limitations; }
-    /// The JSON text that the level builder reads.
+    /// The JSON text of the board.
     const std::string& LevelLayout() const { return _levelLayout; }
+    /// The board's layout as the level builder reads it, taken from the text as the level loaded; null for an empty
+    /// text, whose board is the scene's own.
+    const std::shared_ptr<DictionaryNode>& LayoutDocument() const { return _layoutDocument; }
 
     /// A layout that the build stages cannot read fails the level's loading, so that no board is built from it.
     void OnAfterDeserialize() override;
@@ -32,6 +36,7 @@ private:
     std::vector<std::shared_ptr<Requirement>> _goals;
     std::vector<std::shared_ptr<Requirement>> _limitations;
     std::string _levelLayout;
+    std::shared_ptr<DictionaryNode> _layoutDocument;
 };
 
 }

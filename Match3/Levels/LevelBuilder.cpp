@@ -5,7 +5,6 @@
 #include "Core/Synchronization/SerializationState.h"
 #include "Match3/Levels/ICurrentLevelInfoProvider.h"
 #include "Match3/Levels/Level.h"
-#include "Match3/Levels/LevelLayoutReader.h"
 #include "Match3/Levels/LevelRoot.h"
 
 #include <fmt/format.h>
@@ -91,12 +90,12 @@ ResourceLoaderHub& LevelBuilder::Hub() {
 }
 
 std::unique_ptr<State> LevelBuilder::OpenLayout(const Level& level) {
-    if (level.LevelLayout().empty()) {
+    if (!level.LayoutDocument()) {
         // The stages write what the scene gave them into a tree that nobody reads, and so keep it.
         return std::make_unique<SerializationState>();
     }
-    // The level was read as it loaded, and keeps only its text, which is read again the same way.
-    return std::make_unique<DeserializationState>(LevelLayoutReader::Read(level.LevelLayout()));
+    // The level read its layout as it loaded; the stages only walk the document, and so may share it.
+    return std::make_unique<DeserializationState>(level.LayoutDocument());
 }
 
 void LevelBuilder::BuildAfterSync(Level& level) {

@@ -5,7 +5,7 @@
 
 namespace Kestrane::Tests {
 
-/// A context over its own object, without parents or installers.
+/// A context over its own object, without parents, that runs the installers it lists, if any.
 class StandaloneContext final : public Context {
 public:
     const std::vector<Ref<GameObject>>& RootObjects() const override { return _rootObjects; }
@@ -16,6 +16,7 @@ private:
     void InstallBindings() override {
         _rootObjects = {GetGameObject()};
         BindInstance<Transform>(GetTransform(), Instantiator::DefaultParentId);
+        Context::InstallBindings();
     }
 
     std::vector<Ref<GameObject>> _rootObjects;

@@ -24,22 +24,6 @@ public:
     }
 };
 
-/// A context over its own object that runs the installers it lists.
-class InstalledContext final : public Context {
-public:
-    const std::vector<Ref<GameObject>>& RootObjects() const override { return _rootObjects; }
-
-private:
-    std::vector<std::shared_ptr<DependencyContainer>> GetParentContainers() override { return {}; }
-
-    void InstallBindings() override {
-        _rootObjects = {GetGameObject()};
-        Context::InstallBindings();
-    }
-
-    std::vector<Ref<GameObject>> _rootObjects;
-};
-
 /// What the failing installer handed its context, and whether it still lives.
 struct HandedObjects {
     std::vector<std::weak_ptr<Object>> objects;
@@ -60,7 +44,6 @@ public:
 
 KESTRANE_TYPE(LifetimeProbe);
 KESTRANE_TYPE(StandaloneContext, Context);
-KESTRANE_TYPE(InstalledContext, Context);
 KESTRANE_TYPE(FailingInstaller, DependencyInstaller);
 KESTRANE_TYPE(ActivityClaimant, BaseBehaviour, IManualObjectActivityHandler);
 KESTRANE_TYPE(EarlyInstantiator, BaseBehaviour, IInjectable);
@@ -165,7 +148,7 @@ TEST_F(InstantiatorTest, TheContextInjectsBeforeTheHandlerInitialisesWhicheverIs
 
 TEST_F(InstantiatorTest, AContextWhoseInstallerFailsStartsNoneOfItsObjectsAndLetsGoOfWhatItWasGiven) {
     const Ref<GameObject> root =
-        Spawn(R"({"name": "A", "components": [{"type": "InstalledContext", "_installers": ["."]},
+        Spawn(R"({"name": "A", "components": [{"type": "StandaloneContext", "_installers": ["."]},
         {"type": "FailingInstaller"}, {"type": "ObjectLifetimeHandler", "_objectsCollectionType": "Prefab"},
         {"type": "LifetimeProbe"}], "children": [{"name": "B", "components": [{"type": "LifetimeProbe"}]}]})");
     const Ref<Context> context = root->GetComponent<Context>();

@@ -1,4 +1,3 @@
-#include "Core/Synchronization/JsonNodeSerializer.h"
 #include "Engine/Content/ContentDocument.h"
 #include "Game/Rooms/RoomController.h"
 #include "Game/Rooms/RoomData.h"
@@ -51,8 +50,7 @@ using StartingChips = std::map<std::pair<int, int>, std::vector<ChipTagPtr>>;
 /// The tags of the chips that a level's layout puts in each cell, the outermost first.
 StartingChips StartingChipsOf(const Level& level) {
     const auto origins = Assets::Load<LevelBuilderOriginsFactory>("Board/Origins");
-    const auto layout =
-        std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(level.LevelLayout()));
+    const auto& layout = level.LayoutDocument();
     StartingChips cells;
     for (const NodePtr& element : *layout->GetDictionary("GridSystem")->GetList("SynchronizableRoots")) {
         const auto& placed = NodeAs<DictionaryNode>(element);
@@ -183,8 +181,7 @@ TEST_F(GameLevelContentTest, FromTheFifthLevelOnChainsOfTwoAloneCannotWin) {
         // A chain of two hits two chips and is too short to leave a bomb or a plus, so only the specials that are
         // laid out from the start can widen it: a bomb by its eight neighbours, a plus by its row and column.
         int most = 2 * moves->RequiredCount();
-        const auto layout =
-            std::dynamic_pointer_cast<DictionaryNode>(JsonNodeSerializer().Deserialize(levels[level]->LevelLayout()));
+        const auto& layout = levels[level]->LayoutDocument();
         const int width = layout->GetDictionary("GridSystem")->GetInt("width");
         const int height = layout->GetDictionary("GridSystem")->GetInt("height");
         for (const auto& [at, chips] : StartingChipsOf(*levels[level])) {

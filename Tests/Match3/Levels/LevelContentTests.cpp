@@ -32,7 +32,7 @@ TEST_F(LevelContentTest, EveryLevelLoadsAndPlacesOnlyWhatItsTemplatesRead) {
         EXPECT_GE(pack->FindLevelIndex(LevelReference(level->Id())), 0) << "a level that is never played";
         EXPECT_FALSE(level->RandomSeeds().empty());
         EXPECT_FALSE(level->Goals().empty());
-        const auto layout = LevelLayoutReader::Read(level->LevelLayout());
+        const auto& layout = level->LayoutDocument();
         ASSERT_TRUE(layout);
         try {
             LevelLayoutReader::CheckPieces(*layout, *origins);
