@@ -1,6 +1,7 @@
 #include "Engine/Content/ContentFiles.h"
 
 #include "Engine/Base/Services.h"
+#include "Engine/Files/FileSystem.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,11 +27,6 @@ bool StaysInsideContent(const std::filesystem::path& name) {
     return name.is_relative() && std::ranges::find(name, std::filesystem::path("..")) == name.end();
 }
 
-std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type();
-}
-
 /// Where the root keeps the file, if it serves it.
 std::optional<std::filesystem::path> FindIn(const ContentRoot& root, std::string_view name) {
     if (!root.names) {
@@ -41,14 +37,13 @@ std::optional<std::filesystem::path> FindIn(const ContentRoot& root, std::string
     if (!std::ranges::binary_search(*root.names, name, std::less<>())) {
         return std::nullopt;
     }
-    std::filesystem::path file = root.folder;
-    for (const std::filesystem::path& part : std::filesystem::path(name)) {
-        if (TypeOf(file) != std::filesystem::file_type::directory) {
-            return std::nullopt;
-        }
-        file /= part;
+    // The root is checked too: it may have been put in the folder's place since it was added.
+    std::filesystem::path file = root.folder / name;
+    if (!FileSystem::IsOwnFolder(root.folder.parent_path(), file.parent_path())) {
+        return std::nullopt;
     }
-    return TypeOf(file) == std::filesystem::file_type::regular ? std::optional(std::move(file)) : std::nullopt;
+    return FileSystem::KindOf(file) == std::filesystem::file_type::regular ? std::optional(std::move(file))
+                                                                           : std::nullopt;
 }
 
 void EraseRoot(std::vector<ContentRoot>& roots, const std::filesystem::path& folder) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace Kestrane::Engine::FileSystem {
 namespace {
@@ -220,6 +221,22 @@ bool IsLink(const std::string& path) {
     return std::filesystem::is_symlink(path, ignored);
 }
 
+std::filesystem::file_type KindOf(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type();
+}
+
+bool IsOwnFolder(const std::string& base, const std::string& folder) {
+    std::filesystem::path path = base;
+    for (const std::filesystem::path& part : std::filesystem::path(folder).lexically_relative(base)) {
+        path /= part;
+        if (part == ".." || KindOf(path) != std::filesystem::file_type::directory) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<Stream> OpenRead(const std::string& path) {
     return std::make_unique<FileReadStream>(path);
 }
@@ -306,7 +323,8 @@ std::int64_t FreeSpace(const std::string& path) {
     std::error_code error;
     const std::filesystem::space_info space = std::filesystem::space(path, error);
     CheckIo(error, "measure", path);
-    return static_cast<std::int64_t>(space.available);
+    return static_cast<std::int64_t>(
+        std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
 }
 
 }

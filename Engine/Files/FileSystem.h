@@ -3,6 +3,7 @@
 #include "Engine/Files/Stream.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,11 @@ FileStamp StampOf(int descriptor);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool IsLink(const std::string& path);
+/// What stands at `path` itself: a link there is not followed.
+std::filesystem::file_type KindOf(const std::string& path);
+/// Whether `folder` is `base` or a folder below it, and every folder on the way down to it, `folder` itself too, is a
+/// folder of its own there, not a link to one elsewhere.
+bool IsOwnFolder(const std::string& base, const std::string& folder);
 
 /// Whether a file's bytes must be on the disk before its name points at them. Waiting for the disk keeps a save whole
 /// through a power cut; a large file that is checked before every use (a download, by its digest) can be left to the

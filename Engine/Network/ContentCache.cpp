@@ -4,12 +4,9 @@
 #include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/DataFolder.h"
-#include "Engine/Files/Digest.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Json/JsonReader.h"
 #include "Engine/Json/JsonWriter.h"
-#include "Engine/Strings/Parse.h"
-#include "Engine/Strings/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +14,6 @@
 #include <filesystem>
 #include <limits>
 #include <map>
-#include <numeric>
 #include <set>
 
 namespace Kestrane::Engine {
@@ -31,58 +27,25 @@ constexpr std::int64_t ListingCost = 32;
 /// What writing a file into the record's text costs, in bytes of text read: for thousands of files, a few frames.
 constexpr std::int64_t RecordingCost = 256;
 
-const std::string& ExpectInManifest(JsonReader& reader, TokenKind kind) {
-    if (reader.Peek().kind != kind) {
-        throw FormatError("The manifest is not a list of names, sizes and digests.");
-    }
-    return reader.Next().text;
-}
-
-std::int64_t ReadInteger(JsonReader& reader) {
-    return Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer));
-}
-
 FileSystem::FileStamp ReadStamp(JsonReader& reader) {
     FileSystem::FileStamp stamp;
-    ExpectInManifest(reader, TokenKind::BeginObject);
+    ManifestReader::Expect(reader, TokenKind::BeginObject);
     while (reader.Peek().kind == TokenKind::Name) {
         const std::string& key = reader.Next().text;
         if (key == "inode") {
-            stamp.inode = ReadInteger(reader);
+            stamp.inode = ManifestReader::ReadInteger(reader);
         } else if (key == "size") {
-            stamp.size = ReadInteger(reader);
+            stamp.size = ManifestReader::ReadInteger(reader);
         } else if (key == "modified") {
-            stamp.modified = ReadInteger(reader);
+            stamp.modified = ManifestReader::ReadInteger(reader);
         } else if (key == "changed") {
-            stamp.changed = ReadInteger(reader);
+            stamp.changed = ManifestReader::ReadInteger(reader);
         } else {
             reader.SkipValue();
         }
     }
     reader.Next();
     return stamp;
-}
-
-/// A manifest's entry, or the record's, which may also hold the stamp of the file that last matched it.
-RemoteFile ReadRemoteFile(JsonReader& reader, std::optional<FileSystem::FileStamp>* stamp = nullptr) {
-    RemoteFile file;
-    ExpectInManifest(reader, TokenKind::BeginObject);
-    while (reader.Peek().kind == TokenKind::Name) {
-        const std::string& key = reader.Next().text;
-        if (key == "stamp" && stamp) {
-            *stamp = ReadStamp(reader);
-        } else if (key == "name") {
-            file.name = ExpectInManifest(reader, TokenKind::String);
-        } else if (key == "size") {
-            file.size = std::max<std::int64_t>(0, Parse<std::int64_t>(ExpectInManifest(reader, TokenKind::Integer)));
-        } else if (key == "sha256") {
-            file.sha256 = Utf8::ToLower(ExpectInManifest(reader, TokenKind::String));
-        } else {
-            reader.SkipValue();
-        }
-    }
-    reader.Next();
-    return file;
 }
 
 void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
@@ -98,275 +61,11 @@ void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
     writer.EndObject();
 }
 
-/// A name as a message shows it: a control character would cut a log line short or break it in two.
-std::string Shown(std::string_view name) {
-    std::string shown;
-    for (const char character : name) {
-        if (static_cast<unsigned char>(character) < ' ') {
-            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(character));
-        } else {
-            shown += character;
-        }
-    }
-    return shown;
-}
-
-/// Whether `test` holds for one of the parts of `name` between its slashes, empty ones too.
-template <typename Test>
-bool AnyPart(std::string_view name, Test test) {
-    for (std::size_t begin = 0;;) {
-        const std::size_t slash = name.find('/', begin);
-        if (test(name.substr(begin, slash - begin))) {
-            return true;
-        }
-        if (slash == std::string_view::npos) {
-            return false;
-        }
-        begin = slash + 1;
-    }
-}
-
-std::filesystem::file_type TypeOf(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type();
-}
-
-/// Whether `path` is a folder below `base` and every folder on the way down to it is a folder of its own there, not a
-/// link to one elsewhere.
-bool IsOwnFolder(const std::string& base, const std::string& path) {
-    std::filesystem::path folder = base;
-    for (const std::filesystem::path& part : std::filesystem::path(path).lexically_relative(base)) {
-        folder /= part;
-        if (part == ".." || TypeOf(folder) != std::filesystem::file_type::directory) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The labels whose caches have been opened in this run.
 struct OpenedCaches {
     std::set<std::string, std::less<>> labels;
 };
 
-}
-
-bool ManifestReader::Read(std::int64_t& budget, const Member& member, const File& file) {
-    while (budget > 0 && _stage != Stage::Closed) {
-        const std::size_t start = _at;
-        SkipSpace();
-        switch (_stage) {
-            case Stage::Opening:
-                if (!Accept('{')) {
-                    throw FormatError("The manifest is not a list of names, sizes and digests.");
-                }
-                _stage = Stage::Members;
-                break;
-            case Stage::Members: {
-                if (Accept('}')) {
-                    SkipSpace();
-                    if (_at != _text.size() || !_hasFiles) {
-                        throw FormatError("The manifest is not a list of names, sizes and digests.");
-                    }
-                    _stage = Stage::Closed;
-                    break;
-                }
-                JsonReader key = TakeValue();
-                const std::string name = ExpectInManifest(key, TokenKind::String);
-                SkipSpace();
-                if (!Accept(':')) {
-                    throw FormatError("The manifest is not a list of names, sizes and digests.");
-                }
-                SkipSpace();
-                if (name == "files") {
-                    if (!Accept('[')) {
-                        throw FormatError("The manifest is not a list of names, sizes and digests.");
-                    }
-                    _hasFiles = true;
-                    _stage = Stage::Files;
-                    break;
-                }
-                JsonReader value = TakeValue();
-                member(name, value);
-                SkipSpace();
-                if (!Accept(',') && _at < _text.size() && _text[_at] != '}') {
-                    throw FormatError("The manifest is not a list of names, sizes and digests.");
-                }
-                break;
-            }
-            case Stage::Files: {
-                if (Accept(']')) {
-                    SkipSpace();
-                    if (!Accept(',') && _at < _text.size() && _text[_at] != '}') {
-                        throw FormatError("The manifest is not a list of names, sizes and digests.");
-                    }
-                    _stage = Stage::Members;
-                    break;
-                }
-                JsonReader value = TakeValue();
-                file(value);
-                SkipSpace();
-                if (!Accept(',') && _at < _text.size() && _text[_at] != ']') {
-                    throw FormatError("The manifest is not a list of names, sizes and digests.");
-                }
-                break;
-            }
-            case Stage::Closed: break;
-        }
-        budget -= static_cast<std::int64_t>(_at - start) + 1;
-    }
-    return _stage == Stage::Closed;
-}
-
-void ManifestReader::SkipSpace() {
-    while (_at < _text.size()) {
-        const std::string_view rest = std::string_view(_text).substr(_at);
-        if (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' || rest.front() == '\r') {
-            ++_at;
-        } else if (rest.starts_with("//")) {
-            const std::size_t end = rest.find('\n');
-            _at = end == std::string_view::npos ? _text.size() : _at + end + 1;
-        } else if (rest.starts_with("/*")) {
-            const std::size_t end = rest.find("*/", 2);
-            _at = end == std::string_view::npos ? _text.size() : _at + end + 2;
-        } else {
-            return;
-        }
-    }
-}
-
-bool ManifestReader::Accept(char character) {
-    if (_at < _text.size() && _text[_at] == character) {
-        ++_at;
-        return true;
-    }
-    return false;
-}
-
-std::size_t ManifestReader::EndOfValue() const {
-    constexpr std::string_view EndsAWord = ",:}] \t\r\n/";
-    int depth = 0;
-    std::size_t index = _at;
-    while (index < _text.size()) {
-        const char character = _text[index];
-        const std::string_view rest = std::string_view(_text).substr(index);
-        if (character == '"') {
-            for (++index; index < _text.size() && _text[index] != '"'; ++index) {
-                index += _text[index] == '\\' ? 1 : 0;
-            }
-            if (index >= _text.size()) {
-                break;
-            }
-            ++index;
-        } else if (depth > 0 && (rest.starts_with("//") || rest.starts_with("/*"))) {
-            const std::size_t end = rest.find(rest[1] == '/' ? "\n" : "*/", 2);
-            if (end == std::string_view::npos) {
-                break;
-            }
-            index += end + 2;
-            continue;
-        } else if (character == '{' || character == '[') {
-            ++depth;
-            ++index;
-            continue;
-        } else if (character == '}' || character == ']') {
-            if (depth == 0) {
-                return index;
-            }
-            --depth;
-            ++index;
-        } else if (depth == 0 && EndsAWord.find(character) != std::string_view::npos) {
-            return index;
-        } else {
-            ++index;
-            continue;
-        }
-        if (depth == 0) {
-            return index;
-        }
-    }
-    if (depth == 0 && index == _text.size()) {
-        return index;
-    }
-    throw FormatError("The manifest is not a list of names, sizes and digests.");
-}
-
-JsonReader ManifestReader::TakeValue() {
-    const std::size_t end = EndOfValue();
-    if (end == _at) {
-        throw FormatError("The manifest is not a list of names, sizes and digests.");
-    }
-    JsonReader value(std::string_view(_text).substr(_at, end - _at), JsonReader::Extent::WholeText);
-    _at = end;
-    return value;
-}
-
-std::vector<RemoteFile> RemoteFile::ReadManifest(std::string_view json) {
-    ManifestReader reader(Utf8::FromBytes(json));
-    std::vector<RemoteFile> files;
-    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
-    reader.Read(
-        budget, [](const std::string&, JsonReader& value) { value.SkipValue(); },
-        [&](JsonReader& file) { files.push_back(Read(file)); });
-    return files;
-}
-
-RemoteFile RemoteFile::Read(JsonReader& entry) {
-    return ReadRemoteFile(entry);
-}
-
-void RemoteFile::CheckNames(const std::vector<RemoteFile>& files) {
-    // Thousands of names are checked in one frame: sorted views of them, rather than a tree of them, find the twins
-    // and the folders.
-    std::optional<std::pair<std::size_t, std::string>> fault;
-    for (std::size_t index = 0; index < files.size() && !fault; ++index) {
-        const std::string& name = files[index].name;
-        if (name.find('\0') != std::string::npos) {
-            fault.emplace(index, fmt::format("The name '{}' holds a NUL.", Shown(name)));
-        } else if (name.starts_with('/') || AnyPart(name, [](std::string_view part) { return part == ".."; })) {
-            fault.emplace(index, fmt::format("The name '{}' leaves the cache.", Shown(name)));
-        } else if (!ContentCache::IsSafeName(name)) {
-            fault.emplace(index, fmt::format("The name '{}' has an empty part or a '.'.", Shown(name)));
-        }
-    }
-    std::vector<std::size_t> byName(files.size());
-    std::iota(byName.begin(), byName.end(), std::size_t{0});
-    std::ranges::stable_sort(byName, {}, [&](std::size_t index) -> std::string_view { return files[index].name; });
-    // The first name listed a second time, in the order of the list.
-    std::optional<std::size_t> twin;
-    for (std::size_t at = 1; at < byName.size(); ++at) {
-        if (files[byName[at]].name == files[byName[at - 1]].name) {
-            twin = std::min(twin.value_or(byName[at]), byName[at]);
-        }
-    }
-    if (twin && (!fault || *twin < fault->first)) {
-        throw FormatError(fmt::format("The name '{}' is listed twice.", Shown(files[*twin].name)));
-    }
-    if (fault) {
-        throw FormatError(fault->second);
-    }
-    // A file and a folder cannot share one name, whichever of the two is listed first.
-    std::vector<std::string_view> names;
-    names.reserve(byName.size());
-    for (const std::size_t index : byName) {
-        names.emplace_back(files[index].name);
-    }
-    for (const std::string_view name : names) {
-        for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1)) {
-            if (std::ranges::binary_search(names, name.substr(0, slash))) {
-                throw FormatError(fmt::format("The name '{}' is also the folder of '{}'.", Shown(name.substr(0, slash)),
-                                              Shown(name)));
-            }
-        }
-    }
-}
-
-bool RemoteFile::Matches(std::string_view bytes) const {
-    return std::ssize(bytes) == size && Digest::Sha256(bytes) == sha256;
-}
-
-bool RemoteFile::Matches(std::int64_t otherSize, const std::string& otherSha256) const {
-    return otherSize == size && otherSha256 == sha256;
 }
 
 ContentCache::ContentCache(const std::string& label) : ContentCache(label, Piecewise{}) {
@@ -377,21 +76,15 @@ ContentCache::ContentCache(const std::string& label) : ContentCache(label, Piece
 ContentCache::ContentCache(const std::string& label, Piecewise /*piecewise*/)
     : _dataFolder(DataFolder::Path()), _folder(DataFolder::PathOf("content/" + label)), _label(label) {}
 
-bool ContentCache::IsSafeName(std::string_view name) {
-    return !AnyPart(name, [](std::string_view part) {
-        return part.empty() || part == "." || part == ".." || part.find('\0') != std::string_view::npos;
-    });
-}
-
 std::optional<std::string> ContentCache::PathOf(const RemoteFile& file) const {
     if (const auto listed = _listed.find(file.name); listed == _listed.end() || _files[listed->second] != file) {
         return std::nullopt;
     }
     const std::string path = FolderOf(_generation) + "/" + file.name;
-    if (!IsOwnFolder(_dataFolder, FileSystem::DirectoryOf(path))) {
+    if (!FileSystem::IsOwnFolder(_dataFolder, FileSystem::DirectoryOf(path))) {
         return std::nullopt;
     }
-    return TypeOf(path) == std::filesystem::file_type::regular ? std::optional(path) : std::nullopt;
+    return FileSystem::KindOf(path) == std::filesystem::file_type::regular ? std::optional(path) : std::nullopt;
 }
 
 bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) const {
@@ -399,10 +92,8 @@ bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) 
     if (checked == _checked.end() || checked->second.sha256 != file.sha256) {
         return false;
     }
-    // A file changed within the tick in which the record was written may still show the stamp that it had.
     const FileSystem::FileStamp& stamp = checked->second.stamp;
-    const bool isRacy = stamp.modified >= _recordTime || stamp.changed >= _recordTime;
-    return !isRacy && stamp.size == file.size && FileSystem::StampOf(path) == stamp;
+    return !MayHideAChange(stamp) && stamp.size == file.size && FileSystem::StampOf(path) == stamp;
 }
 
 void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp) {
@@ -424,7 +115,7 @@ void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileS
         return;
     }
     if (checked == _checked.end() || checked->second.sha256 != file.sha256 || checked->second.stamp != *stamp ||
-        checked->second.stamp.modified >= _recordTime || checked->second.stamp.changed >= _recordTime) {
+        MayHideAChange(checked->second.stamp)) {
         _checked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
         _areStampsNoted = true;
     }
@@ -479,7 +170,7 @@ bool ContentCache::SaveStamps(std::int64_t& budget) {
 
 void ContentCache::Mount() const {
     // The folder serves only the files that its record lists, and that were found as listed.
-    if (IsRecorded() && !_isRefused && IsOwnFolder(_dataFolder, FolderOf(_generation))) {
+    if (IsRecorded() && !_isRefused && FileSystem::IsOwnFolder(_dataFolder, FolderOf(_generation))) {
         std::vector<std::string> names;
         names.reserve(_files.size());
         for (const RemoteFile& file : _files) {
@@ -507,7 +198,7 @@ void ContentCache::Refuse() {
 const std::string& ContentCache::BeginStaging() {
     // Only folders of its own, not links to ones elsewhere, hold the label's cache.
     for (const std::string& folder : {FileSystem::DirectoryOf(_folder), _folder}) {
-        if (const auto type = TypeOf(folder);
+        if (const auto type = FileSystem::KindOf(folder);
             type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
             FileSystem::DeleteDirectory(folder);
         }
@@ -568,6 +259,11 @@ void ContentCache::DropStaging() {
     }
 }
 
+bool ContentCache::MayHideAChange(const FileSystem::FileStamp& stamp) const {
+    // A file changed within the tick in which the record was written may still show the stamp that it had.
+    return stamp.modified >= _recordTime || stamp.changed >= _recordTime;
+}
+
 std::string ContentCache::FolderOf(std::int64_t generation) const {
     return _folder + "/" + std::to_string(generation);
 }
@@ -588,7 +284,7 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
         if (!_reading) {
             const std::optional<FileSystem::FileStamp> record = FileSystem::StampOf(RecordPath());
             // The record is the game's own, written as UTF-8, and read at every start: it need not be made so.
-            if (IsOwnFolder(_dataFolder, _folder) && record) {
+            if (FileSystem::IsOwnFolder(_dataFolder, _folder) && record) {
                 _reading.emplace(
                     Reading{.reader = ManifestReader(FileSystem::ReadAll(RecordPath())), .time = record->modified});
             } else {
@@ -600,14 +296,20 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
             if (key == "refused") {
                 reading.isRefused = value.Next().kind == TokenKind::True;
             } else if (key == "generation") {
-                reading.generation = ReadInteger(value);
+                reading.generation = ManifestReader::ReadInteger(value);
             } else {
                 value.SkipValue();
             }
         };
         const auto file = [&](JsonReader& value) {
             std::optional<FileSystem::FileStamp> stamp;
-            reading.files.push_back(ReadRemoteFile(value, &stamp));
+            reading.files.push_back(RemoteFile::Read(value, [&stamp](const std::string& key, JsonReader& member) {
+                if (key == "stamp") {
+                    stamp = ReadStamp(member);
+                } else {
+                    member.SkipValue();
+                }
+            }));
             if (stamp) {
                 reading.checked.insert_or_assign(reading.files.back().name,
                                                  Checked{.sha256 = reading.files.back().sha256, .stamp = *stamp});
@@ -637,7 +339,7 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
     _reading.reset();
     _isRecordRead = true;
     // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
-    if (Services::Get<OpenedCaches>().labels.insert(_label).second && IsOwnFolder(_dataFolder, _folder)) {
+    if (Services::Get<OpenedCaches>().labels.insert(_label).second && FileSystem::IsOwnFolder(_dataFolder, _folder)) {
         DropAllBut(FolderOf(_generation));
     }
     return true;
@@ -691,7 +393,7 @@ bool ContentCache::WriteRecord(std::int64_t& budget, std::int64_t generation, co
     const std::string text = record.Text();
     _recording.reset();
     // A folder in the record's place would keep every later download from being put in place.
-    if (TypeOf(RecordPath()) == std::filesystem::file_type::directory) {
+    if (FileSystem::KindOf(RecordPath()) == std::filesystem::file_type::directory) {
         FileSystem::DeleteDirectory(RecordPath());
     }
     FileSystem::WriteAll(RecordPath(), text);

@@ -4,6 +4,8 @@
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Json/JsonReader.h"
 #include "Engine/Json/JsonWriter.h"
+#include "Engine/Network/ManifestReader.h"
+#include "Engine/Network/RemoteFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,57 +16,6 @@
 #include <vector>
 
 namespace Kestrane::Engine {
-
-/// Reads a manifest, or the record of a download, a few of its files at a time, so that one of thousands of files
-/// takes no long frame: {"files": [FILE, ...], "KEY": VALUE, ...}. Each value is read whole by the JSON reader; only
-/// where each ends is found here, by its brackets and strings.
-class ManifestReader {
-public:
-    using Member = std::function<void(const std::string& key, JsonReader& value)>;
-    using File = std::function<void(JsonReader& file)>;
-
-    explicit ManifestReader(std::string text) : _text(std::move(text)) {}
-
-    /// Hands each member but "files" to `member`, and each entry of "files" to `file`, each with a reader of that
-    /// value, until it has read some `budget` bytes; answers whether the whole text has been read. Throws
-    /// `FormatError`.
-    bool Read(std::int64_t& budget, const Member& member, const File& file);
-
-private:
-    enum class Stage { Opening, Members, Files, Closed };
-
-    void SkipSpace();
-    /// Passes over what stands at `_at`, if it is `character`.
-    bool Accept(char character);
-    /// Where the value at `_at` ends.
-    std::size_t EndOfValue() const;
-    /// The value at `_at` read, and passed over.
-    JsonReader TakeValue();
-
-    std::string _text;
-    std::size_t _at = 0;
-    Stage _stage = Stage::Opening;
-    bool _hasFiles = false;
-};
-
-/// One entry of a label's manifest: {"files": [{"name": "Levels/One.json", "size": 120, "sha256": "..."}]}.
-struct RemoteFile {
-    /// Throws `FormatError`.
-    static std::vector<RemoteFile> ReadManifest(std::string_view json);
-    /// One entry of a manifest, as a `ManifestReader` hands it out. Throws `FormatError`.
-    static RemoteFile Read(JsonReader& entry);
-    /// Throws `FormatError` naming the first name that cannot be a file of its own in one folder: one with a NUL, an
-    /// empty part, "." or "..", an absolute one, one that is also the folder of another, or one listed twice.
-    static void CheckNames(const std::vector<RemoteFile>& files);
-
-    bool Matches(std::string_view bytes) const;
-    bool Matches(std::int64_t otherSize, const std::string& otherSha256) const;
-    bool operator==(const RemoteFile&) const = default;
-
-    std::string name;
-    std::int64_t size = 0;
-    std::string sha256;
-};
 
 /// The downloaded files of one label, under "content/LABEL" in the data folder. Each complete download has a folder
 /// of its own there, named by a number, and the record "manifest.json" beside them lists its files, with the stamp of
@@ -82,9 +33,6 @@ public:
     /// Goes on reading the record, some `budget` bytes of it, and answers whether it has been read.
     bool ReadRecord(std::int64_t& budget);
 
-    /// Whether the name stays inside the folder that it is joined to.
-    static bool IsSafeName(std::string_view name);
-
     /// Whether a complete download has been recorded, even one of no files.
     bool IsRecorded() const { return _generation > 0; }
     /// The number of the last complete download; each one put in place counts up.
@@ -95,8 +43,9 @@ public:
     /// on the way is not taken.
     std::optional<std::string> PathOf(const RemoteFile& file) const;
     /// Whether the file at `path`, found there by `PathOf`, is as it was when it last matched `file`, by its stamp:
-    /// then it need not be read again. A stamp taken within the tick of the file system's clock in which the record was
-    /// written does not count, since a change in that same tick would not show in it.
+    /// then it need not be read again. A stamp whose modified or change time is not before the record's own modified
+    /// time does not count, since a change within the tick of the file system's clock in which the record was written
+    /// would not show in it.
     bool IsUnchanged(const RemoteFile& file, const std::string& path) const;
     /// Says that a file of the last complete download, or of the staged one while there is one, was read and matched
     /// `file`, with the stamp that it had when its reading began; without a stamp, that it did not match.
@@ -131,6 +80,8 @@ public:
     void DropStaging();
 
 private:
+    /// Whether a file with this stamp may have changed since, within the same tick, and still show it.
+    bool MayHideAChange(const FileSystem::FileStamp& stamp) const;
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/manifest.json"; }
     void SetFiles(std::vector<RemoteFile> files);

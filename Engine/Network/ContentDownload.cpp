@@ -129,7 +129,7 @@ std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool 
     download->_fixedNames = std::move(fixedNames);
     if (Application::Settings().contentUrl.empty()) {
         download->Succeed();
-    } else if (!ContentCache::IsSafeName(download->_label)) {
+    } else if (!RemoteFile::IsSafeName(download->_label)) {
         download->Fail(Format("'{0}' is not a valid label.", download->_label));
     } else {
         download->_requestedName = download->_label + ".json";
@@ -338,14 +338,13 @@ void ContentDownload::Proceed() {
 }
 
 std::optional<std::string> ContentDownload::LackOfRoom() const {
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(Application::Settings().dataFolder, error);
-    if (error) {
+    std::int64_t available = 0;
+    try {
+        available = FileSystem::FreeSpace(Application::Settings().dataFolder);
+    } catch (const IoError&) {
         // Writing the files will tell.
         return std::nullopt;
     }
-    const auto available =
-        static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, std::numeric_limits<std::int64_t>::max()));
     if (_size > 0 && _size > available - RoomForSaves) {
         return Format("'{0}' needs {1} bytes, and the disk has {2} free, of which {3} stay for the saves.", _label,
                       _size, available, RoomForSaves);

@@ -23,7 +23,9 @@ public:
     /// an `Error` that names the first one that fails and says why. Only the game knows its kinds of content.
     using Check = std::function<void(const std::string& folder, const std::vector<std::string>& names)>;
 
-    /// Only reads the manifest and finds out the `Size`; it changes nothing, neither the cache nor what is in use.
+    /// Only reads the manifest and finds out the `Size`. It puts nothing into use and keeps the cache's download as it
+    /// is; only what a run that was killed midway through a download had staged is removed, at the first query of a
+    /// run.
     /// A manifest that lists one of `fixedNames`, files that the game has read already and cannot read again, is
     /// refused.
     static std::shared_ptr<ContentDownload> Measure(std::string label, std::vector<std::string> fixedNames = {});

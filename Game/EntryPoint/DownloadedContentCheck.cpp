@@ -32,7 +32,7 @@ void CheckLevel(const Level& level) {
         try {
             LevelLayoutReader::CheckPieces(*layout, *Assets::Load<LevelBuilderOriginsFactory>("Board/Origins"));
         } catch (const Error& error) {
-            throw FormatError(fmt::format("_levelLayout: the level's layout cannot be read: {}", error.what()));
+            throw Level::LayoutError(error);
         }
     }
 }

@@ -23,8 +23,12 @@ void Level::OnAfterDeserialize() {
     try {
         _layoutDocument = LevelLayoutReader::Read(_levelLayout);
     } catch (const Error& error) {
-        throw FormatError(fmt::format("_levelLayout: the level's layout cannot be read: {}", error.what()));
+        throw LayoutError(error);
     }
+}
+
+FormatError Level::LayoutError(const Error& error) {
+    return FormatError(fmt::format("_levelLayout: the level's layout cannot be read: {}", error.what()));
 }
 
 }

@@ -29,6 +29,8 @@ public:
 
     /// A layout that the build stages cannot read fails the level's loading, so that no board is built from it.
     void OnAfterDeserialize() override;
+    /// What a layout that the level cannot be built from fails with: `error`, named as the layout's field.
+    static FormatError LayoutError(const Error& error);
 
 private:
     std::shared_ptr<LevelDifficulty> _difficulty;

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A name taken as safe must stay inside the cache's folder however the file system reads it.
         const std::filesystem::path folder = "/cache/label";
         const std::string placed = (folder / file.name).lexically_normal().string();
-        if (ContentCache::IsSafeName(file.name) &&
+        if (RemoteFile::IsSafeName(file.name) &&
             (!placed.starts_with("/cache/label/") || file.name.find('\0') != std::string::npos)) {
             std::fprintf(stderr, "The name '%s' leaves the cache but is taken as safe.\n", file.name.c_str());
             std::abort();

@@ -72,10 +72,11 @@ protected:
         return ContentFiles::Find(name) ? ContentFiles::Read(name) : "(no such file)";
     }
 
-    /// Everything under the data folder's "content", byte for byte; a link is its target, never followed.
-    /// Every name under the cache with its bytes; with `Stamps::Left`, the record without the stamps of its files,
-    /// which follow the files' change times: a download kept a file under a second name for a while.
+    /// Whether the record is taken with the stamps of its files, which follow the files' change times: a download
+    /// kept a file under a second name for a while.
     enum class Stamps { Kept, Left };
+    /// Everything under the data folder's "content", byte for byte; a link is its target, never followed. With
+    /// `Stamps::Left`, the record without the stamps of its files.
     std::map<std::string, std::string> Cache(Stamps stamps = Stamps::Kept) const {
         std::map<std::string, std::string> entries;
         std::error_code missing;
