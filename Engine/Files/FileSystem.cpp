@@ -245,7 +245,7 @@ std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush) {
     return std::make_unique<FileReplacementStream>(path, flush);
 }
 
-std::unique_ptr<Stream> OpenNew(const std::string& path) {
+std::unique_ptr<Stream> OpenInPlaceOrDraft(const std::string& path) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno == EEXIST) {
         return OpenWrite(path, Flush::Later);

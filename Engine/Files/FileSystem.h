@@ -58,7 +58,7 @@ std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush = Flush::
 /// `path` yet, writes straight under that name, never through a link, so that no draft can take the name of another
 /// file beside it; a stream that fails or is dropped unclosed removes the file again. Whatever stands there already is
 /// replaced as `OpenWrite` does.
-std::unique_ptr<Stream> OpenNew(const std::string& path);
+std::unique_ptr<Stream> OpenInPlaceOrDraft(const std::string& path);
 
 std::string ReadAll(const std::string& path);
 /// Replaces the file whole or not at all.

@@ -110,19 +110,19 @@ void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileS
     if (!stamp) {
         if (checked != _checked.end()) {
             _checked.erase(checked);
-            _areStampsNoted = true;
+            _hasUnsavedStamps = true;
         }
         return;
     }
     if (checked == _checked.end() || checked->second.sha256 != file.sha256 || checked->second.stamp != *stamp ||
         MayHideAChange(checked->second.stamp)) {
         _checked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
-        _areStampsNoted = true;
+        _hasUnsavedStamps = true;
     }
 }
 
 template <typename Change>
-void ContentCache::CarryingStamps(Change change) {
+void ContentCache::KeepChecksAcross(Change change) {
     std::vector<std::optional<FileSystem::FileStamp>> before;
     before.reserve(_files.size());
     for (const RemoteFile& file : _files) {
@@ -141,10 +141,10 @@ void ContentCache::CarryingStamps(Change change) {
         if (!was || !after || *was != checked->second.stamp || after->inode != was->inode || after->size != was->size ||
             after->modified != was->modified) {
             _checked.erase(checked);
-            _areStampsNoted = true;
+            _hasUnsavedStamps = true;
         } else if (after->changed != was->changed) {
             checked->second.stamp = *after;
-            _areStampsNoted = true;
+            _hasUnsavedStamps = true;
         }
     }
 }
@@ -156,7 +156,7 @@ void ContentCache::SaveStamps() {
 }
 
 bool ContentCache::SaveStamps(std::int64_t& budget) {
-    if (!_areStampsNoted || !IsRecorded()) {
+    if (!_hasUnsavedStamps || !IsRecorded()) {
         return true;
     }
     try {
@@ -222,7 +222,7 @@ void ContentCache::Keep(const RemoteFile& file) {
     }
     const std::string to = StagedPathOf(file.name);
     // A second name for the file moves its change time, and a copy is a file of its own, not yet checked.
-    CarryingStamps([&] {
+    KeepChecksAcross([&] {
         std::error_code error;
         std::filesystem::create_hard_link(*from, to, error);
         if (error) {
@@ -247,14 +247,14 @@ void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
     Mount();
     // Dropping the last download takes a name from each file kept from it: the record is written again with the
     // stamps that they have now, so that the next start need not read them.
-    CarryingStamps([&] { DropAllBut(FolderOf(_generation)); });
+    KeepChecksAcross([&] { DropAllBut(FolderOf(_generation)); });
     SaveStamps();
 }
 
 void ContentCache::DropStaging() {
     if (!_staging.empty()) {
         // The files kept from the last complete download lose a name with it.
-        CarryingStamps([&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
+        KeepChecksAcross([&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
         _stagedChecked.clear();
     }
 }
@@ -397,7 +397,7 @@ bool ContentCache::WriteRecord(std::int64_t& budget, std::int64_t generation, co
         FileSystem::DeleteDirectory(RecordPath());
     }
     FileSystem::WriteAll(RecordPath(), text);
-    _areStampsNoted = false;
+    _hasUnsavedStamps = false;
     _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
     return true;
 }

@@ -88,7 +88,7 @@ private:
     /// Runs `change`, which only gives the files of the last complete download more names or fewer, and keeps the
     /// check of each that stayed as it was checked: a name more or fewer moves only its change time.
     template <typename Change>
-    void CarryingStamps(Change change);
+    void KeepChecksAcross(Change change);
     struct Checked {
         std::string sha256;
         FileSystem::FileStamp stamp;
@@ -111,7 +111,7 @@ private:
     std::map<std::string, Checked, std::less<>> _checked;
     /// The same for the staged download.
     std::map<std::string, Checked, std::less<>> _stagedChecked;
-    bool _areStampsNoted = false;
+    bool _hasUnsavedStamps = false;
     /// When the record was last written, in the file system's time.
     std::int64_t _recordTime = 0;
     bool _isRefused = false;

@@ -53,7 +53,7 @@ bool IsListedIn(const std::map<std::string, RemoteFile, std::less<>>& files, con
 
 /// Runs `read` with what is left of `budget` in bytes of JSON text, and takes from it what `read` used.
 template <typename Read>
-bool ReadingText(std::int64_t& budget, Read read) {
+bool ReadTextWithin(std::int64_t& budget, Read read) {
     const std::int64_t given = std::max<std::int64_t>(budget / ParsingCost, 1);
     std::int64_t text = given;
     const bool isDone = read(text);
@@ -157,12 +157,12 @@ void ContentDownload::Step() {
                     _manifestBytes = request->Body();
                 }
                 if (_manifestBytes &&
-                    ReadingText(budget, [this](std::int64_t& text) { return DecodeManifest(text); })) {
+                    ReadTextWithin(budget, [this](std::int64_t& text) { return DecodeManifest(text); })) {
                     _manifestText.emplace(std::exchange(_manifestUtf8, {}));
                     _manifestBytes.reset();
                     _decodedBytes = 0;
                 }
-                if (_manifestText && ReadingText(budget, [this](std::int64_t& text) {
+                if (_manifestText && ReadTextWithin(budget, [this](std::int64_t& text) {
                         return _manifestText->Read(
                             text, [](const std::string&, JsonReader& value) { value.SkipValue(); },
                             [this](JsonReader& file) { _manifest.push_back(RemoteFile::Read(file)); });
@@ -179,7 +179,7 @@ void ContentDownload::Step() {
                 }
                 break;
             case Stage::CheckingFetched: CheckFetched(budget); break;
-            case Stage::SavingStamps: SaveStampsAndMount(budget); break;
+            case Stage::SavingStampsAndMounting: SaveStampsAndMount(budget); break;
         }
     } catch (const std::exception& error) {
         Abandon(Format("The download stopped at '{0}': {1}", _requestedName, error.what()));
@@ -187,7 +187,7 @@ void ContentDownload::Step() {
 }
 
 void ContentDownload::CheckCache(std::int64_t& budget) {
-    if (!ReadingText(budget, [this](std::int64_t& text) { return _cache->ReadRecord(text); })) {
+    if (!ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->ReadRecord(text); })) {
         return;
     }
     auto& findings = Services::Get<CheckedCaches>().byLabel;
@@ -237,7 +237,7 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
     findings[_label] = {.generation = _cache->Generation(), .intact = _intact, .isIntact = _isCacheIntact};
     _stage = Stage::ReadingManifest;
     _requestedName = _label + ".json";
-    _request = HttpRequest::GetSoon(Url(_requestedName), ManifestMaxBytes);
+    _request = HttpRequest::GetWithinStartTime(Url(_requestedName), ManifestMaxBytes);
 }
 
 bool ContentDownload::DecodeManifest(std::int64_t& budget) {
@@ -321,7 +321,7 @@ void ContentDownload::Proceed() {
     if (_missing.empty() && _cache->IsRecorded() && _manifest.size() == _cache->Files().size()) {
         // The download in place is the one that the server offers: it passed the check when it was put in place, and
         // if the game has refused it since, it stays out.
-        Mount(std::nullopt);
+        UseCacheAndEnd(std::nullopt);
         return;
     }
     if (const std::optional<std::string> lack = LackOfRoom()) {
@@ -406,17 +406,17 @@ void ContentDownload::Abandon(const std::string& message) {
     };
     tryTo(&ContentCache::DropStaging);
     // A size query changes nothing; the download that follows it falls back.
-    if (!_isMeasuring && _stage != Stage::CheckingCache && _stage != Stage::SavingStamps && _isCacheIntact) {
-        Mount(message);
+    if (!_isMeasuring && _stage != Stage::CheckingCache && _stage != Stage::SavingStampsAndMounting && _isCacheIntact) {
+        UseCacheAndEnd(message);
         return;
     }
     End();
     Fail(message);
 }
 
-void ContentDownload::Mount(std::optional<std::string> failure) {
+void ContentDownload::UseCacheAndEnd(std::optional<std::string> failure) {
     _failure = std::move(failure);
-    _stage = Stage::SavingStamps;
+    _stage = Stage::SavingStampsAndMounting;
     // It goes on in the frames that follow, if the record takes more than what is left of this one.
     End();
     Application::On(FramePhase::Loading) += {Shared(this), &ContentDownload::Step};
@@ -426,7 +426,7 @@ void ContentDownload::Mount(std::optional<std::string> failure) {
 
 void ContentDownload::SaveStampsAndMount(std::int64_t& budget) {
     // What the check learned of the files goes into the record as the label goes into use, never at a size query.
-    if (!ReadingText(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
+    if (!ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
         return;
     }
     End();

@@ -47,7 +47,7 @@ public:
 
 private:
     using Files = std::map<std::string, RemoteFile, std::less<>>;
-    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched, SavingStamps };
+    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched, SavingStampsAndMounting };
 
     static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
                                                   std::vector<std::string> fixedNames);
@@ -69,7 +69,7 @@ private:
     void FetchNextOrFinish();
     /// Puts the last complete download into use, once the record has what the check learned of its files, and then
     /// ends: it fails with `failure`, if there is one.
-    void Mount(std::optional<std::string> failure);
+    void UseCacheAndEnd(std::optional<std::string> failure);
     void SaveStampsAndMount(std::int64_t& budget);
     void CheckFetched(std::int64_t& budget);
     /// Keeps the cache as it was and puts the last complete download into use, if it is whole.

@@ -99,7 +99,7 @@ private:
         if (!path.empty()) {
             // A downloaded file is checked against its digest before every use, so the frame that ends a large one
             // need not wait for the disk.
-            transfer->file = FileSystem::OpenNew(path);
+            transfer->file = FileSystem::OpenInPlaceOrDraft(path);
         }
         const auto& limits = Services::Get<HttpLimits>();
         transfer->deadline =
@@ -323,7 +323,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, std::int64
     return HttpClient::Begin(url, "", maxBytes, false);
 }
 
-std::shared_ptr<HttpRequest> HttpRequest::GetSoon(const std::string& url, std::int64_t maxBytes) {
+std::shared_ptr<HttpRequest> HttpRequest::GetWithinStartTime(const std::string& url, std::int64_t maxBytes) {
     return HttpClient::Begin(url, "", maxBytes, true);
 }
 

@@ -35,7 +35,7 @@ public:
     /// An answer longer than `maxBytes` is a failure; the deadline is set for an answer of that size.
     static std::shared_ptr<HttpRequest> Get(const std::string& url, std::int64_t maxBytes = DefaultMaxBytes);
     /// As `Get`, for an answer that someone waits on: whatever its size, it is whole within the limits' `startTime`.
-    static std::shared_ptr<HttpRequest> GetSoon(const std::string& url, std::int64_t maxBytes);
+    static std::shared_ptr<HttpRequest> GetWithinStartTime(const std::string& url, std::int64_t maxBytes);
     /// Writes the answer to the file at `path` as it arrives, so that it is never held whole; `Body` stays empty. The
     /// file is whole once the request has succeeded, and a request that fails removes what it wrote. It is left to the
     /// system to write out to the disk, so whoever keeps it checks it before use.

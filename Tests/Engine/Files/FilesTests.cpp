@@ -86,11 +86,11 @@ TEST_F(FilesTest, ANewFileIsWrittenUnderItsOwnNameOnly) {
     const std::string path = DataFolder() / "a.bin";
     FileSystem::WriteAll(path + ".tmp", "a file of its own");
     {
-        const auto dropped = FileSystem::OpenNew(path);
+        const auto dropped = FileSystem::OpenInPlaceOrDraft(path);
         dropped->Write("half");
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
-    const auto stream = FileSystem::OpenNew(path);
+    const auto stream = FileSystem::OpenInPlaceOrDraft(path);
     stream->Write("whole");
     stream->Close();
     EXPECT_EQ(FileSystem::ReadAll(path), "whole");
@@ -104,11 +104,11 @@ TEST_F(FilesTest, ANewFileIsWrittenUnderItsOwnNameOnly) {
     for (const std::string& taken : {path, link}) {
         const std::string before = FileSystem::ReadAll(taken);
         {
-            const auto dropped = FileSystem::OpenNew(taken);
+            const auto dropped = FileSystem::OpenInPlaceOrDraft(taken);
             dropped->Write("half");
         }
         EXPECT_EQ(FileSystem::ReadAll(taken), before) << taken;
-        const auto replacing = FileSystem::OpenNew(taken);
+        const auto replacing = FileSystem::OpenInPlaceOrDraft(taken);
         replacing->Write("new");
         replacing->Close();
         EXPECT_EQ(fs::symlink_status(taken).type(), fs::file_type::regular) << taken;

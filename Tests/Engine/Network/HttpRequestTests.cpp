@@ -94,7 +94,7 @@ TEST_F(HttpRequestTest, ASlowOrSilentServerFailsWithinTheLimitsAndSaysWhy) {
 TEST_F(HttpRequestTest, AnAwaitedAnswerIsWholeWithinTheStartTimeWhateverItsSize) {
     // At 1.5 KB a second, a megabyte would have 11 s by its size; what is awaited has the second of the start time.
     _server.answers["/manifest"] = {.body = std::string(1'000'000, 'x'), .bytesPerSecond = 1'500};
-    const auto request = HttpRequest::GetSoon(_server.Url() + "/manifest", 1'000'000);
+    const auto request = HttpRequest::GetWithinStartTime(_server.Url() + "/manifest", 1'000'000);
     const auto start = std::chrono::steady_clock::now();
     Finish(*request);
     const Seconds took = std::chrono::steady_clock::now() - start;
