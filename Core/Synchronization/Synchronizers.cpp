@@ -4,7 +4,15 @@
 #include "Engine/Strings/Format.h"
 #include "Engine/Strings/Parse.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Core::Runtime::inline Synchronization {
+
+void ThrowUnnamedNumber(const NodePtr& node, int value, std::string_view enumeration) {
+    throw InvalidCastError(
+        fmt::format("Unable to cast node '{}' holding {} to the expected '{}': it is none of its values.", node->Id(),
+                    value, enumeration));
+}
 
 NodePtr DateTimeSynchronizer::Serialize(const DateTime& value) {
     return MakeValueNode(value.ToString());

@@ -3,6 +3,7 @@
 #include "Core/Synchronization/ISynchronizer.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Time/DateTime.h"
+#include "Engine/Types/EnumNames.h"
 
 namespace Kestrane::Core::Runtime::inline Synchronization {
 
@@ -26,13 +27,23 @@ private:
     std::string _id;
 };
 
-/// The value's number, whether or not it has a name.
+/// Throws `InvalidCastError`, as a node of the wrong kind does, for a number that is none of an enumeration's values.
+[[noreturn]] void ThrowUnnamedNumber(const NodePtr& node, int value, std::string_view enumeration);
+
+/// The value's number. Reading a number that is none of the values fails: code that switches over them has no answer
+/// for it.
 template <class T>
 requires std::is_enum_v<T>
 class EnumSynchronizer final : public ISynchronizer<T> {
 public:
     NodePtr Serialize(const T& value) override { return MakeValueNode(static_cast<int>(value)); }
-    T Deserialize(const NodePtr& node) override { return static_cast<T>(NodeValueAs<int>(node)); }
+    T Deserialize(const NodePtr& node) override {
+        const int value = NodeValueAs<int>(node);
+        if (!EnumNames::Of<T>().Names(value)) {
+            ThrowUnnamedNumber(node, value, ShortTypeName(typeid(T)));
+        }
+        return static_cast<T>(value);
+    }
 };
 
 class IntSynchronizer final : public ISynchronizer<int>, public IKeySynchronizer<int> {

@@ -97,7 +97,7 @@ std::optional<std::filesystem::path> ContentFiles::Find(std::string_view name) {
     return std::nullopt;
 }
 
-std::string ContentFiles::Read(std::string_view name) {
+std::string ContentFiles::Read(std::string_view name, std::optional<std::size_t> limit) {
     const std::optional<std::filesystem::path> file = Find(name);
     if (!file) {
         throw ContentError(std::string(name) + ": there is no such file");
@@ -105,6 +105,12 @@ std::string ContentFiles::Read(std::string_view name) {
     std::ifstream stream(*file, std::ios::binary);
     if (!stream) {
         throw ContentError(std::string(name) + ": the file cannot be read");
+    }
+    if (limit) {
+        std::string head(*limit, '\0');
+        stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(stream.gcount()));
+        return head;
     }
     std::ostringstream text;
     text << stream.rdbuf();

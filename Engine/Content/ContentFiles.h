@@ -30,8 +30,8 @@ public:
 
     /// Where a file such as "Sounds/Pop.wav" really is. A name that leaves the tree is never found.
     static std::optional<std::filesystem::path> Find(std::string_view name);
-    /// Throws `ContentError` naming the file.
-    static std::string Read(std::string_view name);
+    /// Throws `ContentError` naming the file. Given `limit`, only that many bytes from its start, or fewer.
+    static std::string Read(std::string_view name, std::optional<std::size_t> limit = std::nullopt);
     /// The names of all files that end in `suffix`, sorted.
     static std::vector<std::string> List(std::string_view suffix);
 };

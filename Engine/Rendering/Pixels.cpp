@@ -20,6 +20,16 @@ Pixels Pixels::DecodePng(std::string_view png) {
     return pixels;
 }
 
+Vector2Int Pixels::PngSize(std::string_view head) {
+    Vector2Int size;
+    int channels = 0;
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(head.data());
+    if (stbi_info_from_memory(bytes, static_cast<int>(head.size()), &size.x, &size.y, &channels) == 0) {
+        throw FormatError(std::string("not a picture: ") + stbi_failure_reason());
+    }
+    return size;
+}
+
 std::string Pixels::EncodePng() const {
     std::string png;
     const auto append = [](void* context, void* data, int length) {

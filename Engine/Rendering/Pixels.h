@@ -12,6 +12,10 @@ struct Pixels {
 
     /// Throws `FormatError` if the bytes are no PNG.
     static Pixels DecodePng(std::string_view png);
+    /// The size of a PNG from its first `PngHeadSize` bytes, without decoding it. Throws `FormatError` if they are no
+    /// PNG's.
+    static Vector2Int PngSize(std::string_view head);
+    static constexpr std::size_t PngHeadSize = 33;
     std::string EncodePng() const;
 
     std::uint8_t* Row(int y) { return bytes.data() + static_cast<std::ptrdiff_t>(y) * size.x * 4; }

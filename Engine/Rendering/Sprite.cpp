@@ -4,6 +4,8 @@
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <optional>
 
@@ -33,10 +35,27 @@ std::shared_ptr<Asset> ImportSprite(const std::string& path) {
         if (!ContentFiles::Find(file)) {
             (*entry)["page"].Fail("there is no file '" + file + "'");
         }
-        page = std::make_shared<Texture>(file, (*entry)["pageSize"].As<Vector2Int>());
+        // Only the head of the picture, which holds its size: the pixels are read when the page is first drawn.
+        try {
+            page = std::make_shared<Texture>(file, Pixels::PngSize(ContentFiles::Read(file, Pixels::PngHeadSize)));
+        } catch (const Error& error) {
+            (*entry)["page"].Fail(fmt::format("'{}': {}", file, error.what()));
+        }
     }
-    return std::make_shared<Sprite>(page, (*entry)["rect"].As<Rect>(), (*entry)["pivot"].As<Vector2>(),
-                                    Sprite::DefaultPixelsPerUnit, (*entry)["border"].As<Vector4>());
+    // Texture coordinates come from the index's size and the picture is drawn at its own, so the two must agree, and
+    // a rectangle that leaves the page would be drawn from nothing.
+    const Vector2Int size = page->Size();
+    if ((*entry)["pageSize"].As<Vector2Int>() != size) {
+        (*entry)["pageSize"].Fail(fmt::format("the page '{}' is {}x{}", file, size.x, size.y));
+    }
+    const auto rect = (*entry)["rect"].As<Rect>();
+    if (rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0 || rect.Max().x > static_cast<float>(size.x) ||
+        rect.Max().y > static_cast<float>(size.y)) {
+        (*entry)["rect"].Fail(fmt::format("[{}, {}, {}, {}] is not inside its page '{}' of {}x{}", rect.x, rect.y,
+                                          rect.width, rect.height, file, size.x, size.y));
+    }
+    return std::make_shared<Sprite>(page, rect, (*entry)["pivot"].As<Vector2>(), Sprite::DefaultPixelsPerUnit,
+                                    (*entry)["border"].As<Vector4>());
 }
 
 [[maybe_unused]] const bool IsSpriteImporterRegistered = Assets::RegisterImporter("Art/", &ImportSprite);

@@ -26,8 +26,11 @@ EnumNames::EnumNames(std::string_view signature) {
 }
 
 std::string EnumNames::Name(int value) const {
-    const bool isNamed = value >= First && value < First + Count && !_names[value - First].empty();
-    return isNamed ? std::string(_names[value - First]) : std::to_string(value);
+    return Names(value) ? std::string(_names[value - First]) : std::to_string(value);
+}
+
+bool EnumNames::Names(int value) const {
+    return value >= First && value < First + Count && !_names[value - First].empty();
 }
 
 std::optional<int> EnumNames::Value(std::string_view name) const {

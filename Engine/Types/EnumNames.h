@@ -12,7 +12,7 @@
 namespace Kestrane::Engine {
 
 /// The names of an enumeration's values from -1 to 46, read from what the compiler calls a function of them.
-/// Values outside that range are written as numbers.
+/// Values outside that range are written as numbers, and are none of the enumeration's as far as `Names` can tell.
 class EnumNames {
 public:
     template <class E>
@@ -24,6 +24,8 @@ public:
     /// The value's name, or its number when it has none.
     std::string Name(int value) const;
     std::optional<int> Value(std::string_view name) const;
+    /// Whether the number is one of the enumeration's values, as a number read for it must be.
+    bool Names(int value) const;
     /// "A, B, C", for messages.
     std::string List() const;
 

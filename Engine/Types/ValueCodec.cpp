@@ -87,7 +87,12 @@ void ReadValue(const TypeInfo*& value, const ContentValue& content) {
 
 int ReadEnum(const EnumNames& names, const ContentValue& content) {
     if (content.IsNumber()) {
-        return content.As<int>();
+        // A number that names no value would be carried on into code that knows only the named ones.
+        const int value = content.As<int>();
+        if (!names.Names(value)) {
+            content.Fail(fmt::format("{} is none of {}", value, names.List()));
+        }
+        return value;
     }
     const std::optional<int> value = names.Value(content.AsText());
     if (!value) {

@@ -1,10 +1,13 @@
 #include "Match3/Levels/LevelLayoutReader.h"
 
+#include "Core/Synchronization/AnimationCurveSynchronizer.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
+#include "Core/Synchronization/Synchronizers.h"
 #include "Core/Utils/HubUtils.h"
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/ChipGeneration/ChipGenerationRuleBase.h"
 #include "Match3/ChipGeneration/PredefinedVariativeChipGenerationSystem.h"
+#include "Match3/Directions/Direction.h"
 #include "Match3/Grid/GridZoneComponent.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/SynchronizableRoot.h"
@@ -43,6 +46,7 @@ std::string_view KindOf(const Node& node) {
 class Field {
 public:
     Field(const Node& node, std::string path) : _node(node), _path(std::move(path)) {}
+    Field(NodePtr node, std::string path) : _node(*node), _shared(std::move(node)), _path(std::move(path)) {}
 
     [[noreturn]] void Fail(std::string_view problem) const {
         throw FormatError(_path.empty() ? std::string(problem) : fmt::format("{}: {}", _path, problem));
@@ -84,6 +88,17 @@ public:
         }
     }
 
+    /// Read as the stage reads it, by the synchronizer that it reads it with, so that what that refuses is refused
+    /// here.
+    template <class T>
+    void Through(ISynchronizer<T>&& synchronizer) const {
+        try {
+            synchronizer.Deserialize(_shared);
+        } catch (const Error& error) {
+            Fail(error.what());
+        }
+    }
+
     /// An origin id, or null where nothing is placed.
     void OriginId() const {
         if (!dynamic_cast<const NullNode*>(&_node)) {
@@ -93,7 +108,7 @@ public:
 
     std::optional<Field> Member(const std::string& key) const {
         const DictionaryNode& object = Object();
-        return object.Contains(key) ? std::optional(Field(*object.GetNode(key), Join(key))) : std::nullopt;
+        return object.Contains(key) ? std::optional(Field(object.GetNode(key), Join(key))) : std::nullopt;
     }
 
     Field Required(const std::string& key) const {
@@ -108,7 +123,7 @@ public:
         std::vector<Field> elements;
         int index = 0;
         for (const NodePtr& element : List()) {
-            elements.emplace_back(*element, fmt::format("{}[{}]", _path, index++));
+            elements.emplace_back(element, fmt::format("{}[{}]", _path, index++));
         }
         return elements;
     }
@@ -116,7 +131,7 @@ public:
     std::vector<std::pair<std::string, Field>> Members() const {
         std::vector<std::pair<std::string, Field>> members;
         for (const auto& [key, value] : Object()) {
-            members.emplace_back(key, Field(*value, Join(key)));
+            members.emplace_back(key, Field(value, Join(key)));
         }
         return members;
     }
@@ -129,6 +144,8 @@ private:
     std::string Join(const std::string& key) const { return _path.empty() ? key : fmt::format("{}.{}", _path, key); }
 
     const Node& _node;
+    /// Null only at the top.
+    NodePtr _shared;
     std::string _path;
 };
 
@@ -176,7 +193,7 @@ void ReadComponent(const std::string& key, const Field& fields) {
     const std::string name = key.substr(0, key.rfind('_'));
     if (name == "CellComponent") {
         IfPresent(fields, "gridPosition", ReadPosition);
-        IfPresent(fields, "gravityDir", ReadInt);
+        IfPresent(fields, "gravityDir", [](const Field& gravity) { gravity.Through(EnumSynchronizer<Direction>()); });
         for (const char* flag : {"hasGenChip", "isMoveGenEnabled", "allowBoosterChipGen"}) {
             IfPresent(fields, flag, ReadBool);
         }
@@ -220,6 +237,10 @@ void ReadRules(const Field& rules) {
                     IfPresent(fields, "chipWeights", ReadWeights);
                     IfPresent(fields, "chipPrefabs", ReadWeights);
                     IfPresent(fields, "maxChipsToGenerate", ReadInt);
+                    for (const char* curve : {"baseProbabilityCurve", "distanceProbabilityCurve"}) {
+                        IfPresent(fields, curve,
+                                  [](const Field& keyframes) { keyframes.Through(AnimationCurveSynchronizer()); });
+                    }
                     IfPresent(fields, "validationChipTag", [](const Field& tag) { tag.Text(); });
                 });
             });

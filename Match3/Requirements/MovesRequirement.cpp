@@ -9,6 +9,8 @@
 #include "Match3/Requirements/BonusCounters/MovesRequirementBonusCounter.h"
 #include "Match3/Requirements/RequirementHelpers/RequirementHelper.h"
 
+#include <fmt/format.h>
+
 namespace Kestrane::Match3::Runtime::inline Requirements {
 
 KESTRANE_TYPE(MovesLimitationBase);
@@ -21,6 +23,12 @@ void MovesLimitationBase::Describe(Type<MovesLimitationBase>& type) {
         .Field("_requiredTurns", &MovesLimitationBase::_requiredTurns)
         .Field("_rewardBonusPrice", &MovesLimitationBase::_rewardBonusPrice)
         .Field("_category", &MovesLimitationBase::_category);
+}
+
+void MovesLimitationBase::OnAfterDeserialize() {
+    if (_requiredTurns < 1) {
+        throw FormatError(fmt::format("_requiredTurns: a level needs at least 1 move, not {}", _requiredTurns));
+    }
 }
 
 std::shared_ptr<Requirement::Instance> MovesLimitationBase::CreateInstance(Instantiator& instantiator) {

@@ -42,6 +42,9 @@ public:
 
     std::shared_ptr<Requirement::Instance> CreateInstance(Instantiator& instantiator) override;
 
+    /// A level of no moves could only be lost, and shows a limit that the player never had.
+    void OnAfterDeserialize() override;
+
 protected:
     MovesLimitationBase() = default;
 

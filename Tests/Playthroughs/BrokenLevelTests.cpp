@@ -32,6 +32,8 @@ struct BrokenField {
     std::string field;
     std::string value;
     std::string replacement;
+    std::string levelFile = LivingRoom;
+    int levelIndex = LivingRoomIndex;
 };
 
 void PrintTo(const BrokenField& broken, std::ostream* out) {
@@ -110,10 +112,10 @@ constexpr auto Won = R"({"ok":true,"won":true)";
 class BrokenValuePlaythrough : public testing::TestWithParam<BrokenField> {};
 
 TEST_P(BrokenValuePlaythrough, IsNotStartedFromTheRoomsScreenWhichStaysWithTheOtherLevelsPlayableAndTheSavesKept) {
-    BrokenLevelRun play(LivingRoom, GetParam());
+    BrokenLevelRun play(GetParam().levelFile, GetParam());
     ASSERT_EQ(play("wait rooms"), Done);
     const std::map<std::string, std::string> saves = play.Saves();
-    EXPECT_THAT(play(fmt::format("enter {}", LivingRoomIndex)), HasSubstr("the board to take a chain"))
+    EXPECT_THAT(play(fmt::format("enter {}", GetParam().levelIndex)), HasSubstr("the board to take a chain"))
         << "the level should not start";
     EXPECT_THAT(play("state"), HasSubstr(OnTheRoomsScreen));
     EXPECT_EQ(play.Saves(), saves);
@@ -136,6 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"(\{\\"GenerationSystem\\":)", R"({\"GenerationSystem\":5,\"Was\":)"}),
     [](const testing::TestParamInfo<BrokenField>& info) {
         return info.param.field.substr(1, info.param.field.find(':') - 1);
+    });
+
+/// Values of the right kind that the game has no use for.
+INSTANTIATE_TEST_SUITE_P(
+    UnusableValue, BrokenValuePlaythrough,
+    testing::Values(BrokenField{"_requiredTurns", R"("_requiredTurns": \d+)", R"("_requiredTurns": 0)"},
+                    // A gravity that is no direction, in the one level whose cells are given theirs.
+                    BrokenField{"gravityDir", R"(\\"gravityDir\\":\d+)", R"(\"gravityDir\":99)",
+                                "Levels/05-Bathroom.asset.json", 5}),
+    [](const testing::TestParamInfo<BrokenField>& info) {
+        return info.param.field.substr(info.param.field[0] == '_');
     });
 
 TEST(BrokenLevelPlaythrough, IsNotStartedByTheNextLevelButtonOfTheLevelBeforeWhichLeadsBackToTheRoomsScreen) {

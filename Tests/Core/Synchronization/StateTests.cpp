@@ -178,16 +178,20 @@ TEST_F(StateTest, TheStockSynchronizersHaveTheirSavedShapes) {
     };
     EXPECT_EQ(SaveToJson(sync), R"({"t":"02/03/2020 23:59:59","p.x":1.0,"p.y":2.0,"p.z":3.0,"d.ticks":"864000000000",)"
                                 R"("r":{"x":2,"y":3,"width":10,"height":20}})");
-    LoadFromJson(R"({"t":"04/05/2021 00:00:00","mode":9,"p.x":7.0,"d.ticks":"long"})", sync);
+    LoadFromJson(R"({"t":"04/05/2021 00:00:00","mode":2,"p.x":7.0,"d.ticks":"long"})", sync);
 
     EXPECT_EQ(date.Month(), 4);
     EXPECT_EQ(date.Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(static_cast<int>(kind), 9);
+    EXPECT_EQ(kind, DateTimeKind::Local);
     EXPECT_EQ(flat, Vector3(7, 2, 3));
     EXPECT_EQ(span.Days(), 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("Wrong date time kind while synchronizing t: expected Utc, actual is Local",
                                           "Error syncing 'd' parameter. Couldn't parse long value"));
     EXPECT_THROW(LoadFromJson(R"({"r":3})", sync), InvalidCastError);
+    // A number that is none of the values fails as a value of the wrong kind does.
+    for (const char* mode : {R"({"mode":9})", R"({"mode":-1})", R"({"mode":"Utc"})"}) {
+        EXPECT_THAT([&] { LoadFromJson(mode, sync); }, testing::Throws<InvalidCastError>()) << mode;
+    }
     EXPECT_THROW(LoadFromJson(R"({"r":{"x":2}})", sync), KeyNotFoundError);
 }
 

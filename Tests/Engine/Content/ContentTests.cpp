@@ -1,9 +1,12 @@
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
+#include "Engine/Rendering/Pixels.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Strings/Strings.h"
 #include "Engine/Text/Font.h"
 #include "Tests/Support/EngineTest.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
 
@@ -59,6 +62,7 @@ protected:
     ContentTest() {
         WriteContent("Recipes.assets.json", R"({
             "Jam": {"type": "Recipe", "id": "jam", "flavour": "Sour"},
+            "Pickle": {"type": "Recipe", "id": "pickle", "flavour": 7},
             "Tart": {"type": "Recipe", "id": "tart", "pot": "Pot", "uses": ["#Jam", {"type": "CakeRecipe"}]},
             "Hen": {"type": "Recipe", "id": "hen", "uses": ["#Egg"]},
             "Egg": {"type": "Recipe", "id": "egg", "uses": ["#Hen"]}})");
@@ -95,6 +99,7 @@ TEST_F(ContentTest, AssetsAreSharedFoundByIdAndMayPointBackAtTheirTemplate) {
     EXPECT_EQ(tart->ToString(), "Tart (Recipe)");
     EXPECT_EQ(tart->uses[0], Assets::Load<Recipe>("Recipes#Jam"));
     EXPECT_EQ(EnumName(tart->uses[0]->flavour), "Sour");
+    EXPECT_EQ(Assets::Load<Recipe>("pickle")->flavour, Flavour::Sour) << "a value may be given by its number";
     EXPECT_TRUE(Cast<CakeRecipe>(tart->uses[1]));
     EXPECT_TRUE(tart->pot->IsTemplate());
 
@@ -141,6 +146,8 @@ TEST_F(ContentTest, BadContentGivesOneErrorWithTheFileAndThePlaceAndLeavesNothin
         {R"({"type": "Cook", "helper": "./B"})", "helper: there is no object './B'"},
         {R"({"type": "Cook", "later": "../Recipes#Jam"})", "later: there is no content"},
         {R"({"type": "Cook", "recipe": {"flavour": "Salty"}})", "'Salty' is none of Sweet, Sour"},
+        {R"({"type": "Cook", "recipe": {"flavour": 1}})", "recipe.flavour: 1 is none of Sweet, Sour"},
+        {R"({"type": "Cook", "recipe": {"flavour": -1}})", "recipe.flavour: -1 is none of Sweet, Sour"},
         {R"({"type": "Cook", "recipe": "Recipes#Hen"})", "in a cycle"},
         {R"({"type": "Cook", "recipe": "Nameless"})", "Nameless.asset.json: top level: \"id\" is missing"},
         {R"({"type": "Cook", "recipe": "Blank"})", "Blank.asset.json: id: an id cannot be empty"},
@@ -159,6 +166,41 @@ TEST_F(ContentTest, BadContentGivesOneErrorWithTheFileAndThePlaceAndLeavesNothin
         EXPECT_THAT(load->ErrorMessage(), testing::AllOf(testing::StartsWith(path), HasSubstr(cases[index].second)));
         load.reset();
         EXPECT_EQ(Object::LiveCount(), liveObjects) << cases[index].second;
+    }
+}
+
+TEST_F(ContentTest, ASpriteIsRefusedNamingItUnlessItsRectangleIsInsideItsPageAndThePageIsOfTheIndexsSize) {
+    const Vector2Int page = Pixels::PngSize(ContentFiles::Read("Art/Pages/Board0.png"));
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("[{}, {}, 172, 172], \"pageSize\": [{}, {}]", page.x - 172, page.y - 172, page.x, page.y), ""},
+        {fmt::format("[0, 0, {}, {}], \"pageSize\": [{}, {}]", page.x, page.y, page.x, page.y), ""},
+        {fmt::format("[5000, 5000, 172, 172], \"pageSize\": [{}, {}]", page.x, page.y),
+         fmt::format("Art/Test/2.rect: [5000, 5000, 172, 172] is not inside its page 'Art/Pages/Board0.png' of {}x{}",
+                     page.x, page.y)},
+        {fmt::format("[-500, -500, 172, 172], \"pageSize\": [{}, {}]", page.x, page.y),
+         "Art/Test/3.rect: [-500, -500, 172, 172] is not inside"},
+        {fmt::format("[{}, 0, 172, 172], \"pageSize\": [{}, {}]", page.x - 100, page.x, page.y), "Art/Test/4.rect: "},
+        {fmt::format("[0, 0, 172, -1], \"pageSize\": [{}, {}]", page.x, page.y), "Art/Test/5.rect: "},
+        {"[0, 0, 172, 172], \"pageSize\": [8192, 8192]",
+         fmt::format("Art/Test/6.pageSize: the page 'Art/Pages/Board0.png' is {}x{}", page.x, page.y)},
+    };
+    std::string index = "{";
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        index += fmt::format(
+            R"({}"Art/Test/{}": {{"page": "Art/Pages/Board0.png", "rect": {}, "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}})",
+            number == 0 ? "" : ",", number, cases[number].first);
+    }
+    WriteContent("Art/Sprites.json", index + "}");
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const std::string name = fmt::format("Art/Test/{}", number);
+        SCOPED_TRACE(name);
+        const std::string& problem = cases[number].second;
+        if (problem.empty()) {
+            EXPECT_EQ(Assets::Load<Sprite>(name)->GetTexture()->Size(), page);
+        } else {
+            EXPECT_THAT([&] { Assets::Load<Sprite>(name); },
+                        testing::ThrowsMessage<ContentError>(HasSubstr("Art/Sprites.json: " + problem)));
+        }
     }
 }
 
@@ -187,16 +229,18 @@ TEST_F(ContentTest, AFolderPutInUseIsReadFromThenOnAndWhatWasReadBeforeItKeepsWh
     const std::string index = ContentFiles::Read("Art/Sprites.json");
     const std::string green = R"("rect": [764, 1368, 192, 136])";
     ASSERT_NE(index.find(green), std::string::npos);
-    write("Art/Sprites.json", Strings::Replace(Strings::Replace(index, green, R"("rect": [1164, 1384, 192, 136])"),
-                                               R"("pageSize": [2048, 1844])", R"("pageSize": [4096, 3688])"));
+    // The board's page is served as a smaller picture, and the green button stands where the red one does across.
+    write("Art/Pages/Board0.png", ContentFiles::Read("Art/Pages/Carousel0.png"));
+    write("Art/Sprites.json", Strings::Replace(Strings::Replace(index, green, R"("rect": [1164, 1100, 192, 136])"),
+                                               R"("pageSize": [2048, 1844])", R"("pageSize": [1584, 1280])"));
 
     ContentFiles::AddRoot(label.Path());
     EXPECT_EQ(noteOf(), "served");
     EXPECT_EQ(EnumName(Assets::Load<Recipe>("Recipes#Jam")->flavour), "Sweet");
     EXPECT_EQ(EnumName(jamBefore->flavour), "Sour") << "an asset in use was changed under its holder";
     const auto served = buttonRect("Art/Interface/ButtonGreen");
-    EXPECT_EQ(served.second, Vector2Int(4096, 3688)) << "the picture pages were kept from before";
-    EXPECT_NEAR(served.first.x * 2, redButton.first.x, 1e-6F) << "the sprite index was kept from before";
+    EXPECT_EQ(served.second, Vector2Int(1584, 1280)) << "the picture pages were kept from before";
+    EXPECT_NEAR(served.first.x * 1584, redButton.first.x * 2048, 1e-3F) << "the sprite index was kept from before";
     EXPECT_NE(Font::Default(), fontBefore);
     EXPECT_EQ(Font::Default(), Assets::Load<Font>("Fonts/Quicksand-Bold"));
 

@@ -1,5 +1,6 @@
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
+#include "Engine/Rendering/Pixels.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Strings/Strings.h"
 #include "Game/EntryPoint/DownloadedContentCheck.h"
@@ -18,6 +19,7 @@ namespace {
 using Game::Runtime::DownloadedContentCheck;
 
 constexpr std::string_view Kitchen = "Levels/00-Kitchen.asset.json";
+constexpr std::string_view Bathroom = "Levels/05-Bathroom.asset.json";
 
 /// A label's files in a folder of their own, checked against the game's content.
 class DownloadedContentCheckTest : public EngineTest {
@@ -101,6 +103,25 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         {std::string(Kitchen), Changed(Kitchen, R"({\"Factory\":1,)", R"({\"Factory\":999,)"),
          "a cell is of origin 999"},
         {std::string(Kitchen), WithoutGoals(), "no goals"},
+        {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 0)"),
+         "00-Kitchen.asset.json: _limitations[MovesRequirement]: _requiredTurns: a level needs at least 1 move, not 0"},
+        {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": -3)"),
+         "_requiredTurns: a level needs at least 1 move, not -3"},
+        {std::string(Bathroom), Changed(Bathroom, R"(\"gravityDir\":1)", R"(\"gravityDir\":99)"),
+         "_levelLayout: the level's layout cannot be read: GridSystem.SynchronizableRoots[4].Object.children."
+         "CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding 99"},
+        {std::string(Bathroom), Changed(Bathroom, R"(\"gravityDir\":1)", R"(\"gravityDir\":-1)"),
+         "CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding -1"},
+        {"Art/Sprites.json",
+         Changed("Art/Sprites.json", R"("rect": [764, 1368, 192, 136])", R"("rect": [5000, 5000, 172, 172])"),
+         "Art/Interface/ButtonGreen.rect: [5000, 5000, 172, 172] is not inside its page"},
+        {"Art/Sprites.json",
+         Changed("Art/Sprites.json", R"("rect": [764, 1368, 192, 136])", R"("rect": [-500, -500, 172, 172])"),
+         "Art/Interface/ButtonGreen.rect: [-500, -500, 172, 172] is not inside its page"},
+        {"Art/Sprites.json",
+         Strings::Replace(ContentFiles::Read("Art/Sprites.json"), R"("pageSize": [2048, 1844])",
+                          R"("pageSize": [8192, 8192])"),
+         ".pageSize: the page 'Art/Pages/Board0.png' is 2048x1844"},
         {"Scenes/Meta/RoomCard.template.json", "{\"components\": [{\"type\": \"Image\", \"_sprite\": 7}]}", "_sprite"},
     };
     for (const auto& [name, text, problem] : cases) {
@@ -132,9 +153,16 @@ TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGa
     const Vector2Int shipped =
         ContentDocument::Open("Art/Sprites.json").Root()["Art/Board/Bomb"]["pageSize"].As<Vector2Int>();
     const std::string pageSize = fmt::format("\"pageSize\": [{}, {}]", shipped.x, shipped.y);
+    // The served page is smaller, and its sprites are where they fit on it.
+    const std::string carousel = ContentFiles::Read("Art/Pages/Carousel0.png");
+    const Vector2Int served = Pixels::PngSize(carousel);
+    const std::string index =
+        std::regex_replace(Strings::Replace(ContentFiles::Read("Art/Sprites.json"), pageSize,
+                                            fmt::format("\"pageSize\": [{}, {}]", served.x, served.y)),
+                           std::regex(R"("rect": \[\d+, \d+,)"), R"("rect": [0, 0,)");
     EXPECT_THAT(
-        Check({{"Art/Sprites.json",
-                Strings::Replace(ContentFiles::Read("Art/Sprites.json"), pageSize, R"("pageSize": [16, 16])")},
+        Check({{"Art/Pages/Board0.png", carousel},
+               {"Art/Sprites.json", index},
                {"Scenes/Meta/RoomCard.template.json",
                 R"({"components": [{"type": "Image", "_sprite": "Art/Board/Bomb"}]})"},
                {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Fog"}]}]})"}}),

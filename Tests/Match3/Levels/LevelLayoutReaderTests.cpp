@@ -60,6 +60,22 @@ TEST_F(LevelLayoutReaderTest, ALevelWhoseLayoutHasAValueThatNoStageCanReadIsNotL
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 3, "Object": {"children": {"GeneratorComponent_1":
             {"specialRules": [0, "1"]}}}}]}})",
          "children.GeneratorComponent_1.specialRules[1]: must be a whole number, not a text"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
+            {"gravityDir": 99}}}}]}})",
+         "children.CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding 99 to the expected "
+         "'Direction'"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
+            {"gravityDir": -1}}}}]}})",
+         "children.CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding -1"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
+            {"gravityDir": "Up"}}}}]}})",
+         "children.CellComponent_0.gravityDir: Unable to cast node 'gravityDir' of kind"},
+        {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 9,
+            "Object": {"baseProbabilityCurve": {"keyframes": [{"time": 0.0}]}}}}}]}})",
+         "GenerationSystem.rules[0].Object.ChipRule.Object.baseProbabilityCurve: "},
+        {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 9,
+            "Object": {"distanceProbabilityCurve": [1, 2]}}}}]}})",
+         "GenerationSystem.rules[0].Object.ChipRule.Object.distanceProbabilityCurve: "},
         {R"({"GridZoneSystem": {"Zones": [{"Factory": 3, "Object": {"Rect": {"x": 0, "y": 0, "width": 7}}}]}})",
          R"(GridZoneSystem.Zones[0].Object.Rect: "height" is missing)"},
         {R"({"PredefinedVariativeChipGenerationSystem": {"ChipsVariationCollection": [{"VariationId": 1}]}})",
