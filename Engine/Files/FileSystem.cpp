@@ -23,21 +23,47 @@ void CheckSystemCall(bool succeeded, std::string_view action, const std::string&
     CheckIo({succeeded ? 0 : errno, std::generic_category()}, action, path);
 }
 
-/// Opens the draft of a file that is written whole. Only a plain file of the draft's own is written to: a link or a
-/// folder in its place is removed, never followed, so nothing outside the file's folder is touched.
-int OpenDraft(const std::string& path) {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
-    const int descriptor = open(path.c_str(), Flags, 0666);
-    if (descriptor >= 0 || (errno != ELOOP && errno != EISDIR)) {
-        return descriptor;
+/// Opens a file that the game writes, for writing, as a plain file with this one name of its own: the name is opened
+/// without following a link or waiting for a pipe's reader, and the open file, not the name, is what is looked at. Any
+/// other thing standing there (a link, a second name of another file, a pipe, a device, a socket, a folder) is removed
+/// and a new file begun in its place, so that no write reaches anything outside the file's folder and none can hang the
+/// game. `flags` are added to the opening, as O_APPEND.
+int OpenOwnFile(const std::string& path, int flags) {
+    const int opening = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | flags;
+    const int descriptor = open(path.c_str(), opening | O_NONBLOCK, 0666);
+    if (descriptor >= 0) {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) {
+            const int failure = errno;
+            close(descriptor);
+            errno = failure;
+            return -1;
+        }
+        if (S_ISREG(status.st_mode) && status.st_nlink == 1) {
+            // The flag was for the opening only: the file's writes are the ordinary kind.
+            fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+            return descriptor;
+        }
+        close(descriptor);
+    } else {
+        // What could not be opened is left alone only when it is a file of our own, as one that may not be written to
+        // or a name in a missing folder: removing it would hide the reason.
+        const int failure = errno;
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0 || (S_ISREG(status.st_mode) && status.st_nlink == 1)) {
+            errno = failure;
+            return -1;
+        }
     }
+    // Removing a name of the file's folder changes nothing outside it: a link's target and the other names of a file
+    // keep their bytes.
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) {
         errno = error.value();
         return -1;
     }
-    return open(path.c_str(), Flags | O_EXCL, 0666);
+    return open(path.c_str(), opening | O_EXCL, 0666);
 }
 
 std::int64_t Nanoseconds(const timespec& time) {
@@ -54,13 +80,16 @@ FileStamp StampOf(const struct stat& status) {
 
 class OpenFile {
 public:
-    struct Draft {};
+    /// A file of the game's own, opened with these flags added (see `OpenOwnFile`).
+    struct Own {
+        int flags = 0;
+    };
 
     OpenFile(std::string path, int flags)
         : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
         CheckSystemCall(_descriptor >= 0, "open", _path);
     }
-    OpenFile(std::string path, Draft /*draft*/) : _path(std::move(path)), _descriptor(OpenDraft(_path)) {
+    OpenFile(std::string path, Own own) : _path(std::move(path)), _descriptor(OpenOwnFile(_path, own.flags)) {
         CheckSystemCall(_descriptor >= 0, "open", _path);
     }
     /// A file that has just been made, nothing having stood in its place.
@@ -120,7 +149,7 @@ class FileReplacementStream final : public Stream {
 public:
     // A lock, not the draft's existence, marks a writer: the draft that a killed run left behind is simply reused.
     FileReplacementStream(const std::string& path, Flush flush)
-        : _path(path), _draft(path + ".tmp", OpenFile::Draft()), _flush(flush) {
+        : _path(path), _draft(path + ".tmp", OpenFile::Own()), _flush(flush) {
         CheckSystemCall(flock(_draft.Descriptor(), LOCK_EX | LOCK_NB) == 0, "lock", _path);
         // Only a draft with something in it is cut: the disk's driver takes a cut to nothing as the sign of a file
         // rewritten in place, and then writes the file out when it is closed, which for a large one takes long.
@@ -265,7 +294,7 @@ void WriteAll(const std::string& path, std::string_view bytes) {
 }
 
 void Append(const std::string& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    OpenFile(path, OpenFile::Own{.flags = O_APPEND}).Write(bytes);
 }
 
 void Copy(const std::string& from, const std::string& to, bool overwrite) {

@@ -52,7 +52,9 @@ bool IsOwnFolder(const std::string& base, const std::string& folder);
 enum class Flush { BeforeReplacing, Later };
 
 std::unique_ptr<Stream> OpenRead(const std::string& path);
-/// Writes beside the file and replaces it, whole, when the stream is closed. Only one writer can have a path open.
+/// Writes beside the file and replaces it, whole, when the stream is closed. Only one writer can have a path open. The
+/// draft beside it is a plain file with one name, its own: whatever else stands there is removed, never followed or
+/// waited on, and the draft made anew.
 std::unique_ptr<Stream> OpenWrite(const std::string& path, Flush flush = Flush::BeforeReplacing);
 /// For a file that is checked before every use, whose bytes are left to the system to write out. When nothing stands at
 /// `path` yet, writes straight under that name, never through a link, so that no draft can take the name of another
@@ -63,6 +65,8 @@ std::unique_ptr<Stream> OpenInPlaceOrDraft(const std::string& path);
 std::string ReadAll(const std::string& path);
 /// Replaces the file whole or not at all.
 void WriteAll(const std::string& path, std::string_view bytes);
+/// Adds to a plain file with one name, its own, as a draft is written: whatever else stands there is removed and a new
+/// file begun.
 void Append(const std::string& path, std::string_view bytes);
 
 void Copy(const std::string& from, const std::string& to, bool overwrite);

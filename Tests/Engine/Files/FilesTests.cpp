@@ -1,9 +1,13 @@
+#include "Engine/Device/AnalyticsService.h"
 #include "Engine/Files/Digest.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Files/Preferences.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -51,34 +55,70 @@ TEST_F(FilesTest, TheDraftThatAKilledRunLeftBehindIsWrittenOver) {
     }
 }
 
+/// Places each thing that may stand where the game writes a file of its own, beside a file outside the data folder,
+/// and has `check` write there. No write may wait on what it finds, nor reach the file outside.
+void ForEachThingInTheWay(const std::filesystem::path& outside, const std::string& at,
+                          const std::function<void(const std::string& thing)>& check) {
+    namespace fs = std::filesystem;
+    int reader = -1;
+    const std::pair<const char*, std::function<void()>> things[] = {
+        {"a link to a file", [&] { fs::create_symlink(outside / "file", at); }},
+        {"a link to nothing", [&] { fs::create_symlink(outside / "missing", at); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(outside, at); }},
+        {"a second name of a file", [&] { fs::create_hard_link(outside / "file", at); }},
+        {"a folder", [&] { FileSystem::CreateDirectory(at + "/inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(at.c_str(), 0666), 0); }},
+        {"a pipe that is read",
+         [&] {
+             ASSERT_EQ(mkfifo(at.c_str(), 0666), 0);
+             reader = open(at.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_GE(reader, 0);
+         }},
+    };
+    for (const auto& [thing, place] : things) {
+        fs::remove_all(outside);
+        FileSystem::CreateDirectory(outside);
+        FileSystem::WriteAll(outside / "file", "kept");
+        fs::remove_all(at);
+        place();
+
+        check(thing);
+        if (reader >= 0) {
+            close(std::exchange(reader, -1));
+        }
+        EXPECT_EQ(FileSystem::List(outside), std::vector<std::string>{outside / "file"}) << thing;
+        EXPECT_EQ(FileSystem::ReadAll(outside / "file"), "kept") << thing;
+        fs::remove_all(at);
+    }
+}
+
 TEST_F(FilesTest, ADraftInTheWayIsRemovedAndNeverFollowed) {
     namespace fs = std::filesystem;
-    const fs::path outside = DataFolder().parent_path() / "outside";
     const std::string path = DataFolder() / "save.json";
-    const std::pair<const char*, std::function<void()>> obstacles[] = {
-        {"a link to a file", [&] { fs::create_symlink(outside / "file", path + ".tmp"); }},
-        {"a link to nothing", [&] { fs::create_symlink(outside / "missing", path + ".tmp"); }},
-        {"a link to a folder", [&] { fs::create_directory_symlink(outside, path + ".tmp"); }},
-        {"a folder", [&] { FileSystem::CreateDirectory(path + ".tmp/inside"); }},
-    };
     for (const auto flush : {FileSystem::Flush::BeforeReplacing, FileSystem::Flush::Later}) {
-        for (const auto& [obstacle, place] : obstacles) {
-            fs::remove_all(outside);
-            FileSystem::CreateDirectory(outside);
-            FileSystem::WriteAll(outside / "file", "kept");
-            fs::remove_all(path + ".tmp");
-            place();
-
+        ForEachThingInTheWay(DataFolder().parent_path() / "outside", path + ".tmp", [&](const std::string& thing) {
             const auto stream = FileSystem::OpenWrite(path, flush);
             stream->Write("whole");
             stream->Close();
-            EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << obstacle;
-            EXPECT_EQ(FileSystem::ReadAll(path), "whole") << obstacle;
-            EXPECT_EQ(FileSystem::List(outside), std::vector<std::string>{outside / "file"}) << obstacle;
-            EXPECT_EQ(FileSystem::ReadAll(outside / "file"), "kept") << obstacle;
-            EXPECT_THAT(FileSystem::List(DataFolder()), testing::ElementsAre(path)) << obstacle;
-        }
+            EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << thing;
+            EXPECT_EQ(fs::hard_link_count(path), 1) << thing;
+            EXPECT_EQ(FileSystem::ReadAll(path), "whole") << thing;
+            EXPECT_THAT(FileSystem::List(DataFolder()), testing::ElementsAre(path)) << thing;
+        });
     }
+}
+
+TEST_F(FilesTest, AnalyticsGoToAPlainFileOfTheirOwnWhateverStoodInItsPlace) {
+    namespace fs = std::filesystem;
+    const std::string path = DataFolder() / "analytics.jsonl";
+    ForEachThingInTheWay(DataFolder().parent_path() / "outside", path, [&](const std::string& thing) {
+        Services::Get<IAnalyticsService>().CustomEvent("launch", {});
+        EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << thing;
+        EXPECT_EQ(fs::hard_link_count(path), 1) << thing;
+        EXPECT_EQ(FileSystem::ReadAll(path), R"({"event":"launch","parameters":{}})"
+                                             "\n")
+            << thing;
+    });
 }
 
 TEST_F(FilesTest, ANewFileIsWrittenUnderItsOwnNameOnly) {
