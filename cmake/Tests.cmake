@@ -60,8 +60,9 @@ function(kestrane_python_tests name folder)
     endif()
 endfunction()
 
-# What must survive kills, a full disk and a read-only data folder, played through `playtest`. The kill tool runs in
-# its short seeded form here; its long form is the same script with more kills.
+# What must survive kills, a full disk, a read-only data folder and things that stand in the way of its files, played
+# through `playtest`. The kill tool runs in its short seeded form here; its long form is the same script with more
+# kills.
 function(kestrane_save_safety_tests playtest)
     if(NOT TARGET ${playtest})
         return()
@@ -69,8 +70,12 @@ function(kestrane_save_safety_tests playtest)
     add_test(NAME save-kills
         COMMAND "${KESTRANE_PYTHON}" Tools/SaveSafety/kill.py --playtest $<TARGET_FILE:${playtest}> --kills 15 --seed 1
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    add_test(NAME save-unwritable
-        COMMAND "${KESTRANE_PYTHON}" -m unittest discover --start-directory Tests/Tools/SaveSafety
-        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    set_property(TEST save-unwritable PROPERTY ENVIRONMENT KESTRANE_PLAYTEST=$<TARGET_FILE:${playtest}>)
+    foreach(case unwritable things-in-the-way)
+        string(REPLACE "-" "_" module ${case})
+        add_test(NAME save-${case}
+            COMMAND "${KESTRANE_PYTHON}" -m unittest discover --start-directory Tests/Tools/SaveSafety
+                --pattern "test_${module}*.py"
+            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+        set_property(TEST save-${case} PROPERTY ENVIRONMENT KESTRANE_PLAYTEST=$<TARGET_FILE:${playtest}>)
+    endforeach()
 endfunction()
