@@ -20,6 +20,8 @@ public:
     const std::shared_ptr<Instantiator>& GetInstantiator() const { return _instantiator; }
     Ref<ObjectLifetimeHandler> GetObjectLifetimeHandler() const { return _objectLifetimeHandler; }
     bool IsInitialized() const { return _isInitialized; }
+    /// What it runs as it wakes, in this order.
+    const std::vector<Ref<DependencyInstaller>>& Installers() const { return _installers; }
     /// Why its wake-up failed, or null.
     const std::exception_ptr& WakeError() const { return _wakeError; }
     virtual const std::vector<Ref<GameObject>>& RootObjects() const = 0;

@@ -19,10 +19,15 @@ void ContentTrial::Run(const std::filesystem::path& folder, const Action<>& read
     });
 }
 
-void ContentTrial::ReadScene(const std::string& path) {
+void ContentTrial::ReadScene(const std::string& path, const Action<Scene&>& inspect) {
     // Never loaded, so its objects are never woken; closing it destroys them as a failed load does.
     Scene& scene = World::Instance().OpenScene(path);
-    RunThen([&scene] { HierarchyReader::ReadScene(scene); }, [&scene] { World::Instance().CloseScene(scene); });
+    RunThen(
+        [&] {
+            HierarchyReader::ReadScene(scene);
+            inspect(scene);
+        },
+        [&scene] { World::Instance().CloseScene(scene); });
 }
 
 }

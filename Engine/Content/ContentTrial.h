@@ -8,6 +8,8 @@
 
 namespace Kestrane::Engine {
 
+class Scene;
+
 /// Reads content as it would be read with a folder of files laid over the game's, to find out before they are put into
 /// use whether they can be; and then forgets all of it.
 class ContentTrial {
@@ -17,9 +19,9 @@ public:
     /// throws: the content tree, the open documents, the loaded assets and templates, the pages and the font are as
     /// they were.
     static void Run(const std::filesystem::path& folder, const Action<>& read);
-    /// Reads a scene's objects and their fields as a load does, waking none of them, and destroys them. Throws
-    /// `ContentError` naming the file and the place.
-    static void ReadScene(const std::string& path);
+    /// Reads a scene's objects and their fields as a load does, waking none of them, hands the scene to `inspect`, and
+    /// destroys them. Throws `ContentError` naming the file and the place, or what `inspect` throws.
+    static void ReadScene(const std::string& path, const Action<Scene&>& inspect = {});
 };
 
 }

@@ -4,6 +4,7 @@
 #include "Engine/Base/Services.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/DataFolder.h"
+#include "Engine/Files/Digest.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Json/JsonReader.h"
 #include "Engine/Json/JsonWriter.h"
@@ -46,6 +47,33 @@ FileSystem::FileStamp ReadStamp(JsonReader& reader) {
     }
     reader.Next();
     return stamp;
+}
+
+/// The record's list of refused manifests: [{"manifest": IDENTITY, "reason": TEXT}, ...].
+template <typename Refusal>
+std::vector<Refusal> ReadRefusalList(JsonReader& reader) {
+    std::vector<Refusal> refusals;
+    ManifestReader::Expect(reader, TokenKind::BeginArray);
+    while (reader.Peek().kind == TokenKind::BeginObject) {
+        reader.Next();
+        Refusal refusal;
+        while (reader.Peek().kind == TokenKind::Name) {
+            const std::string& key = reader.Next().text;
+            if (key == "manifest") {
+                refusal.manifest = ManifestReader::Expect(reader, TokenKind::String);
+            } else if (key == "reason") {
+                refusal.reason = ManifestReader::Expect(reader, TokenKind::String);
+            } else {
+                reader.SkipValue();
+            }
+        }
+        reader.Next();
+        if (!refusal.manifest.empty()) {
+            refusals.push_back(std::move(refusal));
+        }
+    }
+    ManifestReader::Expect(reader, TokenKind::EndArray);
+    return refusals;
 }
 
 void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
@@ -160,7 +188,7 @@ bool ContentCache::SaveStamps(std::int64_t& budget) {
         return true;
     }
     try {
-        return WriteRecord(budget, _generation, _files, _isRefused, _checked);
+        return WriteRecord(budget, HeaderNow(), _files, _checked);
     } catch (const IoError& error) {
         _recording.reset();
         Log::Warning(error.what());
@@ -186,13 +214,82 @@ void ContentCache::Unmount() const {
     }
 }
 
-void ContentCache::Refuse() {
+std::int64_t ContentCache::CountTrialRun() {
+    if (IsOnTrial() && !std::exchange(_isTrialRunCounted, true)) {
+        // Counted before the game reads anything of it, so that a run that dies on it counts too.
+        ++_trialRuns;
+        WriteRecord(HeaderNow(), _files, _checked);
+    }
+    return _trialRuns;
+}
+
+void ContentCache::Confirm() {
+    if (!IsOnTrial()) {
+        return;
+    }
+    _trialRuns = 0;
+    _good = 0;
+    WriteRecord(HeaderNow(), _files, _checked);
+    // The files that it kept from the download before lose a name with that one.
+    KeepChecksAcross([&] { DropTheRest(); });
+    SaveStamps();
+}
+
+void ContentCache::TakeBack(const std::string& reason) {
     if (!IsRecorded()) {
         return;
     }
     Unmount();
-    _isRefused = true;
-    WriteRecord(_generation, _files, true, _checked);
+    if (!_manifest.empty() && !RefusalOf(_manifest)) {
+        _refusals.push_back({.manifest = _manifest, .reason = reason});
+    }
+    std::optional<ContentCache> good;
+    if (IsOnTrial() && _good > 0) {
+        good.emplace(_label, Piecewise{});
+        good->_recordName = "good.json";
+        std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+        good->ReadRecord(budget);
+        if (good->_generation != _good || good->_isRefused || good->IsOnTrial()) {
+            good.reset();
+        }
+    }
+    const std::string refused = FolderOf(_generation);
+    if (good) {
+        _generation = good->_generation;
+        SetFiles(std::move(good->_files));
+        _checked = std::move(good->_checked);
+        _manifest = good->_manifest;
+    } else if (_manifest.empty()) {
+        // Written before manifests were told apart: it stays out while the server offers the same files.
+        _isRefused = true;
+    } else {
+        // Nothing to go back to but the shipped content. The number stays counted, so that no later download reuses
+        // it.
+        SetFiles({});
+        _checked.clear();
+        _manifest.clear();
+    }
+    _trialRuns = 0;
+    _good = 0;
+    WriteRecord(HeaderNow(), _files, _checked);
+    if (!_isRefused) {
+        KeepChecksAcross([&] {
+            DropTheRest();
+            FileSystem::DeleteDirectory(refused);
+        });
+        SaveStamps();
+    }
+    Mount();
+}
+
+std::optional<std::string> ContentCache::RefusalOf(const std::string& manifest) const {
+    const auto refusal =
+        std::ranges::find_if(_refusals, [&](const Refusal& each) { return each.manifest == manifest; });
+    return refusal == _refusals.end() ? std::nullopt : std::optional(refusal->reason);
+}
+
+std::string ContentCache::ManifestIdentity(std::string_view bytes) {
+    return Digest::Sha256(bytes);
 }
 
 const std::string& ContentCache::BeginStaging() {
@@ -235,19 +332,31 @@ void ContentCache::Keep(const RemoteFile& file) {
     }
 }
 
-void ContentCache::Commit(const std::vector<RemoteFile>& manifest) {
-    // From here on the new download is the one in place, and the last one, about to go, serves nothing more.
-    WriteRecord(_generation + 1, manifest, false, _stagedChecked);
+void ContentCache::Commit(const std::vector<RemoteFile>& manifest, const std::string& manifestIdentity) {
+    // The download in place is the one to go back to if it has passed its trial; one still on trial leaves the one
+    // that it would have gone back to.
+    std::int64_t good = _good;
+    if (IsRecorded() && !_isRefused && !IsOnTrial() && !_files.empty()) {
+        WriteRecord(HeaderNow(), _files, _checked, GoodRecordPath());
+        good = _generation;
+    }
+    // From here on the new download is the one in place, and the last one serves nothing more.
+    WriteRecord({.generation = _generation + 1, .manifest = manifestIdentity, .trialRuns = 1, .good = good}, manifest,
+                _stagedChecked);
     Unmount();
     ++_generation;
     SetFiles(manifest);
     _checked = std::exchange(_stagedChecked, {});
     _isRefused = false;
+    _manifest = manifestIdentity;
+    _trialRuns = 1;
+    _good = good;
+    _isTrialRunCounted = true;
     _staging.clear();
     Mount();
     // Dropping the last download takes a name from each file kept from it: the record is written again with the
     // stamps that they have now, so that the next start need not read them.
-    KeepChecksAcross([&] { DropAllBut(FolderOf(_generation)); });
+    KeepChecksAcross([&] { DropTheRest(); });
     SaveStamps();
 }
 
@@ -294,9 +403,17 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
         Reading& reading = *_reading;
         const auto member = [&](const std::string& key, JsonReader& value) {
             if (key == "refused") {
-                reading.isRefused = value.Next().kind == TokenKind::True;
+                reading.header.isRefused = value.Next().kind == TokenKind::True;
             } else if (key == "generation") {
-                reading.generation = ManifestReader::ReadInteger(value);
+                reading.header.generation = ManifestReader::ReadInteger(value);
+            } else if (key == "manifest") {
+                reading.header.manifest = ManifestReader::Expect(value, TokenKind::String);
+            } else if (key == "trial") {
+                reading.header.trialRuns = std::max<std::int64_t>(0, ManifestReader::ReadInteger(value));
+            } else if (key == "good") {
+                reading.header.good = ManifestReader::ReadInteger(value);
+            } else if (key == "refusals") {
+                reading.refusals = ReadRefusalList<Refusal>(value);
             } else {
                 value.SkipValue();
             }
@@ -326,12 +443,17 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
         }
         budget -= listing;
         RemoteFile::CheckNames(reading.files);
-        if (reading.generation > 0 && reading.generation < std::numeric_limits<std::int32_t>::max()) {
-            _generation = reading.generation;
+        const Header& header = reading.header;
+        if (header.generation > 0 && header.generation < std::numeric_limits<std::int32_t>::max()) {
+            _generation = header.generation;
             SetFiles(std::move(reading.files));
             _checked = std::move(reading.checked);
             _recordTime = reading.time;
-            _isRefused = reading.isRefused;
+            _isRefused = header.isRefused;
+            _manifest = header.manifest;
+            _trialRuns = header.trialRuns;
+            _good = header.good > 0 && header.good < header.generation ? header.good : 0;
+            _refusals = std::move(reading.refusals);
         }
     } catch (const Error&) {
         // A record that cannot be read counts as no download at all.
@@ -339,30 +461,56 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
     _reading.reset();
     _isRecordRead = true;
     // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
-    if (Services::Get<OpenedCaches>().labels.insert(_label).second && FileSystem::IsOwnFolder(_dataFolder, _folder)) {
-        DropAllBut(FolderOf(_generation));
+    if (_recordName == "manifest.json" && Services::Get<OpenedCaches>().labels.insert(_label).second &&
+        FileSystem::IsOwnFolder(_dataFolder, _folder)) {
+        DropTheRest();
     }
     return true;
 }
 
-void ContentCache::WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
-                               const std::map<std::string, Checked, std::less<>>& stamps) {
+void ContentCache::WriteRecord(const Header& header, const std::vector<RemoteFile>& files,
+                               const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path) {
     _recording.reset();
     std::int64_t budget = std::numeric_limits<std::int64_t>::max();
-    WriteRecord(budget, generation, files, isRefused, stamps);
+    WriteRecord(budget, header, files, stamps, path);
 }
 
-bool ContentCache::WriteRecord(std::int64_t& budget, std::int64_t generation, const std::vector<RemoteFile>& files,
-                               bool isRefused, const std::map<std::string, Checked, std::less<>>& stamps) {
+bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
+                               const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path) {
     if (!_recording) {
         _recording = std::make_unique<Recording>();
         JsonWriter& record = _recording->text;
         record.BeginObject();
         record.Name("generation");
-        record.Value(generation);
-        if (isRefused) {
+        record.Value(header.generation);
+        if (header.isRefused) {
             record.Name("refused");
             record.Value(true);
+        }
+        if (!header.manifest.empty()) {
+            record.Name("manifest");
+            record.Value(header.manifest);
+        }
+        if (header.trialRuns > 0) {
+            record.Name("trial");
+            record.Value(header.trialRuns);
+        }
+        if (header.good > 0) {
+            record.Name("good");
+            record.Value(header.good);
+        }
+        if (!_refusals.empty()) {
+            record.Name("refusals");
+            record.BeginArray();
+            for (const Refusal& refusal : _refusals) {
+                record.BeginObject();
+                record.Name("manifest");
+                record.Value(refusal.manifest);
+                record.Name("reason");
+                record.Value(refusal.reason);
+                record.EndObject();
+            }
+            record.EndArray();
         }
         record.Name("files");
         record.BeginArray();
@@ -392,21 +540,27 @@ bool ContentCache::WriteRecord(std::int64_t& budget, std::int64_t generation, co
     record.EndObject();
     const std::string text = record.Text();
     _recording.reset();
+    const std::string& target = path.empty() ? RecordPath() : path;
     // A folder in the record's place would keep every later download from being put in place.
-    if (FileSystem::KindOf(RecordPath()) == std::filesystem::file_type::directory) {
-        FileSystem::DeleteDirectory(RecordPath());
+    if (FileSystem::KindOf(target) == std::filesystem::file_type::directory) {
+        FileSystem::DeleteDirectory(target);
     }
-    FileSystem::WriteAll(RecordPath(), text);
-    _hasUnsavedStamps = false;
-    _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
+    FileSystem::WriteAll(target, text);
+    if (path.empty()) {
+        _hasUnsavedStamps = false;
+        _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
+    }
     return true;
 }
 
-void ContentCache::DropAllBut(const std::string& kept) const {
+void ContentCache::DropTheRest() const {
     // The download is in place already; what is left over only takes room, and can go at the next one.
+    const bool keepsGood = IsOnTrial() && _good > 0;
     try {
         for (const std::string& path : FileSystem::List(_folder)) {
-            if (path != kept && path != RecordPath()) {
+            const bool isKept = path == FolderOf(_generation) || path == RecordPath() ||
+                                (keepsGood && (path == FolderOf(_good) || path == GoodRecordPath()));
+            if (!isKept) {
                 FileSystem::DeleteDirectory(path);
             }
         }

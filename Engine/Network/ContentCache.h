@@ -60,11 +60,27 @@ public:
     void Mount() const;
     /// Takes the last complete download out of the content tree again.
     void Unmount() const;
-    /// Keeps the last complete download out of use in this run and every later one, as the game found that it breaks:
-    /// says so in the record, and unmounts it. Only the next download put in place is used again.
-    void Refuse();
-    /// Whether the last complete download has been refused.
+    /// Whether the last complete download was refused by a game that kept no word of its manifest: it stays out while
+    /// the server offers the same files.
     bool IsRefused() const { return _isRefused; }
+
+    /// A download put in place is on trial until the game says that it has run on it. Until then the download that it
+    /// replaced, if that one had passed its own trial, is kept beside it, to go back to.
+    bool IsOnTrial() const { return _trialRuns > 0; }
+    /// Counts this run against the download on trial, unless it was put in place in this run, and answers how many
+    /// runs have used it on trial, this one included.
+    std::int64_t CountTrialRun();
+    /// The game has run on the download on trial: it is the one to go back to from now on, and the one that it
+    /// replaced goes.
+    void Confirm();
+    /// Takes the last complete download out of use, in this run and every later one, as the game found that it breaks
+    /// for `reason`: its manifest is refused, and the download that it replaced, if that passed its trial, is put back
+    /// in use, else the content that ships with the game. Throws `IoError` if the record cannot be written.
+    void TakeBack(const std::string& reason);
+    /// Why the game took back a download of this manifest, if it did; see `ManifestIdentity`.
+    std::optional<std::string> RefusalOf(const std::string& manifest) const;
+    /// What tells one manifest from another, whatever becomes of the files that it lists.
+    static std::string ManifestIdentity(std::string_view bytes);
 
     /// Empties a folder for the next download, in place of whatever stood there, and answers its path.
     const std::string& BeginStaging();
@@ -74,16 +90,40 @@ public:
     /// Puts a file of the last complete download into the next one too, without copying it if the disk allows, and
     /// keeps its check.
     void Keep(const RemoteFile& file);
-    /// Puts the staged download, of the files of `manifest`, in place of the last one, and drops everything else.
-    void Commit(const std::vector<RemoteFile>& manifest);
+    /// Puts the staged download, of the files of `manifest` with the identity `manifestIdentity`, in place of the last
+    /// one, on trial, and drops everything else but the download to go back to.
+    void Commit(const std::vector<RemoteFile>& manifest, const std::string& manifestIdentity = {});
     /// Forgets the staged download, if any; the last complete one stays as it was.
     void DropStaging();
 
 private:
     /// Whether a file with this stamp may have changed since, within the same tick, and still show it.
     bool MayHideAChange(const FileSystem::FileStamp& stamp) const;
+    /// What the record says beside its files.
+    struct Header {
+        std::int64_t generation = 0;
+        std::string manifest;
+        bool isRefused = false;
+        std::int64_t trialRuns = 0;
+        /// The generation of the download to go back to, kept beside the one on trial.
+        std::int64_t good = 0;
+    };
+    struct Refusal {
+        std::string manifest;
+        std::string reason;
+    };
+
     std::string FolderOf(std::int64_t generation) const;
-    std::string RecordPath() const { return _folder + "/manifest.json"; }
+    std::string RecordPath() const { return _folder + "/" + _recordName; }
+    /// The record of the download to go back to, while another is on trial: the record that it had.
+    std::string GoodRecordPath() const { return _folder + "/good.json"; }
+    Header HeaderNow() const {
+        return {.generation = _generation,
+                .manifest = _manifest,
+                .isRefused = _isRefused,
+                .trialRuns = _trialRuns,
+                .good = _good};
+    }
     void SetFiles(std::vector<RemoteFile> files);
     /// Runs `change`, which only gives the files of the last complete download more names or fewer, and keeps the
     /// check of each that stayed as it was checked: a name more or fewer moves only its change time.
@@ -93,13 +133,14 @@ private:
         std::string sha256;
         FileSystem::FileStamp stamp;
     };
-    void WriteRecord(std::int64_t generation, const std::vector<RemoteFile>& files, bool isRefused,
-                     const std::map<std::string, Checked, std::less<>>& stamps);
-    /// Goes on with the record's text, some `budget` bytes of it, and writes it once it is whole; answers whether it
-    /// has been written.
-    bool WriteRecord(std::int64_t& budget, std::int64_t generation, const std::vector<RemoteFile>& files,
-                     bool isRefused, const std::map<std::string, Checked, std::less<>>& stamps);
-    void DropAllBut(const std::string& kept) const;
+    void WriteRecord(const Header& header, const std::vector<RemoteFile>& files,
+                     const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path = {});
+    /// Goes on with the record's text, some `budget` bytes of it, and writes it once it is whole to `path`, else to the
+    /// record; answers whether it has been written.
+    bool WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
+                     const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path = {});
+    /// Drops everything in the label's folder but the record, the download in place and the one to go back to.
+    void DropTheRest() const;
 
     std::string _dataFolder;
     std::string _folder;
@@ -115,15 +156,22 @@ private:
     /// When the record was last written, in the file system's time.
     std::int64_t _recordTime = 0;
     bool _isRefused = false;
+    std::string _manifest;
+    std::int64_t _trialRuns = 0;
+    std::int64_t _good = 0;
+    /// Whether this run has been counted against the download on trial.
+    bool _isTrialRunCounted = false;
+    std::vector<Refusal> _refusals;
+    std::string _recordName = "manifest.json";
     std::string _staging;
     /// What has been read so far of the record, while it is read.
     struct Reading {
         ManifestReader reader;
         std::int64_t time = 0;
-        std::int64_t generation = 0;
         std::vector<RemoteFile> files;
         std::map<std::string, Checked, std::less<>> checked;
-        bool isRefused = false;
+        Header header;
+        std::vector<Refusal> refusals;
         /// Whether the files have all been read, and are listed next.
         bool isListing = false;
     };

@@ -90,6 +90,8 @@ std::shared_ptr<ContentDownload> ContentDownload::Fetch(Check check) {
     download->_intact = std::move(_intact);
     download->_isCacheIntact = _isCacheIntact;
     download->_manifest = std::move(_manifest);
+    download->_manifestIdentity = std::move(_manifestIdentity);
+    download->_refusal = std::move(_refusal);
     download->_missing = std::move(_missing);
     download->_size = _size;
     download->_requestedName = _requestedName;
@@ -155,6 +157,7 @@ void ContentDownload::Step() {
                 if (const std::shared_ptr<HttpRequest> request =
                         _manifestBytes || _manifestText ? nullptr : Answered()) {
                     _manifestBytes = request->Body();
+                    _manifestIdentity = ContentCache::ManifestIdentity(*_manifestBytes);
                 }
                 if (_manifestBytes &&
                     ReadTextWithin(budget, [this](std::int64_t& text) { return DecodeManifest(text); })) {
@@ -294,6 +297,17 @@ std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::s
 void ContentDownload::OnManifest() {
     // Before anything is measured or fetched: a bad name would otherwise surface halfway, or never.
     RemoteFile::CheckNames(_manifest);
+    if (const std::optional<std::string> refusal = _cache->RefusalOf(_manifestIdentity)) {
+        // Whatever the cache still holds of it, nothing of it is fetched or used again.
+        _refusal = Format("This manifest of '{0}' stays out of use, as the game took it back: {1}", _label, *refusal);
+        if (_isMeasuring) {
+            End();
+            Succeed();
+        } else {
+            Proceed();
+        }
+        return;
+    }
     for (const RemoteFile& file : _manifest) {
         if (std::ranges::find(_fixedNames, file.name) != _fixedNames.end()) {
             throw FormatError(
@@ -316,6 +330,10 @@ void ContentDownload::OnManifest() {
 }
 
 void ContentDownload::Proceed() {
+    if (_refusal) {
+        Abandon(*_refusal);
+        return;
+    }
     // Every file of the manifest is one of the cache's, just as listed there, and no name is listed twice in either:
     // the two are the same files if they are as many.
     if (_missing.empty() && _cache->IsRecorded() && _manifest.size() == _cache->Files().size()) {
@@ -373,7 +391,7 @@ void ContentDownload::FetchNextOrFinish() {
             return;
         }
     }
-    _cache->Commit(_manifest);
+    _cache->Commit(_manifest, _manifestIdentity);
     _isInUse = !_cache->IsRefused();
     End();
     Succeed();

@@ -43,6 +43,9 @@ public:
     std::int64_t Size() const { return _size; }
     /// Whether the label's last complete download is in the content tree now, as this download left it.
     bool IsInUse() const { return _isInUse; }
+    /// The label's cache, as this download left it: the game says through it whether it has run on a download on
+    /// trial. Null without a content address.
+    ContentCache* Cache() { return _cache ? &*_cache : nullptr; }
     float Progress() const override;
 
 private:
@@ -98,6 +101,9 @@ private:
     /// The manifest's text while it is read, a few files a frame.
     std::optional<ManifestReader> _manifestText;
     std::vector<RemoteFile> _manifest;
+    std::string _manifestIdentity;
+    /// Why the manifest stays out of use, if the game took it back before.
+    std::optional<std::string> _refusal;
     std::vector<RemoteFile> _missing;
     std::size_t _fetched = 0;
     std::int64_t _size = 0;

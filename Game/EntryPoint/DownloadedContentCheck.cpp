@@ -1,6 +1,9 @@
 #include "Game/EntryPoint/DownloadedContentCheck.h"
 
 #include "Core/Core.h"
+#include "Core/DependencyInjection/DependencyInstaller.h"
+#include "Core/DependencyInjection/SceneContext.h"
+#include "Core/SceneLoading/SceneRoot.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/AssetStore.h"
 #include "Engine/Content/ContentFiles.h"
@@ -37,6 +40,29 @@ void CheckLevel(const Level& level) {
     }
 }
 
+/// What the loader starts a scene from: the root marked as its context, with the context and the installers on it.
+void CheckContextRoot(Scene& scene) {
+    Ref<SceneRoot> contextRoot;
+    for (const Ref<GameObject>& root : scene.RootObjects()) {
+        for (const Ref<SceneRoot>& marker : root->GetComponentsInChildren<SceneRoot>(Inactive::Include)) {
+            if (marker->RootType() == SceneRootType::Context && !contextRoot) {
+                contextRoot = marker;
+            }
+        }
+    }
+    if (!contextRoot) {
+        throw FormatError("the scene has no context root, which the loader starts it from");
+    }
+    const Ref<SceneContext> context = contextRoot->GetGameObject()->GetComponent<SceneContext>();
+    if (!context) {
+        throw FormatError("the scene's context root has no SceneContext");
+    }
+    if (context->Installers().empty() ||
+        std::ranges::any_of(context->Installers(), [](const Ref<DependencyInstaller>& each) { return !each; })) {
+        throw FormatError("the scene's context has no installers to run");
+    }
+}
+
 void CheckAsset(const std::string& path) {
     if (const auto* level = Cast<Level>(&Assets::Load(path, TypeOf<Object>()))) {
         CheckLevel(*level);
@@ -57,7 +83,8 @@ void CheckFile(const std::string& name) {
     } else if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
         Assets::Load<Font>(*font);
     } else if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
-        ContentTrial::ReadScene(*scene);
+        // The first scene is opened as it is, before the loader exists; the loader starts every other one.
+        ContentTrial::ReadScene(*scene, *scene == Assets::FirstScene() ? Action<Scene&>() : &CheckContextRoot);
     } else if (const auto placed = PathOf(name, AssetStore::TemplateSuffix)) {
         Assets::Load(*placed, TypeOf<GameObject>());
     } else if (const auto asset = PathOf(name, AssetStore::AssetSuffix)) {

@@ -8,6 +8,7 @@
 #include "Engine/Network/ContentDownload.h"
 #include "Engine/Text/Text.h"
 #include "Game/EntryPoint/DownloadedContentCheck.h"
+#include "Game/EntryPoint/LabelTrial.h"
 
 #include <fmt/format.h>
 
@@ -18,62 +19,6 @@ namespace {
 std::string Megabytes(std::int64_t bytes) {
     return IntExtensions::ToSize(bytes, IntExtensions::SizeUnits::MB);
 }
-
-/// The single load of the rooms screen, which outlives the start screen that it ends. Should it fail on broken
-/// content while downloaded labels are in use, it takes them out of use, for good, and loads the rooms again on the
-/// shipped content, reading their scene's reference anew.
-struct RoomsLoad {
-    Ref<LoadingSystem> loadingSystem;
-    AssetReference<SceneReference> reference;
-    LoadingSystem::LoadingScreenType screen = LoadingSystem::LoadingScreenType::Logo;
-    std::vector<std::string> labelsInUse;
-
-    static void Start(const std::shared_ptr<RoomsLoad>& load, const SceneReferencePtr& meta) {
-        const ProcessPtr process = load->loadingSystem->LoadSceneSingle(meta, load->screen);
-        if (load->labelsInUse.empty()) {
-            return;
-        }
-        process->DoWhenErrorOccured([load](const std::exception_ptr& error) {
-            const std::optional<std::string> reason = ContentFault(error);
-            if (!reason || load->labelsInUse.empty() || !load->loadingSystem) {
-                return;
-            }
-            for (const std::string& label : std::exchange(load->labelsInUse, {})) {
-                Log::Warning(fmt::format(
-                    "[GameLoadingController] '{}' is taken out of use, as the rooms screen did not load with it: {}",
-                    label, *reason));
-                try {
-                    ContentCache(label).Refuse();
-                } catch (const Error& refusal) {
-                    // It is out of the content tree all the same; only a later start may try it again.
-                    Log::Warning(refusal.what());
-                }
-            }
-            const std::shared_ptr<AssetLoad> reading = load->reference.LoadAsync();
-            reading->WhenDone([load, reading] {
-                if (const SceneReferencePtr meta = reading->Result<SceneReference>(); meta && load->loadingSystem) {
-                    Start(load, meta);
-                } else {
-                    Log::Error(fmt::format("The rooms screen's scene '{}' did not load: {}", load->reference.Key(),
-                                           reading->ErrorMessage()));
-                }
-            });
-        });
-    }
-
-    /// The message of a fault in the content, which a label may have brought.
-    static std::optional<std::string> ContentFault(const std::exception_ptr& error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const ContentError& fault) {
-            return fault.what();
-        } catch (const FormatError& fault) {
-            return fault.what();
-        } catch (...) {
-            return std::nullopt;
-        }
-    }
-};
 
 }
 
@@ -101,33 +46,48 @@ void GameLoadingController::Start() {
 Routine GameLoadingController::Run() {
     // From here on only this component starts scene loads.
     LoadingInitiatorBase::SetInitiatorsEnabled(false);
-    _downloadHandles.clear();
-    _labelsInUse.clear();
-    for (const std::string& label : _downloadLabels) {
-        co_await DownloadBundle(label);
+    LabelTrial& trial = Services::Get<LabelTrial>();
+    // After a label was taken back, the start screen comes again in the same run, with the downloads behind it.
+    if (!trial.HasBegun()) {
+        _downloadHandles.clear();
+        _labelsInUse.clear();
+        for (const std::string& label : _downloadLabels) {
+            co_await DownloadBundle(label);
+        }
+        trial.Begin(std::exchange(_labelsInUse, {}));
     }
     if (_progressSliderContainer) {
         _progressSliderContainer->SetActive(false);
     }
     // A label that failed has been logged, and left what was there before: the shipped files and the last download
-    // that came whole. The game needs nothing more than that, so it goes on.
-    _loadingSystem = ProjectContext::Instance()->Container().Resolve<LoadingSystem>();
+    // that came whole. The game needs nothing more than that, so it goes on. Whatever fails from here to the rooms
+    // with a new label in use is put down to the label.
+    std::exception_ptr failure;
+    try {
+        _loadingSystem = ProjectContext::Instance()->Container().Resolve<LoadingSystem>();
+        trial.Watch(_loadingSystem);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (!trial.Fail(failure)) {
+            std::rethrow_exception(failure);
+        }
+        co_return;
+    }
     const std::shared_ptr<AssetLoad> load = _meta.LoadAsync();
     co_await load;
     const SceneReferencePtr meta = load->Result<SceneReference>();
     if (!meta) {
-        // Passing on nothing would fail inside the loader; the player stays here.
-        Log::Error(fmt::format("The rooms screen's scene '{}' did not load: {}", _meta.Key(), load->ErrorMessage()),
-                   this);
+        const std::string message =
+            fmt::format("The rooms screen's scene '{}' did not load: {}", _meta.Key(), load->ErrorMessage());
+        // Passing on nothing would fail inside the loader; the player stays here unless a label is to blame.
+        if (!trial.Fail(message)) {
+            Log::Error(message, this);
+        }
         co_return;
     }
-    RoomsLoad::Start(std::make_shared<RoomsLoad>(RoomsLoad{
-                         .loadingSystem = _loadingSystem,
-                         .reference = _meta,
-                         .screen = _loadingScreen,
-                         .labelsInUse = _labelsInUse,
-                     }),
-                     meta);
+    _loadingSystem->LoadSceneSingle(meta, _loadingScreen);
 }
 
 Routine GameLoadingController::DownloadBundle(std::string label) {
@@ -155,7 +115,7 @@ Routine GameLoadingController::DownloadBundle(std::string label) {
         co_await download;
     }
     if (download->IsInUse()) {
-        _labelsInUse.push_back(label);
+        _labelsInUse.push_back({.label = label, .download = download});
     }
     if (download->Status() != OperationStatus::Succeeded) {
         Log::Warning(fmt::format("[GameLoadingController] '{}' was not downloaded, and the content at hand is used: {}",

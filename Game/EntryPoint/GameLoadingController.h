@@ -5,6 +5,7 @@
 #include "Core/SceneLoading/SceneReference.h"
 #include "Engine/Network/ContentDownload.h"
 #include "Game/EntryPoint/DownloadedContentCheck.h"
+#include "Game/EntryPoint/LabelTrial.h"
 
 namespace Kestrane::Engine {
 class Slider;
@@ -20,7 +21,8 @@ struct DownloadedContentTerms {
 
 /// The first scene's only way into the game: downloads the content of each label, one after another, showing how far
 /// it has come, and then loads the rooms screen as the single scene. A label that fails is logged and left out: every
-/// content file also ships with the game, so nothing that a server does keeps the player from playing.
+/// content file also ships with the game, so nothing that a server does keeps the player from playing. A new label is
+/// on trial until the rooms take input with it (see `LabelTrial`).
 class GameLoadingController final : public BaseBehaviour {
 public:
     /// Names the rooms screen's scene without loading it.
@@ -50,7 +52,7 @@ private:
     Ref<LoadingSystem> _loadingSystem;
     std::vector<std::shared_ptr<ContentDownload>> _downloadHandles;
     /// The labels whose downloads this start has put into the content tree.
-    std::vector<std::string> _labelsInUse;
+    std::vector<LabelTrial::InUse> _labelsInUse;
 };
 
 }

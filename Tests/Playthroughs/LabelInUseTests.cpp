@@ -3,6 +3,7 @@
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Strings/Strings.h"
+#include "Game/EntryPoint/GameLoadingController.h"
 #include "Tests/Playthroughs/Player.h"
 #include "Tests/Support/LoopbackServer.h"
 
@@ -148,6 +149,67 @@ TEST(LabelInUsePlaythrough, ALabelWithASoundThatIsNoSoundIsRefusedAndTheGamePlay
                     testing::ElementsAre(
                         testing::AllOf(testing::HasSubstr(sound), testing::HasSubstr("is not a whole 16-bit"))));
         EXPECT_EQ(SavesIn(data), SavesIn(shippedData));
+    }
+}
+
+TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirstLevelIsPlayedOnWhatWasBeforeIt) {
+    constexpr std::string_view Kitchen = "Levels/00-Kitchen.asset.json";
+    const std::string contextRoot = R"({"type": "SceneRoot", "_rootType": "Context"})";
+    const auto withMoves = [](int moves) {
+        return Strings::Replace(ContentFiles::Read(Kitchen), R"("_requiredTurns": 15)",
+                                fmt::format(R"("_requiredTurns": {})", moves));
+    };
+    const auto withoutContextRoot = [&contextRoot](std::string_view scene) {
+        return Strings::Replace(ContentFiles::Read(scene), contextRoot, R"({"type": "SceneRoot"})");
+    };
+    // A label that breaks the rooms goes back to the one before it. One that opened the rooms has passed its trial, and
+    // the one before it is gone: a level that breaks later goes back to the shipped one.
+    const std::pair<std::string, std::string> cases[] = {{"Scenes/Meta.scene.json", R"("movesLeft":11)"},
+                                                         {"Scenes/Match3.scene.json", R"("movesLeft":15)"}};
+    for (const auto& [scene, moves] : cases) {
+        SCOPED_TRACE(scene);
+        const TemporaryFolder data;
+        LoopbackServer server;
+        const auto start = [&data](const std::string& url) {
+            auto play =
+                std::make_unique<Interpreter>(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = url});
+            // What the check would have caught: with it turned off, the fault shows only as the scene loads.
+            Services::Provide(std::make_shared<Game::Runtime::DownloadedContentTerms>(
+                Game::Runtime::DownloadedContentTerms{.check = {}}));
+            return play;
+        };
+        std::string broken;
+        std::string twelve;
+        {
+            const auto play = start(server.Url());
+            ServeLabel(server, {{std::string(Kitchen), withMoves(11)}});
+            broken = withoutContextRoot(scene);
+            twelve = withMoves(12);
+            server.ServeEachFrame();
+            ASSERT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
+            play->GetSession().Quit();
+        }
+        const Warnings warnings;
+        ServeLabel(server, {{std::string(Kitchen), twelve}, {scene, broken}});
+        for (const std::string& url : {server.Url(), server.Url(), std::string("http://127.0.0.1:1")}) {
+            SCOPED_TRACE(url);
+            const auto play = start(url);
+            server.ServeEachFrame();
+            EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
+            if (play->Execute("enter 0") != R"({"ok":true})") {
+                EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})") << "the player is brought back to the rooms";
+                EXPECT_EQ(play->Execute("enter 0"), R"({"ok":true})");
+            }
+            EXPECT_THAT(play->Execute("state"), testing::HasSubstr(moves));
+            EXPECT_THAT(play->Execute("autoplay"), testing::HasSubstr(R"("won":true)"));
+            play->Execute("leave");
+            EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
+            play->GetSession().Quit();
+        }
+        EXPECT_THAT(warnings.Naming("is taken out of use"),
+                    testing::ElementsAre(
+                        testing::AllOf(testing::HasSubstr("'Updates'"), testing::HasSubstr("has no context root"))));
+        EXPECT_THAT(warnings.Naming("stays out of use"), testing::SizeIs(1));
     }
 }
 

@@ -84,6 +84,37 @@ protected:
     std::optional<Application> _application;
 };
 
+TEST_F(ContentCacheTest, ADownloadOnTrialKeepsTheOneThatPassedBesideItToGoBackTo) {
+    Launch();
+    const auto take = [this](const std::string& note) {
+        Publish({{"Note.txt", note}, {"Same.txt", "kept from one download to the next"}});
+        const auto download = ContentDownload::Start("Rooms");
+        Finish(download);
+        EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
+        return download;
+    };
+    take("the one that worked")->Cache()->Confirm();
+    // A second on trial replaced by a third: the one to go back to stays the one that passed.
+    take("on trial");
+    const auto third = take("on trial too");
+    EXPECT_EQ(ReadContent("Note.txt"), "on trial too");
+    third->Cache()->TakeBack("it broke");
+    EXPECT_EQ(ReadContent("Note.txt"), "the one that worked");
+    EXPECT_EQ(ReadContent("Same.txt"), "kept from one download to the next");
+    // Nothing but the record and the download in use is left, and a later start uses it, its files read by stamp.
+    std::map<std::string, std::string> tree = Tree(Label());
+    const std::string record = tree.extract("manifest.json").mapped();
+    EXPECT_THAT(record, testing::HasSubstr("it broke"));
+    EXPECT_THAT(tree, testing::ElementsAre(testing::Key("1"), testing::Key("1/Note.txt"), testing::Key("1/Same.txt")));
+    _application.reset();
+    Launch(false);
+    const auto offline = ContentDownload::Start("Rooms");
+    Finish(offline);
+    EXPECT_TRUE(offline->IsInUse());
+    EXPECT_FALSE(offline->Cache()->IsOnTrial());
+    EXPECT_EQ(ReadContent("Note.txt"), "the one that worked");
+}
+
 TEST_F(ContentCacheTest, ListedNamesThatLookLikeDraftsAreKeptWhole) {
     FileSystem::CreateDirectory(Data());
     Publish({{"Levels/00-Kitchen.asset.json.tmp", "first"}, {"Levels/00-Kitchen.asset.json", "second"}});

@@ -123,6 +123,16 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
                           R"("pageSize": [8192, 8192])"),
          ".pageSize: the page 'Art/Pages/Board0.png' is 2048x1844"},
         {"Scenes/Meta/RoomCard.template.json", "{\"components\": [{\"type\": \"Image\", \"_sprite\": 7}]}", "_sprite"},
+        // What reads as objects, but the loader cannot start.
+        {"Scenes/Match3.scene.json",
+         Changed("Scenes/Match3.scene.json", R"({"type": "SceneRoot", "_rootType": "Context"})",
+                 R"({"type": "SceneRoot"})"),
+         "no context root"},
+        {"Scenes/Global.scene.json",
+         Changed("Scenes/Global.scene.json", R"({"type": "SceneContext", "_installers": ["."]},)", ""),
+         "no SceneContext"},
+        {"Scenes/Core.scene.json", Changed("Scenes/Core.scene.json", R"("_installers": ["."])", R"("_installers": [])"),
+         "no installers"},
     };
     for (const auto& [name, text, problem] : cases) {
         const std::string said = Check({{name, text}});

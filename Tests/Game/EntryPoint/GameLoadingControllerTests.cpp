@@ -1,5 +1,7 @@
+#include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/Digest.h"
 #include "Engine/Interface/Slider.h"
+#include "Engine/Strings/Strings.h"
 #include "Engine/Text/Text.h"
 #include "Game/EntryPoint/GameLoadingController.h"
 #include "Game/Rooms/UIRoomSwiper.h"
@@ -35,6 +37,11 @@ protected:
             _errors.push_back(entry.message);
         } else if (entry.level == LogLevel::Warning) {
             _warnings.push_back(entry.message);
+            if (entry.message.find("is taken out of use") != std::string::npos) {
+                _takenBack.push_back(entry.message);
+            } else if (entry.message.find("stays out of use") != std::string::npos) {
+                _keptOut.push_back(entry.message);
+            }
         }
     }
 
@@ -53,7 +60,40 @@ protected:
                            Digest::Sha256(content));
     }
 
-    void Start(const std::vector<std::string>& labels, const std::string& meta = "Scenes/Refs#Meta") {
+    /// A file as it ships with the game.
+    static std::string Shipped(std::string_view name) {
+        for (const std::filesystem::path& folder : Application::InstalledContent()) {
+            if (std::ifstream file(folder / name, std::ios::binary); file) {
+                return {std::istreambuf_iterator<char>(file), {}};
+            }
+        }
+        ADD_FAILURE() << name << " does not ship with the game";
+        return "";
+    }
+
+    /// The files that the data folder holds of a label's downloads, but its record.
+    std::vector<std::string> CachedFiles(const std::string& label) const {
+        std::vector<std::string> files;
+        const std::filesystem::path folder = _folder.Path() / "Data/content" / label;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file() && entry.path() != folder / "manifest.json") {
+                files.push_back(entry.path().lexically_relative(folder).generic_string());
+            }
+        }
+        return files;
+    }
+
+    /// Ends this run, as a player who closes the game would.
+    void Restart() {
+        if (_application) {
+            _application->Shutdown();
+            _application.reset();
+        }
+    }
+
+    void Start(const std::vector<std::string>& labels, const std::string& meta = "Scenes/Refs#Meta",
+               std::optional<std::string> url = std::nullopt) {
+        Restart();
         std::filesystem::create_directories(_folder.Path() / "Data");
         std::filesystem::create_directories(_folder.Path() / "Content/Test");
         std::string quoted;
@@ -73,7 +113,7 @@ protected:
         settings.dataFolder = _folder.Path() / "Data";
         settings.contentFolders = Application::InstalledContent();
         settings.contentFolders.push_back(_folder.Path() / "Content");
-        settings.contentUrl = _server.Url();
+        settings.contentUrl = url.value_or(_server.Url());
         _application.emplace(std::move(settings));
         _server.ServeEachFrame();
         if (!_isChecking) {
@@ -108,6 +148,8 @@ protected:
     bool _isChecking = true;
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
+    std::vector<std::string> _takenBack;
+    std::vector<std::string> _keptOut;
 };
 
 TEST_F(GameLoadingTest, TheProgressTextGivesMegabytesWithTwoDecimals) {
@@ -203,22 +245,106 @@ TEST_F(GameLoadingTest, ALabelThatBreaksTheRoomsIsTakenOutOfUseAndTheRoomsOpenWi
     _warnings.clear();
     _errors.clear();
 
-    // The same manifest stays out of use in the next start; a new one is taken again.
-    const std::tuple<std::string, bool> offers[] = {{scene, false}, {scene + " ", true}};
+    // The same manifest stays out of use in the next start, and says why, even once the cache has lost its file; a new
+    // one is taken again.
+    const std::tuple<std::string, bool> offers[] = {{scene, false}, {scene, false}, {scene + " ", true}};
     for (const auto& [offered, isTaken] : offers) {
-        _application->Shutdown();
-        _application.reset();
+        Restart();
         _server.answers["/Broken.json"] = {Manifest("Scenes/Meta.scene.json", offered)};
         _server.answers["/Broken/Scenes/Meta.scene.json"] = {offered};
         _server.requestedPaths.clear();
         Start({"Broken"});
         Run(5);
         EXPECT_TRUE(AreRoomsOpen()) << isTaken;
-        EXPECT_EQ(_warnings.size(), isTaken ? 1 : 0) << isTaken;
+        EXPECT_THAT(_warnings, testing::ElementsAre(testing::AllOf(
+                                   testing::HasSubstr("'Broken'"),
+                                   testing::HasSubstr(isTaken ? "is taken out of use" : "stays out of use"),
+                                   testing::HasSubstr("Scenes/Meta.scene.json: line 1"))))
+            << isTaken;
         EXPECT_EQ(std::ranges::count(_server.requestedPaths, "/Broken/Scenes/Meta.scene.json"), isTaken ? 1 : 0);
         _warnings.clear();
         _errors.clear();
+        // Nothing of the refused download is kept to tell it by.
+        EXPECT_THAT(CachedFiles("Broken"), testing::IsEmpty());
     }
+}
+
+TEST_F(GameLoadingTest, ANewLabelThatFailsOnTheWayToTheRoomsIsTakenBackAndTheRoomsOpenInThatStartAndEveryLaterOne) {
+    // What the check does not catch, or would have caught: with it turned off, each fault shows only as the game runs.
+    _isChecking = false;
+    const auto changed = [](std::string_view name, std::string_view from, std::string_view to) {
+        const std::string shipped = Shipped(name);
+        EXPECT_NE(shipped.find(from), std::string::npos) << name << " no longer holds " << from;
+        return std::pair(std::string(name), Strings::Replace(shipped, from, to));
+    };
+    const std::string contextRoot = R"({"type": "SceneRoot", "_rootType": "Context"})";
+    const std::pair<std::pair<std::string, std::string>, std::string> cases[] = {
+        {changed("Scenes/Meta.scene.json", R"([{"type": "UnlockLoadingScreenHidingAction"}])", "[]"),
+         "did not take input within 30 s"},
+        {changed("Scenes/Meta.scene.json", R"({"name": "Start", )", R"({"name": "Start", "active": false, )"),
+         "did not take input within 30 s"},
+        {changed("Scenes/Refs.assets.json",
+                 R"("Meta": {"type": "SceneReference", "id": "scene.meta", "_sceneGuid": )"
+                 R"("Scenes/Meta"},)",
+                 ""),
+         "there is no content 'Scenes/Refs#Meta'"},
+        {{"Catalog.json", R"({"firstScene": "Scenes/Entry", "addresses": {}})"}, "Project context prefab is not found"},
+        {changed("Scenes/Refs.assets.json", R"("_sceneGuid": "Scenes/Meta")", R"("_sceneGuid": "Scenes/Match3")"),
+         "is not registered"},
+        {changed("Scenes/Global.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root"},
+        {changed("Scenes/Core.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const auto& [name, text] = file;
+        _server.answers.clear();
+        _server.answers["/Broken.json"] = {Manifest(name, text)};
+        _server.answers["/Broken/" + name] = {text};
+        for (const std::string& url : {_server.Url(), _server.Url(), std::string("http://127.0.0.1:1")}) {
+            Start({"Broken"}, "Scenes/Refs#Meta", url);
+            Run(40);
+            EXPECT_TRUE(AreRoomsOpen()) << url;
+            _errors.clear();
+        }
+        EXPECT_THAT(_takenBack,
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Broken'"), testing::HasSubstr(reason))));
+        EXPECT_THAT(_keptOut,
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Broken'"), testing::HasSubstr(reason))))
+            << "the start with the same server says why the label stays out";
+        Restart();
+        std::filesystem::remove_all(_folder.Path() / "Data");
+        _takenBack.clear();
+        _keptOut.clear();
+    }
+}
+
+TEST_F(GameLoadingTest, ALabelOnTrialInTwoRunsThatEndedBeforeTheRoomsIsTakenBackAtTheNextStartForTheOneBefore) {
+    const auto serve = [this](const std::string& text) {
+        _server.answers["/Notes.json"] = {Manifest("Test/Note.txt", text)};
+        _server.answers["/Notes/Test/Note.txt"] = {text};
+    };
+    serve("the one that worked");
+    Start({"Notes"});
+    Run(5);
+    ASSERT_TRUE(AreRoomsOpen());
+    // Two runs on the new one that end, as a crash or a kill would, before the rooms take input.
+    serve("the new one");
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        Start({"Notes"});
+        while (!Services::Get<Game::Runtime::LabelTrial>().HasBegun()) {
+            Run(1.0 / 60);
+        }
+        EXPECT_EQ(ContentFiles::Read("Test/Note.txt"), "the new one");
+        EXPECT_FALSE(AreRoomsOpen());
+    }
+    Restart();
+    Start({"Notes"});
+    Run(5);
+    EXPECT_TRUE(AreRoomsOpen());
+    EXPECT_EQ(ContentFiles::Read("Test/Note.txt"), "the one that worked");
+    EXPECT_THAT(_takenBack, testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Notes'"),
+                                                                testing::HasSubstr("2 runs ended on it"))));
 }
 
 TEST_F(GameLoadingTest, ARoomsSceneThatCannotBeHadIsAnErrorAndTheStartScreenStays) {
