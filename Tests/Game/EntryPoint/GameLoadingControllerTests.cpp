@@ -1,3 +1,4 @@
+#include "Core/LoadingScreens/LoadingPresenter.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/Digest.h"
 #include "Engine/Interface/Slider.h"
@@ -134,9 +135,11 @@ protected:
         }
     }
 
+    /// The rooms' carousel is up, and no loading screen hides it.
     static bool AreRoomsOpen() {
         const Ref<UIRoomSwiper> swiper = SceneManager::FindFirst<UIRoomSwiper>();
-        return swiper && swiper->IsActiveAndEnabled();
+        const Ref<LoadingPresenter> loading = SceneManager::FindFirst<LoadingPresenter>(Inactive::Include);
+        return swiper && swiper->IsActiveAndEnabled() && !(loading && loading->IsScreenUp());
     }
 
     TemporaryFolder _folder;
