@@ -21,6 +21,8 @@ namespace Kestrane::Engine {
 /// of its own there, named by a number, and the record "manifest.json" beside them lists its files, with the stamp of
 /// each that matched when it was last read, and names that folder. Writing the record, whole or not at all, is what
 /// puts a download in place, so a start after a crash finds the last complete download or the next one, never a mix.
+/// While the download in place is on trial, the one that it replaced keeps its folder, and its record as "good.json",
+/// to go back to. The record also keeps the manifests that the game took back, by their identity, with the reason.
 /// Whatever else stands in "content/LABEL" is in the way, and no link on the way from the data folder is followed.
 class ContentCache {
 public:
