@@ -163,10 +163,15 @@ TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirs
         return Strings::Replace(ContentFiles::Read(scene), contextRoot, R"({"type": "SceneRoot"})");
     };
     // A label that breaks the rooms goes back to the one before it. One that opened the rooms has passed its trial, and
-    // the one before it is gone: a level that breaks later goes back to the shipped one.
-    const std::pair<std::string, std::string> cases[] = {{"Scenes/Meta.scene.json", R"("movesLeft":11)"},
-                                                         {"Scenes/Match3.scene.json", R"("movesLeft":15)"}};
-    for (const auto& [scene, moves] : cases) {
+    // the one before it is gone: a level, its heads-up display or a popup that breaks later goes back to the shipped
+    // one. Each is what the player does that loads the broken scene.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Scenes/Meta.scene.json", R"("movesLeft":11)", "wait rooms"},
+        {"Scenes/Match3.scene.json", R"("movesLeft":15)", "enter 0"},
+        {"Scenes/Hud.scene.json", R"("movesLeft":15)", "enter 0"},
+        {"Scenes/Popups/Settings.scene.json", R"("movesLeft":15)", "tap Settings"},
+    };
+    for (const auto& [scene, moves, breaking] : cases) {
         SCOPED_TRACE(scene);
         const TemporaryFolder data;
         LoopbackServer server;
@@ -191,15 +196,18 @@ TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirs
         }
         const Warnings warnings;
         ServeLabel(server, {{std::string(Kitchen), twelve}, {scene, broken}});
+        bool isFirst = true;
         for (const std::string& url : {server.Url(), server.Url(), std::string("http://127.0.0.1:1")}) {
             SCOPED_TRACE(url);
             const auto play = start(url);
             server.ServeEachFrame();
             EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
-            if (play->Execute("enter 0") != R"({"ok":true})") {
+            if (std::exchange(isFirst, false)) {
+                play->Execute(breaking);
                 EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})") << "the player is brought back to the rooms";
-                EXPECT_EQ(play->Execute("enter 0"), R"({"ok":true})");
+                EXPECT_THAT(play->Execute("state"), testing::HasSubstr(R"("screen":"rooms","popups":[])"));
             }
+            EXPECT_EQ(play->Execute("enter 0"), R"({"ok":true})");
             EXPECT_THAT(play->Execute("state"), testing::HasSubstr(moves));
             EXPECT_THAT(play->Execute("autoplay"), testing::HasSubstr(R"("won":true)"));
             play->Execute("leave");
