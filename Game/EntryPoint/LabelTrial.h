@@ -25,7 +25,7 @@ public:
     /// Whether this run's downloads have ended: a later visit of the start screen goes straight on to the rooms.
     bool HasBegun() const { return _hasBegun; }
     /// The downloads have ended with these labels in use. One that has been on trial in too many runs is taken back at
-    /// once, before anything is read of it; answers whether that was so, and the game is loaded again.
+    /// once, before anything is read of it, and the start goes on without it; answers whether one was.
     bool Begin(std::vector<InUse> labels);
     /// Takes back what a failure of the start, or of a scene's load, is to be blamed on: the labels on trial, else
     /// every label in use. Answers false if there is none, and the failure is the caller's.
