@@ -17,10 +17,17 @@ struct ContentRoot {
     std::optional<std::vector<std::string>> names;
 };
 
+/// A number that no tree has had before in this run, not even one read with a root of its own: what was read from one
+/// tree is never taken for another's.
+std::int64_t NewGeneration() {
+    static std::int64_t last = 0;
+    return ++last;
+}
+
 struct ContentRoots {
     /// The one that hides the others first.
     std::vector<ContentRoot> roots;
-    std::int64_t generation = 0;
+    std::int64_t generation = NewGeneration();
 };
 
 bool StaysInsideContent(const std::filesystem::path& name) {
@@ -62,7 +69,7 @@ void ContentFiles::AddRoot(std::filesystem::path folder, std::optional<std::vect
         root.names = std::move(names);
     }
     roots.roots.insert(roots.roots.begin(), std::move(root));
-    ++roots.generation;
+    roots.generation = NewGeneration();
 }
 
 void ContentFiles::RemoveRoot(const std::filesystem::path& folder) {
@@ -70,7 +77,7 @@ void ContentFiles::RemoveRoot(const std::filesystem::path& folder) {
     const std::size_t count = roots.roots.size();
     EraseRoot(roots.roots, folder);
     if (roots.roots.size() < count) {
-        ++roots.generation;
+        roots.generation = NewGeneration();
     }
 }
 
@@ -82,7 +89,7 @@ void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Actio
     auto roots = std::make_shared<ContentRoots>(Services::Get<ContentRoots>());
     roots->roots.insert(roots->roots.begin(), {.folder = folder, .names = std::nullopt});
     // A tree of its own: what is read from it is never taken for what the tree outside holds, nor the other way.
-    ++roots->generation;
+    roots->generation = NewGeneration();
     Services::RunWith(std::move(roots), read);
 }
 

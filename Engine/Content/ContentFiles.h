@@ -20,8 +20,9 @@ public:
     static void AddRoot(std::filesystem::path folder, std::optional<std::vector<std::string>> names = std::nullopt);
     /// Takes a folder out of the tree again; one that is not in it is no error.
     static void RemoveRoot(const std::filesystem::path& folder);
-    /// Counts every change that `AddRoot` and `RemoveRoot` make to the tree, so that whatever keeps what it read from
-    /// the files can tell that it may be out of date.
+    /// The number of the tree as it is: each change that `AddRoot` and `RemoveRoot` make gives it a new one, which no
+    /// tree has had before, not even one of `ReadWithRoot`, so that whatever keeps what it read from the files can tell
+    /// that it may be out of date.
     static std::int64_t Generation();
 
     /// Runs `read` with `folder` as the root that hides all the others, and then puts the tree back as it was, whether

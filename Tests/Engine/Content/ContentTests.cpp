@@ -1,5 +1,6 @@
 #include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
+#include "Engine/Content/ContentTrial.h"
 #include "Engine/Rendering/Pixels.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Strings/Strings.h"
@@ -248,6 +249,35 @@ TEST_F(ContentTest, AFolderPutInUseIsReadFromThenOnAndWhatWasReadBeforeItKeepsWh
     EXPECT_EQ(noteOf(), "shipped");
     EXPECT_EQ(EnumName(Assets::Load<Recipe>("Recipes#Jam")->flavour), "Sour");
     EXPECT_EQ(buttonRect("Art/Interface/ButtonGreen"), greenButton);
+}
+
+TEST_F(ContentTest, WhatIsReadWithAFolderOfItsOwnIsNeverTakenForTheTreesLater) {
+    WriteContent("Notes.json", R"({"note": "shipped"})");
+    const auto noteOf = [] { return ContentDocument::Open("Notes.json").Root()["note"].As<std::string>(); };
+    const TemporaryFolder label;
+    std::ofstream(label.Path() / "Notes.json") << R"({"note": "served"})";
+    const TemporaryFolder other;
+    // Read as a trial would without its documents of its own: the tree that follows is a tree like any other.
+    ContentFiles::ReadWithRoot(label.Path(), [&] { EXPECT_EQ(noteOf(), "served"); });
+    ContentFiles::AddRoot(other.Path());
+    EXPECT_EQ(noteOf(), "shipped");
+    ContentFiles::RemoveRoot(other.Path());
+    EXPECT_EQ(noteOf(), "shipped");
+}
+
+TEST_F(ContentTest, ATrialsDefaultFontIsGoneOnceItEndsAndTheGamesStaysAsItWas) {
+    const std::shared_ptr<Font> fontBefore = Font::Default();
+    const TemporaryFolder label;
+    std::filesystem::create_directories(label.Path() / "Fonts");
+    std::ofstream(label.Path() / "Fonts/Quicksand-Bold.ttf", std::ios::binary)
+        << ContentFiles::Read("Fonts/Quicksand-Light.ttf");
+    std::weak_ptr<Font> tried;
+    ContentTrial::Run(label.Path(), [&] {
+        tried = Font::Default();
+        EXPECT_NE(tried.lock(), fontBefore);
+    });
+    EXPECT_TRUE(tried.expired()) << "the trial's font is kept";
+    EXPECT_EQ(Font::Default(), fontBefore);
 }
 
 }

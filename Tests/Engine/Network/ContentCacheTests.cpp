@@ -232,6 +232,42 @@ TEST_F(ContentCacheTest, NothingIsReadWrittenOrRemovedThroughALinkOnTheWay) {
     }
 }
 
+TEST_F(ContentCacheTest, ALinkPutOnTheWayOnceTheRecordIsReadServesNothing) {
+    // Whether the download is in use before the link is put there, and how it is put there.
+    const std::tuple<const char*, bool, std::function<void()>> cases[] = {
+        {"the label's folder, before the download is put in use", false,
+         [&] {
+             fs::rename(Label(), Outside() / "Rooms");
+             fs::create_directory_symlink(Outside() / "Rooms", Label());
+         }},
+        {"a folder of the download, once it is in use", true,
+         [&] {
+             fs::rename(Label() / "1/Levels", Outside() / "Levels");
+             fs::create_directory_symlink(Outside() / "Levels", Label() / "1/Levels");
+         }},
+    };
+    for (const auto& [name, isInUse, plant] : cases) {
+        fs::remove_all(_folder.Path() / "Data");
+        fs::remove_all(Outside());
+        FileSystem::CreateDirectory(Data());
+        FileSystem::CreateDirectory(Outside());
+        Publish({{"Levels/x", "11"}});
+        Launch();
+        ASSERT_EQ(Download(), OperationStatus::Succeeded) << name;
+        Launch(false);
+        ContentCache cache("Rooms");
+        ASSERT_TRUE(cache.IsRecorded()) << name;
+        if (isInUse) {
+            cache.Mount();
+            ASSERT_EQ(ReadContent("Levels/x"), "11") << name;
+        }
+        plant();
+        cache.Mount();
+        EXPECT_EQ(ReadContent("Levels/x"), "(no such file)") << name;
+        EXPECT_EQ(ContentFiles::List("x"), std::vector<std::string>{}) << name;
+    }
+}
+
 TEST_F(ContentCacheTest, AFileReachedThroughALinkIsNotTheCachesOwn) {
     FileSystem::CreateDirectory(Data());
     Publish({{"Levels/x", "11"}});

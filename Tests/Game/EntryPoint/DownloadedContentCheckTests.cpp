@@ -160,6 +160,8 @@ TEST_F(DownloadedContentCheckTest, PassesAllTheContentThatShipsWithTheGame) {
 }
 
 TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGames) {
+    // A page that the game has read already is the one that its later sprites are drawn from.
+    const std::shared_ptr<Texture> page = Assets::Load<Sprite>("Art/Board/BombBadge")->GetTexture();
     const Vector2Int shipped =
         ContentDocument::Open("Art/Sprites.json").Root()["Art/Board/Bomb"]["pageSize"].As<Vector2Int>();
     const std::string pageSize = fmt::format("\"pageSize\": [{}, {}]", shipped.x, shipped.y);
@@ -177,7 +179,8 @@ TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGa
                 R"({"components": [{"type": "Image", "_sprite": "Art/Board/Bomb"}]})"},
                {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Fog"}]}]})"}}),
         testing::StartsWith("'Scenes/Meta.scene.json' does not read as content"));
-    EXPECT_EQ(Assets::Load<Sprite>("Art/Board/Bomb")->GetTexture()->Size(), shipped);
+    EXPECT_EQ(Assets::Load<Sprite>("Art/Board/Bomb")->GetTexture(), page) << "the game's pages were read again";
+    EXPECT_EQ(page->Size(), shipped);
 }
 
 TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfWhatItReadBehind) {
