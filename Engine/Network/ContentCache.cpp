@@ -150,15 +150,15 @@ void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileS
 }
 
 template <typename Change>
-void ContentCache::KeepChecksAcross(Change change) {
+void ContentCache::KeepChecksAcross(std::span<const RemoteFile> files, Change change) {
     std::vector<std::optional<FileSystem::FileStamp>> before;
-    before.reserve(_files.size());
-    for (const RemoteFile& file : _files) {
+    before.reserve(files.size());
+    for (const RemoteFile& file : files) {
         before.push_back(FileSystem::StampOf(FolderOf(_generation) + "/" + file.name));
     }
     change();
-    for (std::size_t index = 0; index < _files.size(); ++index) {
-        const RemoteFile& file = _files[index];
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const RemoteFile& file = files[index];
         const auto checked = _checked.find(file.name);
         if (checked == _checked.end() || checked->second.sha256 != file.sha256) {
             continue;
@@ -231,7 +231,7 @@ void ContentCache::Confirm() {
     _good = 0;
     WriteRecord(HeaderNow(), _files, _checked);
     // The files that it kept from the download before lose a name with that one.
-    KeepChecksAcross([&] { DropTheRest(); });
+    KeepChecksAcross(_files, [&] { DropTheRest(); });
     SaveStamps();
 }
 
@@ -273,7 +273,7 @@ void ContentCache::TakeBack(const std::string& reason) {
     _good = 0;
     WriteRecord(HeaderNow(), _files, _checked);
     if (!_isRefused) {
-        KeepChecksAcross([&] {
+        KeepChecksAcross(_files, [&] {
             DropTheRest();
             FileSystem::DeleteDirectory(refused);
         });
@@ -319,7 +319,7 @@ void ContentCache::Keep(const RemoteFile& file) {
     }
     const std::string to = StagedPathOf(file.name);
     // A second name for the file moves its change time, and a copy is a file of its own, not yet checked.
-    KeepChecksAcross([&] {
+    KeepChecksAcross(std::span(&_files[_listed.find(file.name)->second], 1), [&] {
         std::error_code error;
         std::filesystem::create_hard_link(*from, to, error);
         if (error) {
@@ -356,14 +356,14 @@ void ContentCache::Commit(const std::vector<RemoteFile>& manifest, const std::st
     Mount();
     // Dropping the last download takes a name from each file kept from it: the record is written again with the
     // stamps that they have now, so that the next start need not read them.
-    KeepChecksAcross([&] { DropTheRest(); });
+    KeepChecksAcross(_files, [&] { DropTheRest(); });
     SaveStamps();
 }
 
 void ContentCache::DropStaging() {
     if (!_staging.empty()) {
         // The files kept from the last complete download lose a name with it.
-        KeepChecksAcross([&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
+        KeepChecksAcross(_files, [&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
         _stagedChecked.clear();
     }
 }

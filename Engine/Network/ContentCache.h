@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,10 +128,11 @@ private:
                 .good = _good};
     }
     void SetFiles(std::vector<RemoteFile> files);
-    /// Runs `change`, which only gives the files of the last complete download more names or fewer, and keeps the
-    /// check of each that stayed as it was checked: a name more or fewer moves only its change time.
+    /// Runs `change`, which only gives `files` of the last complete download more names or fewer, and keeps the
+    /// check of each that stayed as it was checked: a name more or fewer moves only its change time. Only those files
+    /// are looked at, so that keeping thousands of files one by one takes as long as looking at each once.
     template <typename Change>
-    void KeepChecksAcross(Change change);
+    void KeepChecksAcross(std::span<const RemoteFile> files, Change change);
     struct Checked {
         std::string sha256;
         FileSystem::FileStamp stamp;

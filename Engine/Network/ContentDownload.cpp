@@ -23,6 +23,9 @@ constexpr std::int64_t OpeningCost = 64 << 10;
 /// What finding a file and its stamp costs a frame, in bytes read: a cache of thousands of unchanged files, which need
 /// not be read, still spreads over a few frames.
 constexpr std::int64_t StampCost = 16 << 10;
+/// What keeping a file of the cache in the next download costs a frame, in bytes read: it is found, given a second name
+/// and stamped, so a label of thousands of files keeps a few hundred a frame.
+constexpr std::int64_t KeepingCost = 16 << 10;
 /// What sending a request costs a frame, in bytes read: the first one of a run starts the network, some 15 ms of work.
 constexpr std::int64_t RequestCost = 2 << 20;
 /// What reading JSON costs a frame, for each byte of its text, in bytes read: taking it apart into tokens is much
@@ -174,6 +177,7 @@ void ContentDownload::Step() {
                     OnManifest();
                 }
                 break;
+            case Stage::Keeping: KeepIntact(budget); break;
             case Stage::Fetching:
                 if (Answered()) {
                     _arrivedBytes += _missing[_fetched].size;
@@ -347,9 +351,18 @@ void ContentDownload::Proceed() {
         return;
     }
     _cache->BeginStaging();
-    for (const RemoteFile& file : _manifest) {
-        if (IsListedIn(*_intact, file)) {
+    _stage = Stage::Keeping;
+    _kept = 0;
+}
+
+void ContentDownload::KeepIntact(std::int64_t& budget) {
+    for (; _kept < _manifest.size(); ++_kept) {
+        if (budget <= 0) {
+            return;
+        }
+        if (const RemoteFile& file = _manifest[_kept]; IsListedIn(*_intact, file)) {
             _cache->Keep(file);
+            budget -= KeepingCost;
         }
     }
     FetchNextOrFinish();

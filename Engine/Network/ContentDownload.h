@@ -50,7 +50,7 @@ public:
 
 private:
     using Files = std::map<std::string, RemoteFile, std::less<>>;
-    enum class Stage { CheckingCache, ReadingManifest, Fetching, CheckingFetched, SavingStampsAndMounting };
+    enum class Stage { CheckingCache, ReadingManifest, Keeping, Fetching, CheckingFetched, SavingStampsAndMounting };
 
     static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
                                                   std::vector<std::string> fixedNames);
@@ -69,6 +69,8 @@ private:
     /// Why the missing bytes cannot be fetched, if the data folder's disk cannot hold them and still leave room for
     /// the saves.
     std::optional<std::string> LackOfRoom() const;
+    /// Goes on putting the cache's undamaged files that the manifest lists into the staged download, a few a frame.
+    void KeepIntact(std::int64_t& budget);
     void FetchNextOrFinish();
     /// Puts the last complete download into use, once the record has what the check learned of its files, and then
     /// ends: it fails with `failure`, if there is one.
@@ -105,6 +107,8 @@ private:
     /// Why the manifest stays out of use, if the game took it back before.
     std::optional<std::string> _refusal;
     std::vector<RemoteFile> _missing;
+    /// How many of the manifest's files have been looked at to be kept.
+    std::size_t _kept = 0;
     std::size_t _fetched = 0;
     std::int64_t _size = 0;
     std::int64_t _arrivedBytes = 0;

@@ -67,6 +67,59 @@ protected:
         return Finish(Finish(ContentDownload::Measure("Rooms"))->Fetch(std::move(check)));
     }
 
+    /// A start as the start screen makes it, the size query and then the download, timed frame by frame: the first
+    /// "frame" is the call that begins it.
+    struct TimedStart {
+        std::shared_ptr<ContentDownload> download;
+        std::vector<std::chrono::steady_clock::duration> frames;
+
+        std::chrono::steady_clock::duration Longest() const { return std::ranges::max(frames); }
+        std::chrono::steady_clock::duration Total() const {
+            return std::accumulate(frames.begin(), frames.end(), std::chrono::steady_clock::duration());
+        }
+        /// The frames and the longest of them, for a message.
+        std::string Shown() const {
+            return fmt::format("{} frames, the longest {} ms", frames.size(),
+                               std::chrono::duration_cast<std::chrono::milliseconds>(Longest()).count());
+        }
+    };
+    TimedStart StartTimed() {
+        using Clock = std::chrono::steady_clock;
+        TimedStart start;
+        auto begun = Clock::now();
+        start.download = ContentDownload::Measure("Rooms");
+        start.frames.push_back(Clock::now() - begun);
+        for (bool isFetching = false; start.frames.size() < 10'000;) {
+            begun = Clock::now();
+            if (start.download->IsDone() && !isFetching) {
+                start.download = start.download->Fetch({});
+                isFetching = true;
+            } else {
+                _application->RunFrame(0.01);
+            }
+            start.frames.push_back(Clock::now() - begun);
+            if (isFetching && start.download->IsDone()) {
+                break;
+            }
+        }
+        return start;
+    }
+
+    /// A label of thousands of small files in the cache, as an older game recorded them, without their stamps.
+    Files PlantLargeLabel(int count) const {
+        Files files;
+        for (int index = 0; index < count; ++index) {
+            files.emplace_back(fmt::format("Extra/{:04}.bin", index), fmt::format("extra file {}", index));
+        }
+        FileSystem::CreateDirectory((_folder.Path() / "content/Rooms/1/Extra").string());
+        for (const auto& [name, bytes] : files) {
+            FileSystem::WriteAll((_folder.Path() / "content/Rooms/1" / name).string(), bytes);
+        }
+        FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
+                             R"({"generation":1,)" + Manifest(files).substr(1));
+        return files;
+    }
+
     /// What the game reads as the content file, or nothing.
     static std::string ReadContent(std::string_view name) {
         return ContentFiles::Find(name) ? ContentFiles::Read(name) : "(no such file)";
@@ -490,20 +543,8 @@ TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
 }
 
 TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesGivesTheStartsAfterItsStampingNoLongFrame) {
-    using Clock = std::chrono::steady_clock;
-    // A record of 8,000 files, as an older game wrote it without stamps, and the same manifest on the server.
-    Files files;
-    for (int index = 0; index < 8'000; ++index) {
-        files.emplace_back(fmt::format("Extra/{:04}.bin", index), fmt::format("extra file {}", index));
-    }
-    for (const auto& [name, bytes] : files) {
-        FileSystem::CreateDirectory((_folder.Path() / "content/Rooms/1/Extra").string());
-        FileSystem::WriteAll((_folder.Path() / "content/Rooms/1" / name).string(), bytes);
-    }
-    const std::string manifest = Manifest(files);
-    FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
-                         R"({"generation":1,)" + manifest.substr(1));
-    _server.answers["/Rooms.json"] = {manifest};
+    const Files files = PlantLargeLabel(8'000);
+    _server.answers["/Rooms.json"] = {Manifest(files)};
 
     // The first start reads every file, and stamps them; the next ones read only the record and the manifest, and
     // spread that over frames.
@@ -513,33 +554,27 @@ TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesGivesTheStartsAfterItsStampi
         const std::string& url = urls[start];
         SCOPED_TRACE(url);
         Launch(url);
-        std::vector<Clock::duration> frames;
-        auto begun = Clock::now();
-        std::shared_ptr<ContentDownload> download = ContentDownload::Measure("Rooms");
-        frames.push_back(Clock::now() - begun);
-        for (bool isFetching = false; frames.size() < 10'000;) {
-            begun = Clock::now();
-            if (download->IsDone() && !isFetching) {
-                download = download->Fetch({});
-                isFetching = true;
-            } else {
-                _application->RunFrame(0.01);
-            }
-            frames.push_back(Clock::now() - begun);
-            if (isFetching && download->IsDone()) {
-                break;
-            }
-        }
-        EXPECT_TRUE(download->IsInUse()) << download->ErrorMessage();
+        const TimedStart timed = StartTimed();
+        EXPECT_TRUE(timed.download->IsInUse()) << timed.download->ErrorMessage();
         EXPECT_EQ(ReadContent("Extra/7999.bin"), "extra file 7999");
-        const Clock::duration longest = std::ranges::max(frames);
-        const Clock::duration total = std::accumulate(frames.begin(), frames.end(), Clock::duration());
-        firstFrames = start == 0 ? frames.size() : firstFrames;
-        EXPECT_TRUE(start == 0 || frames.size() * 2 < firstFrames) << frames.size() << " frames, " << firstFrames;
-        EXPECT_TRUE(start == 0 || longest * 6 < total)
-            << frames.size() << " frames, the longest "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms";
+        firstFrames = start == 0 ? timed.frames.size() : firstFrames;
+        EXPECT_TRUE(start == 0 || timed.frames.size() * 2 < firstFrames) << timed.Shown() << ", " << firstFrames;
+        EXPECT_TRUE(start == 0 || timed.Longest() * 6 < timed.Total()) << timed.Shown();
     }
+}
+
+TEST_F(ContentDownloadTest, ANewManifestOverALabelOfThousandsOfFilesKeepsTheRestOverFrames) {
+    Files files = PlantLargeLabel(1'500);
+    files[700].second = "changed";
+    Publish(files);
+    Launch(_server.Url());
+    _server.requestedPaths.clear();
+    const TimedStart timed = StartTimed();
+    ASSERT_TRUE(timed.download->IsInUse()) << timed.download->ErrorMessage();
+    EXPECT_THAT(_server.requestedPaths, testing::ElementsAre("/Rooms.json", "/Rooms/Extra/0700.bin"));
+    EXPECT_EQ(ReadContent("Extra/0700.bin"), "changed");
+    EXPECT_EQ(ReadContent("Extra/1499.bin"), "extra file 1499");
+    EXPECT_LT(timed.Longest() * 4, timed.Total()) << timed.Shown();
 }
 
 }
