@@ -10,6 +10,7 @@
 #include "Engine/Json/JsonWriter.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +28,9 @@ using TokenKind = JsonToken::Kind;
 constexpr std::int64_t ListingCost = 32;
 /// What writing a file into the record's text costs, in bytes of text read: for thousands of files, a few frames.
 constexpr std::int64_t RecordingCost = 256;
+/// What taking a name from a file of an earlier download costs, in bytes of text read: for thousands of files, a few
+/// frames.
+constexpr std::int64_t DroppingCost = 1 << 10;
 
 FileSystem::FileStamp ReadStamp(JsonReader& reader) {
     FileSystem::FileStamp stamp;
@@ -332,17 +336,29 @@ void ContentCache::Keep(const RemoteFile& file) {
     }
 }
 
-void ContentCache::Commit(const std::vector<RemoteFile>& manifest, const std::string& manifestIdentity) {
+bool ContentCache::Commit(std::int64_t& budget, const std::vector<RemoteFile>& manifest,
+                          const std::string& manifestIdentity) {
     // The download in place is the one to go back to if it has passed its trial; one still on trial leaves the one
-    // that it would have gone back to.
-    std::int64_t good = _good;
-    if (IsRecorded() && !_isRefused && !IsOnTrial() && !_files.empty()) {
-        WriteRecord(HeaderNow(), _files, _checked, GoodRecordPath());
-        good = _generation;
+    // that it would have gone back to. Its record is kept first, as it is.
+    if (!_committing) {
+        _committing.emplace(
+            Committing{.good = _good, .isKeepingGood = IsRecorded() && !_isRefused && !IsOnTrial() && !_files.empty()});
     }
+    if (_committing->isKeepingGood) {
+        if (!WriteRecord(budget, HeaderNow(), _files, _checked, GoodRecordPath())) {
+            return false;
+        }
+        _committing->isKeepingGood = false;
+        _committing->good = _generation;
+    }
+    const std::int64_t good = _committing->good;
     // From here on the new download is the one in place, and the last one serves nothing more.
-    WriteRecord({.generation = _generation + 1, .manifest = manifestIdentity, .trialRuns = 1, .good = good}, manifest,
-                _stagedChecked);
+    if (!WriteRecord(budget,
+                     {.generation = _generation + 1, .manifest = manifestIdentity, .trialRuns = 1, .good = good},
+                     manifest, _stagedChecked)) {
+        return false;
+    }
+    _committing.reset();
     Unmount();
     ++_generation;
     SetFiles(manifest);
@@ -354,10 +370,55 @@ void ContentCache::Commit(const std::vector<RemoteFile>& manifest, const std::st
     _isTrialRunCounted = true;
     _staging.clear();
     Mount();
-    // Dropping the last download takes a name from each file kept from it: the record is written again with the
-    // stamps that they have now, so that the next start need not read them.
-    KeepChecksAcross(_files, [&] { DropTheRest(); });
-    SaveStamps();
+    return true;
+}
+
+bool ContentCache::DropTheRest(std::int64_t& budget) {
+    if (!_dropping) {
+        _dropping.emplace();
+        try {
+            for (const std::string& path : FileSystem::List(_folder)) {
+                if (!IsKept(path) && FileSystem::KindOf(path) == std::filesystem::file_type::directory) {
+                    _dropping->folders.push_back(path);
+                }
+            }
+        } catch (const IoError&) {
+            // What cannot be listed goes, if it can, with the rest below.
+        }
+    }
+    // A file at a time, each a name fewer: what the download in place shares with it moves its change time only.
+    Dropping& dropping = *_dropping;
+    while (dropping.folder < dropping.folders.size()) {
+        const std::string& folder = dropping.folders[dropping.folder];
+        std::error_code error;
+        if (!dropping.walk) {
+            dropping.walk.emplace(folder, error);
+        }
+        for (auto& walk = *dropping.walk; !error && walk != std::filesystem::recursive_directory_iterator();
+             walk.increment(error)) {
+            if (budget <= 0) {
+                return false;
+            }
+            // The walk follows no link: a link is removed, never what it leads to.
+            if (walk->symlink_status(error).type() != std::filesystem::file_type::directory) {
+                const std::string path = walk->path();
+                const std::string name = walk->path().lexically_relative(folder).generic_string();
+                const auto drop = [&path] { unlink(path.c_str()); };
+                if (const auto listed = _listed.find(name); listed != _listed.end()) {
+                    KeepChecksAcross(std::span(&_files[listed->second], 1), drop);
+                } else {
+                    drop();
+                }
+                budget -= DroppingCost;
+            }
+        }
+        dropping.walk.reset();
+        ++dropping.folder;
+    }
+    _dropping.reset();
+    // What is left is empty folders, and whatever could not be walked.
+    DropTheRest();
+    return true;
 }
 
 void ContentCache::DropStaging() {
@@ -553,14 +614,17 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
     return true;
 }
 
+bool ContentCache::IsKept(const std::string& path) const {
+    const bool keepsGood = IsOnTrial() && _good > 0;
+    return path == FolderOf(_generation) || path == RecordPath() ||
+           (keepsGood && (path == FolderOf(_good) || path == GoodRecordPath()));
+}
+
 void ContentCache::DropTheRest() const {
     // The download is in place already; what is left over only takes room, and can go at the next one.
-    const bool keepsGood = IsOnTrial() && _good > 0;
     try {
         for (const std::string& path : FileSystem::List(_folder)) {
-            const bool isKept = path == FolderOf(_generation) || path == RecordPath() ||
-                                (keepsGood && (path == FolderOf(_good) || path == GoodRecordPath()));
-            if (!isKept) {
+            if (!IsKept(path)) {
                 FileSystem::DeleteDirectory(path);
             }
         }

@@ -8,6 +8,7 @@
 #include "Engine/Network/RemoteFile.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,8 +95,14 @@ public:
     /// keeps its check.
     void Keep(const RemoteFile& file);
     /// Puts the staged download, of the files of `manifest` with the identity `manifestIdentity`, in place of the last
-    /// one, on trial, and drops everything else but the download to go back to.
-    void Commit(const std::vector<RemoteFile>& manifest, const std::string& manifestIdentity = {});
+    /// one, on trial, some `budget` bytes of the record's text at a time, and answers whether it is in place; the
+    /// record is still written whole. What else was there then goes with `DropTheRest`.
+    bool Commit(std::int64_t& budget, const std::vector<RemoteFile>& manifest,
+                const std::string& manifestIdentity = {});
+    /// Goes on dropping everything in the label's folder but the record, the download in place and the one to go back
+    /// to, some `budget` bytes' worth of files at a time, and answers whether that is done. A file that the download in
+    /// place shares with what goes keeps its check.
+    bool DropTheRest(std::int64_t& budget);
     /// Forgets the staged download, if any; the last complete one stays as it was.
     void DropStaging();
 
@@ -143,6 +150,8 @@ private:
     /// record; answers whether it has been written.
     bool WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
                      const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path = {});
+    /// Whether `path`, in the label's folder, stays when the rest goes.
+    bool IsKept(const std::string& path) const;
     /// Drops everything in the label's folder but the record, the download in place and the one to go back to.
     void DropTheRest() const;
 
@@ -186,6 +195,20 @@ private:
         std::size_t written = 0;
     };
     std::unique_ptr<Recording> _recording;
+    /// What a download put in place over a few frames has done so far: which download it goes back to, and whether
+    /// the record of that one is still to be kept.
+    struct Committing {
+        std::int64_t good = 0;
+        bool isKeepingGood = false;
+    };
+    std::optional<Committing> _committing;
+    /// The folders that go, while their files are dropped a few at a time, and the walk through the one at hand.
+    struct Dropping {
+        std::vector<std::string> folders;
+        std::size_t folder = 0;
+        std::optional<std::filesystem::recursive_directory_iterator> walk;
+    };
+    std::optional<Dropping> _dropping;
     bool _isRecordRead = false;
     std::string _label;
 };

@@ -186,6 +186,7 @@ void ContentDownload::Step() {
                 }
                 break;
             case Stage::CheckingFetched: CheckFetched(budget); break;
+            case Stage::Committing: Commit(budget); break;
             case Stage::SavingStampsAndMounting: SaveStampsAndMount(budget); break;
         }
     } catch (const std::exception& error) {
@@ -404,10 +405,17 @@ void ContentDownload::FetchNextOrFinish() {
             return;
         }
     }
-    _cache->Commit(_manifest, _manifestIdentity);
-    _isInUse = !_cache->IsRefused();
-    End();
-    Succeed();
+    _stage = Stage::Committing;
+}
+
+void ContentDownload::Commit(std::int64_t& budget) {
+    if (!_isCommitted) {
+        _isCommitted = ReadTextWithin(
+            budget, [this](std::int64_t& text) { return _cache->Commit(text, _manifest, _manifestIdentity); });
+    }
+    if (_isCommitted && ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->DropTheRest(text); })) {
+        UseCacheAndEnd(std::nullopt);
+    }
 }
 
 void ContentDownload::CheckFetched(std::int64_t& budget) {

@@ -50,7 +50,15 @@ public:
 
 private:
     using Files = std::map<std::string, RemoteFile, std::less<>>;
-    enum class Stage { CheckingCache, ReadingManifest, Keeping, Fetching, CheckingFetched, SavingStampsAndMounting };
+    enum class Stage {
+        CheckingCache,
+        ReadingManifest,
+        Keeping,
+        Fetching,
+        CheckingFetched,
+        Committing,
+        SavingStampsAndMounting
+    };
 
     static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
                                                   std::vector<std::string> fixedNames);
@@ -77,6 +85,8 @@ private:
     void UseCacheAndEnd(std::optional<std::string> failure);
     void SaveStampsAndMount(std::int64_t& budget);
     void CheckFetched(std::int64_t& budget);
+    /// Goes on putting the staged download in place, and the one before it out of the way.
+    void Commit(std::int64_t& budget);
     /// Keeps the cache as it was and puts the last complete download into use, if it is whole.
     void Abandon(const std::string& message);
     void End();
@@ -113,6 +123,8 @@ private:
     std::int64_t _size = 0;
     std::int64_t _arrivedBytes = 0;
     bool _isInUse = false;
+    /// Whether the staged download has been put in place.
+    bool _isCommitted = false;
     bool _isFetchedFrom = false;
     std::optional<std::string> _failure;
     std::string _requestedName;
