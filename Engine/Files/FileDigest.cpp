@@ -22,6 +22,7 @@ FileDigest::FileDigest(const std::string& path) : _path(path), _descriptor(open(
         ThrowIo("open", _path);
     }
     try {
+        _taken = FileSystem::Now();
         _stamp = FileSystem::StampOf(_descriptor);
     } catch (...) {
         Close();
@@ -34,7 +35,8 @@ FileDigest::FileDigest(FileDigest&& other) noexcept
       _descriptor(std::exchange(other._descriptor, -1)),
       _size(other._size),
       _digest(std::move(other._digest)),
-      _stamp(other._stamp) {}
+      _stamp(other._stamp),
+      _taken(other._taken) {}
 
 FileDigest& FileDigest::operator=(FileDigest&& other) noexcept {
     if (this != &other) {
@@ -44,6 +46,7 @@ FileDigest& FileDigest::operator=(FileDigest&& other) noexcept {
         _size = other._size;
         _digest = std::move(other._digest);
         _stamp = other._stamp;
+        _taken = other._taken;
     }
     return *this;
 }

@@ -31,6 +31,8 @@ public:
     std::string Sha256() const { return _digest.Text(); }
     /// The file's stamp as it was opened, before any of it was read.
     const FileSystem::FileStamp& Stamp() const { return _stamp; }
+    /// When the stamp was taken, by the file system's clock.
+    std::int64_t Taken() const { return _taken; }
 
 private:
     void Close() noexcept;
@@ -40,6 +42,7 @@ private:
     std::int64_t _size = 0;
     Digest::Sha256Builder _digest;
     FileSystem::FileStamp _stamp;
+    std::int64_t _taken = 0;
 };
 
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -219,6 +220,24 @@ std::string TemporaryDirectory() {
     std::string path = std::filesystem::temp_directory_path(error);
     CheckIo(error, "find", "the temporary folder");
     return path;
+}
+
+std::int64_t Now() {
+    // The coarse clock is the one that the kernel stamps a change with, unless it stamps finer.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return Nanoseconds(now);
+}
+
+bool MayChangeUnseen(const FileStamp& stamp, std::int64_t taken) {
+    static const std::int64_t tick = [] {
+        timespec resolution{};
+        clock_getres(CLOCK_REALTIME_COARSE, &resolution);
+        return std::max<std::int64_t>(Nanoseconds(resolution), 1);
+    }();
+    // Only the change time tells: any change moves it to the clock's time, and no one can set it. The modified time
+    // can be set anywhere, even ahead of the clock.
+    return stamp.changed <= taken && stamp.changed > taken - tick;
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {

@@ -31,6 +31,13 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+/// The clock that the file system stamps files with, in nanoseconds since 1970, read just before a stamp is taken.
+std::int64_t Now();
+/// Whether a file may have changed since `stamp` was taken at `taken` without its stamp showing it: its last change
+/// fell within the same tick of that clock, and a change later in that tick would leave it as it is. A change time
+/// that the clock had not reached is finer than its ticks, or of a clock since set back, and any later change moves
+/// it.
+bool MayChangeUnseen(const FileStamp& stamp, std::int64_t taken);
 /// A plain file's stamp, and nothing for a link or anything else.
 std::optional<FileStamp> StampOf(const std::string& path);
 /// The stamp of a file opened by its descriptor.

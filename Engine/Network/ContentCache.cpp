@@ -32,7 +32,8 @@ constexpr std::int64_t RecordingCost = 256;
 /// frames.
 constexpr std::int64_t DroppingCost = 1 << 10;
 
-FileSystem::FileStamp ReadStamp(JsonReader& reader) {
+/// A file's stamp in the record, and when it was taken, if the record says so.
+FileSystem::FileStamp ReadStamp(JsonReader& reader, std::optional<std::int64_t>& taken) {
     FileSystem::FileStamp stamp;
     ManifestReader::Expect(reader, TokenKind::BeginObject);
     while (reader.Peek().kind == TokenKind::Name) {
@@ -45,6 +46,8 @@ FileSystem::FileStamp ReadStamp(JsonReader& reader) {
             stamp.modified = ManifestReader::ReadInteger(reader);
         } else if (key == "changed") {
             stamp.changed = ManifestReader::ReadInteger(reader);
+        } else if (key == "taken") {
+            taken = ManifestReader::ReadInteger(reader);
         } else {
             reader.SkipValue();
         }
@@ -80,7 +83,7 @@ std::vector<Refusal> ReadRefusalList(JsonReader& reader) {
     return refusals;
 }
 
-void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
+void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp, std::int64_t taken) {
     writer.BeginObject();
     writer.Name("inode");
     writer.Value(stamp.inode);
@@ -90,6 +93,8 @@ void WriteStamp(JsonWriter& writer, const FileSystem::FileStamp& stamp) {
     writer.Value(stamp.modified);
     writer.Name("changed");
     writer.Value(stamp.changed);
+    writer.Name("taken");
+    writer.Value(taken);
     writer.EndObject();
 }
 
@@ -125,14 +130,16 @@ bool ContentCache::IsUnchanged(const RemoteFile& file, const std::string& path) 
         return false;
     }
     const FileSystem::FileStamp& stamp = checked->second.stamp;
-    return !MayHideAChange(stamp) && stamp.size == file.size && FileSystem::StampOf(path) == stamp;
+    return !MayHideAChange(checked->second) && stamp.size == file.size && FileSystem::StampOf(path) == stamp;
 }
 
-void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp) {
+void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp,
+                               std::int64_t taken) {
+    const Checked noted{.sha256 = file.sha256, .stamp = stamp.value_or(FileSystem::FileStamp()), .taken = taken};
     // While a download is staged, what is read is a file of it: the last complete download's checks stand.
     if (!_staging.empty()) {
         if (stamp) {
-            _stagedChecked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
+            _stagedChecked.insert_or_assign(file.name, noted);
         } else {
             _stagedChecked.erase(file.name);
         }
@@ -146,9 +153,10 @@ void ContentCache::NoteChecked(const RemoteFile& file, const std::optional<FileS
         }
         return;
     }
+    // A stamp that is as it was keeps the time that it was first taken at, so that it is trusted from then on.
     if (checked == _checked.end() || checked->second.sha256 != file.sha256 || checked->second.stamp != *stamp ||
-        MayHideAChange(checked->second.stamp)) {
-        _checked.insert_or_assign(file.name, Checked{.sha256 = file.sha256, .stamp = *stamp});
+        MayHideAChange(checked->second)) {
+        _checked.insert_or_assign(file.name, noted);
         _hasUnsavedStamps = true;
     }
 }
@@ -175,7 +183,10 @@ void ContentCache::KeepChecksAcross(std::span<const RemoteFile> files, Change ch
             _checked.erase(checked);
             _hasUnsavedStamps = true;
         } else if (after->changed != was->changed) {
+            // The change was the name given or taken here, after which the file is as it was checked: its stamp is
+            // as good as the one before, and as if taken just before that change.
             checked->second.stamp = *after;
+            checked->second.taken = after->changed - 1;
             _hasUnsavedStamps = true;
         }
     }
@@ -429,9 +440,8 @@ void ContentCache::DropStaging() {
     }
 }
 
-bool ContentCache::MayHideAChange(const FileSystem::FileStamp& stamp) const {
-    // A file changed within the tick in which the record was written may still show the stamp that it had.
-    return stamp.modified >= _recordTime || stamp.changed >= _recordTime;
+bool ContentCache::MayHideAChange(const Checked& checked) {
+    return FileSystem::MayChangeUnseen(checked.stamp, checked.taken);
 }
 
 std::string ContentCache::FolderOf(std::int64_t generation) const {
@@ -481,16 +491,20 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
         };
         const auto file = [&](JsonReader& value) {
             std::optional<FileSystem::FileStamp> stamp;
-            reading.files.push_back(RemoteFile::Read(value, [&stamp](const std::string& key, JsonReader& member) {
+            std::optional<std::int64_t> taken;
+            reading.files.push_back(RemoteFile::Read(value, [&](const std::string& key, JsonReader& member) {
                 if (key == "stamp") {
-                    stamp = ReadStamp(member);
+                    stamp = ReadStamp(member, taken);
                 } else {
                     member.SkipValue();
                 }
             }));
             if (stamp) {
-                reading.checked.insert_or_assign(reading.files.back().name,
-                                                 Checked{.sha256 = reading.files.back().sha256, .stamp = *stamp});
+                // A record of a game that kept no such time has its own as the time of all its stamps.
+                reading.checked.insert_or_assign(
+                    reading.files.back().name,
+                    Checked{
+                        .sha256 = reading.files.back().sha256, .stamp = *stamp, .taken = taken.value_or(reading.time)});
             }
         };
         if (!reading.reader.Read(budget, member, file)) {
@@ -509,7 +523,6 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
             _generation = header.generation;
             SetFiles(std::move(reading.files));
             _checked = std::move(reading.checked);
-            _recordTime = reading.time;
             _isRefused = header.isRefused;
             _manifest = header.manifest;
             _trialRuns = header.trialRuns;
@@ -592,7 +605,7 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
         if (const auto checked = stamps.find(file.name);
             checked != stamps.end() && checked->second.sha256 == file.sha256) {
             record.Name("stamp");
-            WriteStamp(record, checked->second.stamp);
+            WriteStamp(record, checked->second.stamp, checked->second.taken);
         }
         record.EndObject();
         budget -= RecordingCost;
@@ -609,7 +622,6 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
     FileSystem::WriteAll(target, text);
     if (path.empty()) {
         _hasUnsavedStamps = false;
-        _recordTime = FileSystem::StampOf(RecordPath()).value_or(FileSystem::FileStamp()).modified;
     }
     return true;
 }

@@ -47,13 +47,13 @@ public:
     /// on the way is not taken.
     std::optional<std::string> PathOf(const RemoteFile& file) const;
     /// Whether the file at `path`, found there by `PathOf`, is as it was when it last matched `file`, by its stamp:
-    /// then it need not be read again. A stamp whose modified or change time is not before the record's own modified
-    /// time does not count, since a change within the tick of the file system's clock in which the record was written
-    /// would not show in it.
+    /// then it need not be read again. A stamp whose change time is not before the time at which it was taken does not
+    /// count, since a change within that tick of the file system's clock would not show in it.
     bool IsUnchanged(const RemoteFile& file, const std::string& path) const;
     /// Says that a file of the last complete download, or of the staged one while there is one, was read and matched
-    /// `file`, with the stamp that it had when its reading began; without a stamp, that it did not match.
-    void NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp);
+    /// `file`, with the stamp that it had when its reading began, taken at `taken` by the file system's clock; without
+    /// a stamp, that it did not match.
+    void NoteChecked(const RemoteFile& file, const std::optional<FileSystem::FileStamp>& stamp, std::int64_t taken);
     /// Writes the stamps noted since the record was last written into it, so that the next start need not read those
     /// files. A failure is only logged: the next start reads them again.
     void SaveStamps();
@@ -107,8 +107,6 @@ public:
     void DropStaging();
 
 private:
-    /// Whether a file with this stamp may have changed since, within the same tick, and still show it.
-    bool MayHideAChange(const FileSystem::FileStamp& stamp) const;
     /// What the record says beside its files.
     struct Header {
         std::int64_t generation = 0;
@@ -143,7 +141,11 @@ private:
     struct Checked {
         std::string sha256;
         FileSystem::FileStamp stamp;
+        /// When the stamp was taken, by the file system's clock.
+        std::int64_t taken = 0;
     };
+    /// Whether a file with this stamp may have changed since, within the same tick, and still show it.
+    static bool MayHideAChange(const Checked& checked);
     void WriteRecord(const Header& header, const std::vector<RemoteFile>& files,
                      const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path = {});
     /// Goes on with the record's text, some `budget` bytes of it, and writes it once it is whole to `path`, else to the
@@ -166,8 +168,6 @@ private:
     /// The same for the staged download.
     std::map<std::string, Checked, std::less<>> _stagedChecked;
     bool _hasUnsavedStamps = false;
-    /// When the record was last written, in the file system's time.
-    std::int64_t _recordTime = 0;
     bool _isRefused = false;
     std::string _manifest;
     std::int64_t _trialRuns = 0;

@@ -234,7 +234,7 @@ void ContentDownload::CheckCache(std::int64_t& budget) {
             _intact->emplace(file.name, file);
         } else {
             _isCacheIntact = false;
-            _cache->NoteChecked(file, std::nullopt);
+            _cache->NoteChecked(file, std::nullopt, 0);
         }
         ++_checked;
     }
@@ -294,7 +294,7 @@ std::optional<bool> ContentDownload::Verify(const RemoteFile& file, const std::s
         return std::nullopt;
     }
     const bool matches = file.Matches(_digest->Size(), _digest->Sha256());
-    _cache->NoteChecked(file, matches ? std::optional(_digest->Stamp()) : std::nullopt);
+    _cache->NoteChecked(file, matches ? std::optional(_digest->Stamp()) : std::nullopt, _digest->Taken());
     _digest.reset();
     return matches;
 }

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <regex>
+#include <thread>
 
 namespace Kestrane::Tests {
 namespace {
@@ -315,6 +317,8 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
         frames += Finish(download);
         return std::tuple(frames, download->Status(), measure->Size());
     };
+    // A file stamped within the tick of the clock in which it was written is read once more, at the next start.
+    EXPECT_THAT(start(true), testing::FieldsAre(testing::_, OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0));
     EXPECT_EQ(ReadContent("small.txt"), "small");
@@ -327,10 +331,14 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
 
-    // A record written no later than a file's stamp was taken cannot vouch for it: the file may have changed in that
+    // A stamp taken no later than the file's last change cannot vouch for it: the file may have changed again in that
     // same tick without its stamp showing it.
     const fs::path large = Label() / "1/large.bin";
-    fs::last_write_time(Label() / "manifest.json", fs::last_write_time(large));
+    const std::string stamped = FileSystem::ReadAll(Label() / "manifest.json");
+    FileSystem::WriteAll(
+        Label() / "manifest.json",
+        std::regex_replace(stamped, std::regex(R"("changed":(\d+),"taken":\d+)"), R"("changed":$1,"taken":$1)"));
+    ASSERT_NE(FileSystem::ReadAll(Label() / "manifest.json"), stamped);
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
 
@@ -354,6 +362,20 @@ TEST_F(ContentCacheTest, AFileIsReadAgainOnlyOnceItHasChanged) {
     EXPECT_THAT(start(true), testing::FieldsAre(testing::_, OperationStatus::Succeeded, 5));
     EXPECT_THAT(start(true), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Succeeded, 0));
     EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0));
+    EXPECT_EQ(ReadContent("small.txt"), "other");
+
+    // A file dated ahead of the clock, as a clock set back leaves it, is read once and then trusted: the starts after
+    // neither read it nor write the record again.
+    fs::last_write_time(ContentFiles::Find("large.bin").value(),
+                        fs::file_time_type::clock::now() + std::chrono::hours(24 * 365));
+    // As at a later start: not within the tick of that change.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(start(false), testing::FieldsAre(testing::Ge(ReadingFrames), OperationStatus::Failed, 0));
+    const std::string record = FileSystem::ReadAll(Label() / "manifest.json");
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_THAT(start(false), testing::FieldsAre(testing::Lt(ReadingFrames), OperationStatus::Failed, 0)) << again;
+    }
+    EXPECT_EQ(FileSystem::ReadAll(Label() / "manifest.json"), record);
     EXPECT_EQ(ReadContent("small.txt"), "other");
 }
 
