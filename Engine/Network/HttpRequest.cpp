@@ -5,6 +5,8 @@
 #include "Engine/Collections/OrderedMap.h"
 #include "Engine/Files/FileSystem.h"
 #include "Engine/Strings/Format.h"
+#include "Engine/Strings/Strings.h"
+#include "Engine/Strings/Utf8.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -116,6 +118,8 @@ private:
         _curl.easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.slowTime.count()));
         _curl.easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpClient::Receive);
         _curl.easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+        _curl.easy_setopt(handle, CURLOPT_HEADERFUNCTION, &HttpClient::ReceiveHead);
+        _curl.easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
         _curl.multi_add_handle(_multi, handle);
         _transfers.Add(handle, std::move(transfer));
     }
@@ -139,6 +143,8 @@ private:
         std::string failure;
         std::int64_t bytesThisFrame = 0;
         bool isPaused = false;
+        /// How the answer's bytes are encoded, if its head says: none is asked for, so any but "identity" fails.
+        std::string encoding;
         /// What had arrived by when, over the last `slowTime` and a little before, for the rate of a download.
         std::deque<std::pair<std::chrono::steady_clock::time_point, std::int64_t>> arrivals;
     };
@@ -146,7 +152,7 @@ private:
     /// Called by the transfer library, whose frames no exception may cross: any failure is kept and ends the transfer.
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) noexcept {
         auto& transfer = *static_cast<Transfer*>(target);
-        if (transfer.isRefused) {
+        if (transfer.isRefused || IsEncoded(transfer)) {
             return CURL_WRITEFUNC_ERROR;
         }
         if (transfer.bytesThisFrame >= BytesPerFrame) {
@@ -175,6 +181,39 @@ private:
         request._receivedBytes += std::ssize(piece);
         transfer.bytesThisFrame += std::ssize(piece);
         return count;
+    }
+
+    /// Called by the transfer library with each line of each answer's head, a redirect's too.
+    static std::size_t ReceiveHead(char* bytes, std::size_t /*one*/, std::size_t count, void* target) noexcept {
+        auto& transfer = *static_cast<Transfer*>(target);
+        const std::string_view line(bytes, count);
+        constexpr std::string_view Encoding = "content-encoding:";
+        try {
+            if (line.starts_with("HTTP/")) {
+                transfer.encoding.clear();
+            } else if (line.size() > Encoding.size() && Utf8::ToLower(line.substr(0, Encoding.size())) == Encoding) {
+                transfer.encoding = Strings::Trim(line.substr(Encoding.size()));
+            }
+        } catch (...) {
+            Refuse(transfer, "The answer could not be kept.");
+            return 0;
+        }
+        return count;
+    }
+
+    /// Refuses the answer if its bytes are encoded: they would be taken for the file's own.
+    static bool IsEncoded(Transfer& transfer) noexcept {
+        if (transfer.encoding.empty() || Utf8::ToLower(transfer.encoding) == "identity") {
+            return false;
+        }
+        try {
+            Refuse(
+                transfer,
+                Format("The answer came encoded as '{0}', which the game never asks for.", transfer.encoding).c_str());
+        } catch (...) {
+            Refuse(transfer, "The answer came encoded, which the game never asks for.");
+        }
+        return true;
     }
 
     /// With no memory even for the message, `Finish` says so.
@@ -259,6 +298,10 @@ private:
     void Finish(CURL* handle, CURLcode result) {
         const std::unique_ptr<Transfer> transfer = std::move(_transfers.At(handle));
         HttpRequest& request = *transfer->request;
+        // An answer of no bytes is never handed to `Receive`.
+        if (!transfer->isRefused) {
+            IsEncoded(*transfer);
+        }
         long statusCode = 0;
         _curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &statusCode);
         request._statusCode = static_cast<int>(statusCode);

@@ -63,7 +63,7 @@ RemoteFile RemoteFile::Read(JsonReader& entry, const ManifestReader::Member& oth
         if (key == "name") {
             file.name = ManifestReader::Expect(entry, TokenKind::String);
         } else if (key == "size") {
-            file.size = std::max<std::int64_t>(0, ManifestReader::ReadInteger(entry));
+            file.size = ManifestReader::ReadInteger(entry);
         } else if (key == "sha256") {
             file.sha256 = Utf8::ToLower(ManifestReader::Expect(entry, TokenKind::String));
         } else if (other) {
@@ -73,6 +73,9 @@ RemoteFile RemoteFile::Read(JsonReader& entry, const ManifestReader::Member& oth
         }
     }
     entry.Next();
+    if (file.size < 0) {
+        throw FormatError(fmt::format("The size of '{}' is {}, less than none.", Shown(file.name), file.size));
+    }
     return file;
 }
 

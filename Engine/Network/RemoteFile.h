@@ -15,7 +15,7 @@ struct RemoteFile {
     /// Throws `FormatError`.
     static std::vector<RemoteFile> ReadManifest(std::string_view json);
     /// One entry of a manifest, as a `ManifestReader` hands it out; a key that an entry does not have goes to `other`,
-    /// if given. Throws `FormatError`.
+    /// if given. Throws `FormatError`, naming the entry for a size below 0.
     static RemoteFile Read(JsonReader& entry, const ManifestReader::Member& other = {});
     /// Throws `FormatError` naming the first name that cannot be a file of its own in one folder: one with a NUL, an
     /// empty part, "." or "..", an absolute one, one that is also the folder of another, or one listed twice.

@@ -91,8 +91,8 @@ void LoopbackServer::Choose(Connection& connection) {
         connection.answer.emplace(answers.contains(path) ? answers[path] : Answer{"<html>Not found</html>", 404});
     const auto bodyLength =
         std::max<std::int64_t>(std::ssize(answer.body), answer.body.empty() ? 0 : answer.repeatedTo);
-    connection.head = fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n", answer.status,
-                                  bodyLength, keepsAlive ? "keep-alive" : "close");
+    connection.head = fmt::format("HTTP/1.1 {} Answer\r\nContent-Length: {}\r\nConnection: {}\r\n{}\r\n", answer.status,
+                                  bodyLength, keepsAlive ? "keep-alive" : "close", answer.headers);
     connection.length = std::ssize(connection.head) + bodyLength;
     connection.answeredAt = std::chrono::steady_clock::now();
 }

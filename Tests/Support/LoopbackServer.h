@@ -23,6 +23,8 @@ public:
         /// When larger than the body, the body is sent over and over up to this many bytes: a large answer that is
         /// never held whole.
         std::int64_t repeatedTo = 0;
+        /// More lines of the head, each ending in "\r\n".
+        std::string headers;
     };
 
     LoopbackServer();

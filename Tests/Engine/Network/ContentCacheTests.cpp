@@ -407,6 +407,8 @@ TEST(ManifestReaderTest, ReadsAManifestInPiecesAsWhole) {
                              R"({"files":[{"name":"a}]})", R"({"files":[{"name":"a",]}]})", "", "{"}) {
         EXPECT_THROW(RemoteFile::ReadManifest(text), FormatError) << text;
     }
+    EXPECT_THAT([] { RemoteFile::ReadManifest(R"({"files":[{"name":"Levels/a","size":-3,"sha256":"ab"}]})"); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("'Levels/a'")));
 }
 
 }

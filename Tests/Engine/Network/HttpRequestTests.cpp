@@ -187,11 +187,14 @@ TEST_F(HttpRequestTest, AFailedDownloadLeavesTheFileAsItWas) {
     constexpr std::int64_t Size = 4 << 20;
     LoopbackServer::Answer cut = Large(Size);
     cut.isCut = true;
+    LoopbackServer::Answer packed = Large(Size);
+    packed.headers = "Content-Encoding: gzip\r\n";
     // With files limited to a size, writing past it fails as on a full disk.
     const std::tuple<LoopbackServer::Answer, std::int64_t, rlim_t, const char*> cases[] = {
         {cut, Size, RLIM_INFINITY, "partial"},
         {Large(Size), Size / 2, RLIM_INFINITY, "longer than expected"},
         {Large(Size), Size, 1 << 20, "File too large"},
+        {packed, Size, RLIM_INFINITY, "'gzip'"},
     };
     const std::string path = _files.Path() / "file";
     FileSystem::WriteAll(path, "old");
@@ -211,6 +214,26 @@ TEST_F(HttpRequestTest, AFailedDownloadLeavesTheFileAsItWas) {
         EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
         EXPECT_TRUE(FileSystem::ReadAll(path) == "old") << complaint;
         EXPECT_THAT(FileSystem::List(_files.Path()), testing::ElementsAre(path)) << complaint;
+    }
+}
+
+TEST_F(HttpRequestTest, AnAnswerInAnEncodingThatWasNeverAskedForFailsNamingIt) {
+    const std::tuple<std::string, std::string> cases[] = {
+        {"Content-Encoding: gzip\r\n", "'gzip'"},
+        {"content-encoding:  br \r\n", "'br'"},
+        {"Content-Encoding: identity\r\n", ""},
+    };
+    for (const auto& [headers, complaint] : cases) {
+        _server.answers["/manifest"] = {.body = "{}", .headers = headers};
+        const auto request = HttpRequest::Get(_server.Url() + "/manifest");
+        Finish(*request);
+        if (complaint.empty()) {
+            EXPECT_EQ(request->Status(), OperationStatus::Succeeded) << headers << request->ErrorMessage();
+            EXPECT_EQ(request->Body(), "{}");
+        } else {
+            EXPECT_EQ(request->Status(), OperationStatus::Failed) << headers;
+            EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
+        }
     }
 }
 
