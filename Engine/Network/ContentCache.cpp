@@ -239,15 +239,55 @@ std::int64_t ContentCache::CountTrialRun() {
 }
 
 void ContentCache::Confirm() {
-    if (!IsOnTrial()) {
+    _recording.reset();
+    std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+    Confirm(budget);
+}
+
+ContentCache::Header ContentCache::PassedHeader() const {
+    Header passed = HeaderNow();
+    passed.trialRuns = 0;
+    passed.good = 0;
+    return passed;
+}
+
+void ContentCache::PrepareConfirm(std::int64_t& budget) {
+    if (!IsOnTrial() || _hasUnsavedStamps) {
         return;
     }
-    _trialRuns = 0;
-    _good = 0;
-    WriteRecord(HeaderNow(), _files, _checked);
+    if (_passingSince != _recordWrites) {
+        _passing.reset();
+        _passingSince = _recordWrites;
+    }
+    ComposeRecord(_passing, budget, PassedHeader(), _files, _checked);
+}
+
+bool ContentCache::Confirm(std::int64_t& budget) {
+    if (!_isConfirming) {
+        if (!IsOnTrial()) {
+            return true;
+        }
+        _isConfirming = true;
+    }
+    if (IsOnTrial()) {
+        // Whole in this frame, so that a run that ends in the next one has passed all the same: from the text made
+        // while the label was on trial, if nothing has changed since.
+        const bool isPrepared = _passing && _passingSince == _recordWrites && !_hasUnsavedStamps;
+        std::int64_t whole = std::numeric_limits<std::int64_t>::max();
+        if (!isPrepared) {
+            _passing.reset();
+        }
+        ComposeRecord(_passing, whole, PassedHeader(), _files, _checked);
+        _trialRuns = 0;
+        _good = 0;
+        PutRecord(std::exchange(_passing, {})->text.Text(), {});
+    }
     // The files that it kept from the download before lose a name with that one.
-    KeepChecksAcross(_files, [&] { DropTheRest(); });
-    SaveStamps();
+    if (!DropTheRest(budget) || !SaveStamps(budget)) {
+        return false;
+    }
+    _isConfirming = false;
+    return true;
 }
 
 void ContentCache::TakeBack(const std::string& reason) {
@@ -458,7 +498,10 @@ void ContentCache::SetFiles(std::vector<RemoteFile> files) {
 
 bool ContentCache::ReadRecord(std::int64_t& budget) {
     if (_isRecordRead) {
-        return true;
+        if (_isDroppingLeftovers && DropTheRest(budget)) {
+            _isDroppingLeftovers = false;
+        }
+        return !_isDroppingLeftovers;
     }
     try {
         if (!_reading) {
@@ -534,12 +577,12 @@ bool ContentCache::ReadRecord(std::int64_t& budget) {
     }
     _reading.reset();
     _isRecordRead = true;
-    // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one.
-    if (_recordName == "manifest.json" && Services::Get<OpenedCaches>().labels.insert(_label).second &&
-        FileSystem::IsOwnFolder(_dataFolder, _folder)) {
-        DropTheRest();
-    }
-    return true;
+    // What a run that was killed midway through a download staged, possibly a large part of it, goes at the next one,
+    // as does a download that a run ended before it had dropped: a few files a frame.
+    _isDroppingLeftovers = _recordName == "manifest.json" &&
+                           Services::Get<OpenedCaches>().labels.insert(_label).second &&
+                           FileSystem::IsOwnFolder(_dataFolder, _folder);
+    return ReadRecord(budget);
 }
 
 void ContentCache::WriteRecord(const Header& header, const std::vector<RemoteFile>& files,
@@ -549,11 +592,12 @@ void ContentCache::WriteRecord(const Header& header, const std::vector<RemoteFil
     WriteRecord(budget, header, files, stamps, path);
 }
 
-bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
-                               const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path) {
-    if (!_recording) {
-        _recording = std::make_unique<Recording>();
-        JsonWriter& record = _recording->text;
+bool ContentCache::ComposeRecord(std::unique_ptr<Recording>& recording, std::int64_t& budget, const Header& header,
+                                 const std::vector<RemoteFile>& files,
+                                 const std::map<std::string, Checked, std::less<>>& stamps) const {
+    if (!recording) {
+        recording = std::make_unique<Recording>();
+        JsonWriter& record = recording->text;
         record.BeginObject();
         record.Name("generation");
         record.Value(header.generation);
@@ -589,8 +633,8 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
         record.Name("files");
         record.BeginArray();
     }
-    JsonWriter& record = _recording->text;
-    for (std::size_t& written = _recording->written; written < files.size(); ++written) {
+    JsonWriter& record = recording->text;
+    for (std::size_t& written = recording->written; written < files.size(); ++written) {
         if (budget <= 0) {
             return false;
         }
@@ -610,10 +654,24 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
         record.EndObject();
         budget -= RecordingCost;
     }
-    record.EndArray();
-    record.EndObject();
-    const std::string text = record.Text();
-    _recording.reset();
+    if (!recording->isWhole) {
+        record.EndArray();
+        record.EndObject();
+        recording->isWhole = true;
+    }
+    return true;
+}
+
+bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
+                               const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path) {
+    if (!ComposeRecord(_recording, budget, header, files, stamps)) {
+        return false;
+    }
+    PutRecord(std::exchange(_recording, {})->text.Text(), path);
+    return true;
+}
+
+void ContentCache::PutRecord(const std::string& text, const std::string& path) {
     const std::string& target = path.empty() ? RecordPath() : path;
     // A folder in the record's place would keep every later download from being put in place.
     if (FileSystem::KindOf(target) == std::filesystem::file_type::directory) {
@@ -622,8 +680,8 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
     FileSystem::WriteAll(target, text);
     if (path.empty()) {
         _hasUnsavedStamps = false;
+        ++_recordWrites;
     }
-    return true;
 }
 
 bool ContentCache::IsKept(const std::string& path) const {

@@ -77,6 +77,12 @@ public:
     /// The game has run on the download on trial: it is the one to go back to from now on, and the one that it
     /// replaced goes.
     void Confirm();
+    /// The same, some `budget` bytes of the record's text and of the files that go at a time; answers whether it is
+    /// done. The record says that the download has passed as soon as it is written.
+    bool Confirm(std::int64_t& budget);
+    /// Makes ready, some `budget` bytes of it at a time, what `Confirm` writes, so that the frame in which the game
+    /// has run on the download need not.
+    void PrepareConfirm(std::int64_t& budget);
     /// Takes the last complete download out of use, in this run and every later one, as the game found that it breaks
     /// for `reason`: its manifest is refused, and the download that it replaced, if that passed its trial, is put back
     /// in use, else the content that ships with the game. Throws `IoError` if the record cannot be written.
@@ -120,6 +126,12 @@ private:
         std::string manifest;
         std::string reason;
     };
+    /// The record's text while it is made, a few files at a time.
+    struct Recording {
+        JsonWriter text;
+        std::size_t written = 0;
+        bool isWhole = false;
+    };
 
     std::string FolderOf(std::int64_t generation) const;
     std::string RecordPath() const { return _folder + "/" + _recordName; }
@@ -132,6 +144,8 @@ private:
                 .trialRuns = _trialRuns,
                 .good = _good};
     }
+    /// What the record says once the download on trial has passed.
+    Header PassedHeader() const;
     void SetFiles(std::vector<RemoteFile> files);
     /// Runs `change`, which only gives `files` of the last complete download more names or fewer, and keeps the
     /// check of each that stayed as it was checked: a name more or fewer moves only its change time. Only those files
@@ -152,6 +166,12 @@ private:
     /// record; answers whether it has been written.
     bool WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
                      const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path = {});
+    /// Goes on with the text of a record, some `budget` bytes of it, and answers whether it is whole.
+    bool ComposeRecord(std::unique_ptr<Recording>& recording, std::int64_t& budget, const Header& header,
+                       const std::vector<RemoteFile>& files,
+                       const std::map<std::string, Checked, std::less<>>& stamps) const;
+    /// Writes the record's text whole to `path`, else to the record.
+    void PutRecord(const std::string& text, const std::string& path);
     /// Whether `path`, in the label's folder, stays when the rest goes.
     bool IsKept(const std::string& path) const;
     /// Drops everything in the label's folder but the record, the download in place and the one to go back to.
@@ -172,6 +192,7 @@ private:
     std::string _manifest;
     std::int64_t _trialRuns = 0;
     std::int64_t _good = 0;
+    bool _isConfirming = false;
     /// Whether this run has been counted against the download on trial.
     bool _isTrialRunCounted = false;
     std::vector<Refusal> _refusals;
@@ -189,12 +210,13 @@ private:
         bool isListing = false;
     };
     std::optional<Reading> _reading;
-    /// The record's text while it is written, a few files at a time.
-    struct Recording {
-        JsonWriter text;
-        std::size_t written = 0;
-    };
     std::unique_ptr<Recording> _recording;
+    /// What `Confirm` is to write, made ready while the download is on trial, and the record's writes it was begun
+    /// after: a later write makes it out of date.
+    std::unique_ptr<Recording> _passing;
+    std::int64_t _passingSince = -1;
+    std::int64_t _recordWrites = 0;
+    bool _isDroppingLeftovers = false;
     /// What a download put in place over a few frames has done so far: which download it goes back to, and whether
     /// the record of that one is still to be kept.
     struct Committing {

@@ -23,6 +23,9 @@ bool IsRoomsScreenTakingInput() {
     return !(loading && loading->IsScreenUp()) && !(inputLock && inputLock->IsLocked());
 }
 
+/// What the caches may do in a frame as their labels pass, in bytes of their records' text: as much as a download does.
+constexpr std::int64_t ConfirmingBudget = 256 << 10;
+
 bool IsLabelOnTrial(const LabelTrial::InUse& inUse) {
     return inUse.download->Cache() && inUse.download->Cache()->IsOnTrial();
 }
@@ -103,24 +106,46 @@ void LabelTrial::Step() {
         TakeBack(*std::exchange(_failure, std::nullopt));
         return;
     }
+    if (_isConfirming) {
+        Confirm();
+        return;
+    }
     if (!IsOnTrial()) {
         SetStepping(false);
         return;
     }
     if (IsRoomsScreenTakingInput()) {
-        for (const InUse& inUse : _inUse) {
-            try {
-                if (ContentCache* cache = inUse.download->Cache()) {
-                    cache->Confirm();
-                }
-            } catch (const Error& error) {
-                // Still on trial at the next start, which confirms it again.
-                Log::Warning(error.what());
-            }
+        _isConfirming = true;
+        Confirm();
+        return;
+    }
+    for (const InUse& inUse : _inUse) {
+        if (ContentCache* cache = inUse.download->Cache()) {
+            std::int64_t budget = ConfirmingBudget;
+            cache->PrepareConfirm(budget);
         }
-        SetStepping(false);
-    } else if (FrameTime::UnscaledTime() - _beganAt > Patience) {
+    }
+    if (FrameTime::UnscaledTime() - _beganAt > Patience) {
         TakeBack(fmt::format("the rooms screen did not take input within {} s of the downloads' end", Patience));
+    }
+}
+
+void LabelTrial::Confirm() {
+    bool isDone = true;
+    for (const InUse& inUse : _inUse) {
+        try {
+            if (ContentCache* cache = inUse.download->Cache()) {
+                std::int64_t budget = ConfirmingBudget;
+                isDone = cache->Confirm(budget) && isDone;
+            }
+        } catch (const Error& error) {
+            // Still on trial at the next start, which confirms it again, if the record did not say so.
+            Log::Warning(error.what());
+        }
+    }
+    if (isDone) {
+        _isConfirming = false;
+        SetStepping(false);
     }
 }
 

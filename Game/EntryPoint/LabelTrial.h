@@ -37,6 +37,8 @@ public:
 
 private:
     void Step();
+    /// Goes on confirming the labels that have passed their trial, a few of their files a frame.
+    void Confirm();
     void OnLoadingStarting(const LoadingSystem::LoadStart& start);
     void OnLogWritten(const LogEntry& entry);
     bool IsOnTrial() const;
@@ -51,6 +53,7 @@ private:
     std::optional<std::string> _failure;
     Ref<LoadingSystem> _loadingSystem;
     bool _isStepping = false;
+    bool _isConfirming = false;
 };
 
 }

@@ -575,6 +575,18 @@ TEST_F(ContentDownloadTest, ANewManifestOverALabelOfThousandsOfFilesKeepsTheRest
     EXPECT_EQ(ReadContent("Extra/0700.bin"), "changed");
     EXPECT_EQ(ReadContent("Extra/1499.bin"), "extra file 1499");
     EXPECT_LT(timed.Longest() * 4, timed.Total()) << timed.Shown();
+
+    // Once the game has run on it, the download before it goes, a few hundred files a frame.
+    ContentCache& cache = *timed.download->Cache();
+    ASSERT_TRUE(cache.IsOnTrial());
+    int frames = 1;
+    for (std::int64_t budget = 256 << 10; !cache.Confirm(budget); budget = 256 << 10) {
+        ++frames;
+    }
+    EXPECT_GT(frames, 3);
+    EXPECT_FALSE(cache.IsOnTrial());
+    EXPECT_FALSE(fs::exists(_folder.Path() / "content/Rooms/1"));
+    EXPECT_EQ(ReadContent("Extra/1499.bin"), "extra file 1499");
 }
 
 }
