@@ -184,6 +184,11 @@ TEST_F(ContentTest, ASpriteIsRefusedNamingItUnlessItsRectangleIsInsideItsPageAnd
         {fmt::format("[0, 0, 172, -1], \"pageSize\": [{}, {}]", page.x, page.y), "Art/Test/5.rect: "},
         {"[0, 0, 172, 172], \"pageSize\": [8192, 8192]",
          fmt::format("Art/Test/6.pageSize: the page 'Art/Pages/Board0.png' is {}x{}", page.x, page.y)},
+        // Each edge of the page on its own.
+        {fmt::format("[-1, 0, 172, 172], \"pageSize\": [{}, {}]", page.x, page.y), "Art/Test/7.rect: "},
+        {fmt::format("[0, -1, 172, 172], \"pageSize\": [{}, {}]", page.x, page.y), "Art/Test/8.rect: "},
+        {fmt::format("[0, {}, 172, 172], \"pageSize\": [{}, {}]", page.y - 100, page.x, page.y), "Art/Test/9.rect: "},
+        {fmt::format("[0, 0, -1, 172], \"pageSize\": [{}, {}]", page.x, page.y), "Art/Test/10.rect: "},
     };
     std::string index = "{";
     for (std::size_t number = 0; number < std::size(cases); ++number) {
