@@ -249,8 +249,9 @@ TEST_F(GameLoadingTest, ALabelThatBreaksTheRoomsIsTakenOutOfUseAndTheRoomsOpenWi
     _errors.clear();
 
     // The same manifest stays out of use in the next start, and says why, even once the cache has lost its file; a new
-    // one is taken again.
-    const std::tuple<std::string, bool> offers[] = {{scene, false}, {scene, false}, {scene + " ", true}};
+    // one is taken again, and the first stays out after it too.
+    const std::tuple<std::string, bool> offers[] = {
+        {scene, false}, {scene, false}, {scene + " ", true}, {scene, false}};
     for (const auto& [offered, isTaken] : offers) {
         Restart();
         _server.answers["/Broken.json"] = {Manifest("Scenes/Meta.scene.json", offered)};
@@ -281,23 +282,29 @@ TEST_F(GameLoadingTest, ANewLabelThatFailsOnTheWayToTheRoomsIsTakenBackAndTheRoo
         return std::pair(std::string(name), Strings::Replace(shipped, from, to));
     };
     const std::string contextRoot = R"({"type": "SceneRoot", "_rootType": "Context"})";
-    const std::pair<std::pair<std::string, std::string>, std::string> cases[] = {
+    // Whether the game itself logs the fault as an error on the way, as the loader does a scene that fails, before the
+    // label is taken back for it.
+    constexpr bool ByTheGame = true;
+    const std::tuple<std::pair<std::string, std::string>, std::string, bool> cases[] = {
         {changed("Scenes/Meta.scene.json", R"([{"type": "UnlockLoadingScreenHidingAction"}])", "[]"),
-         "did not take input within 30 s"},
+         "did not take input within 30 s", false},
         {changed("Scenes/Meta.scene.json", R"({"name": "Start", )", R"({"name": "Start", "active": false, )"),
-         "did not take input within 30 s"},
+         "did not take input within 30 s", false},
         {changed("Scenes/Refs.assets.json",
                  R"("Meta": {"type": "SceneReference", "id": "scene.meta", "_sceneGuid": )"
                  R"("Scenes/Meta"},)",
                  ""),
-         "there is no content 'Scenes/Refs#Meta'"},
-        {{"Catalog.json", R"({"firstScene": "Scenes/Entry", "addresses": {}})"}, "Project context prefab is not found"},
+         "there is no content 'Scenes/Refs#Meta'", false},
+        {{"Catalog.json", R"({"firstScene": "Scenes/Entry", "addresses": {}})"},
+         "Project context prefab is not found",
+         false},
         {changed("Scenes/Refs.assets.json", R"("_sceneGuid": "Scenes/Meta")", R"("_sceneGuid": "Scenes/Match3")"),
-         "is not registered"},
-        {changed("Scenes/Global.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root"},
-        {changed("Scenes/Core.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root"},
+         "is not registered", ByTheGame},
+        {changed("Scenes/Global.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root",
+         ByTheGame},
+        {changed("Scenes/Core.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root", ByTheGame},
     };
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [file, reason, isLoggedByTheGame] : cases) {
         SCOPED_TRACE(reason);
         const auto& [name, text] = file;
         _server.answers.clear();
@@ -307,6 +314,10 @@ TEST_F(GameLoadingTest, ANewLabelThatFailsOnTheWayToTheRoomsIsTakenBackAndTheRoo
             Start({"Broken"}, "Scenes/Refs#Meta", url);
             Run(40);
             EXPECT_TRUE(AreRoomsOpen()) << url;
+            // What the label broke is told once, as the warning that takes it back, and is no error of the game's.
+            if (!isLoggedByTheGame) {
+                EXPECT_THAT(_errors, testing::IsEmpty()) << url;
+            }
             _errors.clear();
         }
         EXPECT_THAT(_takenBack,
