@@ -69,7 +69,8 @@ void CheckAsset(const std::string& path) {
     }
 }
 
-void CheckFile(const std::string& name) {
+/// `firstScene` is the scene that the game started from, before the label's files were laid over its own.
+void CheckFile(const std::string& name, const std::string& firstScene) {
     if (name == Sprite::Index) {
         for (const auto& [sprite, entry] : ContentDocument::Open(name).Root().Members()) {
             Assets::Load<Sprite>(sprite);
@@ -83,8 +84,9 @@ void CheckFile(const std::string& name) {
     } else if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
         Assets::Load<Font>(*font);
     } else if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
-        // The first scene is opened as it is, before the loader exists; the loader starts every other one.
-        ContentTrial::ReadScene(*scene, *scene == Assets::FirstScene() ? Action<Scene&>() : &CheckContextRoot);
+        // The first scene is opened as it is, before the loader exists; the loader starts every other one. A label's
+        // catalogue that names another one first does not spare that one the check.
+        ContentTrial::ReadScene(*scene, *scene == firstScene ? Action<Scene&>() : &CheckContextRoot);
     } else if (const auto placed = PathOf(name, AssetStore::TemplateSuffix)) {
         Assets::Load(*placed, TypeOf<GameObject>());
     } else if (const auto asset = PathOf(name, AssetStore::AssetSuffix)) {
@@ -101,10 +103,11 @@ void CheckFile(const std::string& name) {
 }
 
 void DownloadedContentCheck::Check(const std::string& folder, const std::vector<std::string>& names) {
-    ContentTrial::Run(folder, [&names] {
+    const std::string firstScene = Assets::FirstScene();
+    ContentTrial::Run(folder, [&names, &firstScene] {
         for (const std::string& name : names) {
             try {
-                CheckFile(name);
+                CheckFile(name, firstScene);
             } catch (const std::exception& error) {
                 throw ContentError(fmt::format("'{}' does not read as content: {}", name, error.what()));
             }

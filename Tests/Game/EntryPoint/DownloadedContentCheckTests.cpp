@@ -143,6 +143,13 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
                                              testing::HasSubstr(problem)));
         }
     }
+    // Only the scene that the game starts from goes without a context root, whatever a label's catalogue calls first.
+    EXPECT_THAT(Check({{"Catalog.json", Changed("Catalog.json", R"("Scenes/Entry")", R"("Scenes/Meta")")},
+                       {"Scenes/Meta.scene.json",
+                        Changed("Scenes/Meta.scene.json", R"({"type": "SceneRoot", "_rootType": "Context"})",
+                                R"({"type": "SceneRoot"})")}}),
+                testing::AllOf(testing::StartsWith("'Scenes/Meta.scene.json' does not read as content: "),
+                               testing::HasSubstr("no context root")));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
