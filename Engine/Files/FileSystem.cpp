@@ -350,6 +350,14 @@ void CreateDirectory(const std::string& path) {
     CheckIo(error, "create", path);
 }
 
+void CreateOwnDirectory(const std::string& path) {
+    if (const std::filesystem::file_type kind = KindOf(path);
+        kind != std::filesystem::file_type::directory && kind != std::filesystem::file_type::not_found) {
+        DeleteDirectory(path);
+    }
+    CreateDirectory(path);
+}
+
 void DeleteDirectory(const std::string& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);

@@ -86,6 +86,9 @@ void DeleteFile(const std::string& path);
 
 /// With any missing parents.
 void CreateDirectory(const std::string& path);
+/// Makes `path` a folder of its own, with any missing parents: whatever else stands there, a link to a folder elsewhere
+/// too, is removed first, never followed.
+void CreateOwnDirectory(const std::string& path);
 /// With everything in it. Links are removed, not followed.
 void DeleteDirectory(const std::string& path);
 /// The paths of a directory's files and directories, sorted.

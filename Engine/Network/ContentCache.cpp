@@ -350,10 +350,7 @@ std::string ContentCache::ManifestIdentity(std::string_view bytes) {
 const std::string& ContentCache::BeginStaging() {
     // Only folders of its own, not links to ones elsewhere, hold the label's cache.
     for (const std::string& folder : {FileSystem::DirectoryOf(_folder), _folder}) {
-        if (const auto type = FileSystem::KindOf(folder);
-            type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found) {
-            FileSystem::DeleteDirectory(folder);
-        }
+        FileSystem::CreateOwnDirectory(folder);
     }
     _staging = FolderOf(_generation + 1);
     FileSystem::DeleteDirectory(_staging);

@@ -31,7 +31,8 @@ void ScreenshotData::TakeScreenshot(Ref<Camera> camera) const {
         pixels.bytes[alpha] = 255;
     }
     const std::string path = FilePath();
-    FileSystem::CreateDirectory(FileSystem::DirectoryOf(path));
+    // The pictures stay in the data folder: a link in the folder's place is not followed out of it.
+    FileSystem::CreateOwnDirectory(FileSystem::DirectoryOf(path));
     FileSystem::WriteAll(path, pixels.EncodePng());
     Log::Info(Format("Took screenshot to: {0}", path), this);
 }

@@ -50,6 +50,25 @@ TEST_F(ScreenshotTest, EachAssetAndSizeKeepsOnePictureFileThatIsWrittenAnewAtEve
     EXPECT_THAT(lines, testing::Contains("Took screenshot to: " + Data("Wide")->FilePath()));
 }
 
+TEST_F(ScreenshotTest, APictureIsWrittenInTheDataFolderWhateverStandsInThePlaceOfItsFolder) {
+    const std::filesystem::path elsewhere = DataFolder().parent_path() / "Elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path folder = DataFolder() / "screenshots";
+    for (const std::string kind : {"a link to a folder elsewhere", "a file"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(folder);
+        if (kind == "a file") {
+            FileSystem::WriteAll(folder.string(), "kept");
+        } else {
+            std::filesystem::create_directory_symlink(elsewhere, folder);
+        }
+        Data("Wide")->TakeScreenshot(camera);
+        EXPECT_EQ(FileSystem::KindOf(folder.string()), std::filesystem::file_type::directory);
+        EXPECT_THAT(Files(), testing::ElementsAre("shot.wide_256_128.png"));
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing is written through the link";
+    }
+}
+
 TEST_F(ScreenshotTest, ASavedPictureLoadsOnceAndAMissingOneOnlyLogs) {
     const std::shared_ptr<ScreenshotData> data = Data("Wide");
     const Ref<GameObject> runner = Instantiate(R"({"components": [{"type": "Camera"}]})");
