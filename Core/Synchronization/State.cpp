@@ -94,12 +94,32 @@ ListNode* State::CurrentList() const {
 
 State::Slot State::Key(Id id) const {
     CheckCurrentKind(Kind::Dictionary);
+    _levels.back().lastId = id;
     return {.id = &id};
 }
 
 State::Slot State::Element() const {
     CheckCurrentKind(Kind::List);
-    return {.position = _levels.back().position};
+    Level& current = _levels.back();
+    current.lastId.reset();
+    current.lastPosition = current.position;
+    return {.position = current.position};
+}
+
+std::string State::FieldAtFault() const {
+    return _fieldAtFault.value_or(FieldPath());
+}
+
+std::string State::FieldPath() const {
+    std::string path;
+    for (const Level& level : _levels) {
+        if (level.kind == Kind::List) {
+            path += fmt::format("[{}]", level.lastPosition);
+        } else if (level.lastId) {
+            path += path.empty() ? *level.lastId : "." + *level.lastId;
+        }
+    }
+    return path;
 }
 
 NodePtr State::Find(Slot slot) const {

@@ -120,6 +120,10 @@ public:
     template <class T>
     void SyncObject(Id id, T& value, const std::type_identity_t<T>& defaultValue, auto&& synchronizer);
 
+    /// The field that the first failed operation failed at, as a path from the root ("rules[0].Object.Stage"); while
+    /// none has failed, the field of the last operation.
+    std::string FieldAtFault() const;
+
 protected:
     enum class Kind { Dictionary, List };
 
@@ -144,6 +148,9 @@ private:
         int position = 0;
         /// An operation opened it, so a routine's own End may not close it.
         bool isHeld = false;
+        /// The slot of the last operation in it, which is the way into the container open below it.
+        std::optional<std::string> lastId;
+        int lastPosition = 0;
     };
 
     virtual bool IsLoading() const = 0;
@@ -202,8 +209,12 @@ private:
     template <class Map, class Keys>
     void SyncMembers(Map& map, Keys& keys, auto&& form);
 
+    std::string FieldPath() const;
+
     std::shared_ptr<DictionaryNode> _root;
-    std::vector<Level> _levels;
+    /// Mutable so that finding a slot can note it, for the path of a failure.
+    mutable std::vector<Level> _levels;
+    std::optional<std::string> _fieldAtFault;
 };
 
 }

@@ -24,6 +24,10 @@ void State::Within(Slot slot, Kind kind, auto&& body) {
             ThrowContainerMethodsPairingException();
         }
     } catch (...) {
+        // The innermost container that a failure leaves knows its field best.
+        if (!_fieldAtFault) {
+            _fieldAtFault = FieldPath();
+        }
         CloseDownTo(depth);
         throw;
     }

@@ -33,7 +33,8 @@ void CheckLevel(const Level& level) {
     }
     if (const auto& layout = level.LayoutDocument()) {
         try {
-            LevelLayoutReader::CheckPieces(*layout, *Assets::Load<LevelBuilderOriginsFactory>("Board/Origins"));
+            LevelLayoutReader::CheckPieces(*layout,
+                                           *Assets::Load<LevelBuilderOriginsFactory>(LevelLayoutReader::OriginsPath));
         } catch (const Error& error) {
             throw Level::LayoutError(error);
         }

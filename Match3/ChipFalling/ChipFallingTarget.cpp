@@ -32,7 +32,9 @@ void ChipFallingTarget::Sync(State& state) {
         _containingCellGridPosition = cell->GridPosition();
     }
     state.SyncObject("cellGridPosition", _containingCellGridPosition, Vector2IntSynchronizer());
-    state.SyncObject("acceptableChips", _chips, ChipTagsHashSetSynchronizer(_chipTagContainer));
+    state.SyncObject(
+        "acceptableChips", _chips,
+        ChipTagsHashSetSynchronizer(_chipTagContainer ? _chipTagContainer : ChipTagContainer::InstanceEditor()));
 }
 
 void ChipFallingTarget::OnBuildingLevelSynchronized() {

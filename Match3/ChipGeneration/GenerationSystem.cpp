@@ -178,8 +178,8 @@ void GenerationSystem::OnLevelSaving(Level& /*level*/, State& state) {
 }
 
 void GenerationSystem::SyncRules(State& state, const std::string& id, std::vector<GenerationRule>& rules) const {
-    const auto origins = _instantiator->InstantiateObject(
-        std::make_shared<LevelBuilderOriginsFactory::Instance<ChipGenerationRuleBase>>(GetGameObject()));
+    const auto origins = LevelBuilderOriginsFactory::InstanceBase::ForStage(
+        _instantiator, std::make_shared<LevelBuilderOriginsFactory::Instance<ChipGenerationRuleBase>>(GetGameObject()));
     KnownRuleFactory ruleFactory(*origins);
     std::vector<std::shared_ptr<RuleRecord>> records;
     records.reserve(rules.size());

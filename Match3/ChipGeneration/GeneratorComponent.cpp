@@ -13,6 +13,7 @@
 #include "Match3/Directions/Direction.h"
 #include "Match3/Grid/GridSystem.h"
 #include "Match3/LevelCompletion/LevelRewardSequence.h"
+#include "Match3/Levels/LevelLayoutReader.h"
 #include "Match3/Matching/MatchSystem.h"
 
 #include <fmt/format.h>
@@ -72,7 +73,8 @@ void GeneratorComponent::Sync(State& state) {
     const auto tags = _chipTagContainer ? _chipTagContainer : ChipTagContainer::InstanceEditor();
     state.SyncObject("cellGridPosition", _containingCellGridPosition, Vector2IntSynchronizer());
     state.SyncObject("excludedChipTagSet", _notAllowedChips, ChipTagsHashSetSynchronizer(tags));
-    state.SyncObject("specialRules", _specialRules, RulesListSynchronizer(_generation));
+    state.SyncObject("specialRules", _specialRules,
+                     RulesListSynchronizer(_generation ? _generation : LevelLayoutReader::CheckedGeneration()));
 }
 
 void GeneratorComponent::OnBuildingLevelSynchronized() {

@@ -38,7 +38,8 @@ public:
         for (const auto& root : _grid.GatherRoots()) {
             roots.push_back(root.Lock());
         }
-        const auto factory = _grid._instantiator->InstantiateObject(
+        const auto factory = LevelBuilderOriginsFactory::InstanceBase::ForStage(
+            _grid._instantiator,
             std::make_shared<LevelBuilderOriginsFactory::Instance<SynchronizableRoot>>(_grid.GetGameObject()));
         state.SyncObjectList("SynchronizableRoots", roots,
                              static_cast<ISynchronizationFactory<SynchronizableRoot>&>(*factory));

@@ -44,7 +44,8 @@ public:
         for (const auto& zone : _system._gridZones) {
             zones.push_back(zone.Lock());
         }
-        const auto factory = _system._instantiator->InstantiateObject(
+        const auto factory = LevelBuilderOriginsFactory::InstanceBase::ForStage(
+            _system._instantiator,
             std::make_shared<LevelBuilderOriginsFactory::Instance<GridZoneComponent>>(_system.GetGameObject()));
         state.SyncObjectArray("Zones", zones, static_cast<ISynchronizationFactory<GridZoneComponent>&>(*factory));
         if (std::ranges::find(zones, nullptr) != zones.end()) {

@@ -21,7 +21,11 @@ void Level::Describe(Type<Level>& type) {
 
 void Level::OnAfterDeserialize() {
     try {
-        _layoutDocument = LevelLayoutReader::Read(_levelLayout);
+        std::shared_ptr<DictionaryNode> layout = LevelLayoutReader::Read(_levelLayout);
+        if (layout) {
+            LevelLayoutReader::Check(*this, layout);
+        }
+        _layoutDocument = std::move(layout);
     } catch (const Error& error) {
         throw LayoutError(error);
     }

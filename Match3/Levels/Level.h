@@ -27,7 +27,8 @@ public:
     /// text, whose board is the scene's own.
     const std::shared_ptr<DictionaryNode>& LayoutDocument() const { return _layoutDocument; }
 
-    /// A layout that the build stages cannot read fails the level's loading, so that no board is built from it.
+    /// A layout that the build stages cannot read fails the level's loading, so that no board is built from it: the
+    /// stages read it here as they will on the board.
     void OnAfterDeserialize() override;
     /// What a layout that the level cannot be built from fails with: `error`, named as the layout's field.
     static FormatError LayoutError(const Error& error);

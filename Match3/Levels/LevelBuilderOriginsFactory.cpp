@@ -1,5 +1,7 @@
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 
+#include "Match3/Levels/LevelLayoutReader.h"
+
 #include <fmt/format.h>
 
 namespace Kestrane::Match3::Runtime::inline Levels {
@@ -11,6 +13,10 @@ void LevelBuilderOriginsFactory::Describe(Type<LevelBuilderOriginsFactory>& type
 }
 
 std::shared_ptr<LevelBuilderOriginsFactory> LevelBuilderOriginsFactory::InstanceEditor() {
+    // The layout check reads without a scene, with the content's origins.
+    if (auto checked = LevelLayoutReader::CheckedOrigins()) {
+        return checked;
+    }
     // There is no authoring tool inside the game, so nothing but injection ever gives a factory.
     Log::Error("InstanceEditor can be used only in editor. Inject it for runtime");
     return nullptr;
@@ -52,12 +58,17 @@ Ref<GameObject> LevelBuilderOriginsFactory::InstanceBase::Create(const NodePtr& 
     const std::shared_ptr<LevelBuilderOriginsFactory> factory = _originsFactory ? _originsFactory : InstanceEditor();
     const int id = ReadOriginId(factoryNode);
     const Ref<GameObject> origin = Required(factory).TryGetOrigin(id);
+    if (!origin && !_instantiator) {
+        // A check's copy: the stage that asked fails the check, naming the field.
+        throw ContentError(fmt::format("no template has the origin id {}", id));
+    }
     if (!origin) {
         Log::Error(fmt::format("Didn't find origin with id '{}' in '{}'", id, factory->Name()), factory.get());
         return {};
     }
     const Ref<GameObject> instance =
-        Required(_instantiator).Instantiate(origin, origin->GetTransform()->LocalPosition(), _parent, false);
+        _instantiator ? _instantiator->Instantiate(origin, origin->GetTransform()->LocalPosition(), _parent, false)
+                      : origin->Clone(_parent->GetTransform());
     if (_initializeElement) {
         _initializeElement(instance);
     }

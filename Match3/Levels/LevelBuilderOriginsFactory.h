@@ -44,6 +44,14 @@ public:
     explicit InstanceBase(Ref<GameObject> parent, Initializer initializeElement = {})
         : _parent(parent), _initializeElement(std::move(initializeElement)) {}
 
+    /// The factory that a build stage places its pieces with under `parent`: injected by the stage's scene. A stage
+    /// that no scene injected is one that the layout check made, and its factory makes sleeping copies of the
+    /// templates, which read their fields as on a board but are never injected, initialised or woken.
+    template <class T>
+    static std::shared_ptr<T> ForStage(const auto& instantiator, std::shared_ptr<T> factory) {
+        return instantiator ? instantiator->InstantiateObject(std::move(factory)) : factory;
+    }
+
     void InjectDependencies(DependencyContainer& container) override;
 
 protected:

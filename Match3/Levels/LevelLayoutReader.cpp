@@ -1,24 +1,37 @@
 #include "Match3/Levels/LevelLayoutReader.h"
 
-#include "Core/Synchronization/AnimationCurveSynchronizer.h"
+#include "Core/Synchronization/DeserializationState.h"
 #include "Core/Synchronization/JsonNodeSerializer.h"
-#include "Core/Synchronization/Synchronizers.h"
 #include "Core/Utils/HubUtils.h"
+#include "Match3/Bezel/GridBezelPresenter.h"
 #include "Match3/Chip/ChipComponent.h"
 #include "Match3/ChipGeneration/ChipGenerationRuleBase.h"
+#include "Match3/ChipGeneration/GenerationSystem.h"
 #include "Match3/ChipGeneration/PredefinedVariativeChipGenerationSystem.h"
-#include "Match3/Directions/Direction.h"
+#include "Match3/ChipTags/ChipTagContainer.h"
+#include "Match3/Grid/GridSystem.h"
 #include "Match3/Grid/GridZoneComponent.h"
+#include "Match3/Grid/GridZoneSystem.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/SynchronizableRoot.h"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace Kestrane::Match3::Runtime::inline Levels {
 
 namespace {
+
+/// The content of the check that runs now, which the pieces that it places read with; null outside a check.
+struct Checking {
+    std::shared_ptr<LevelBuilderOriginsFactory> origins;
+    std::shared_ptr<ChipTagContainer> tags;
+    Ref<GenerationSystem> generation;
+};
+
+Checking* current = nullptr;
 
 std::string_view KindOf(const Node& node) {
     if (dynamic_cast<const DictionaryNode*>(&node)) {
@@ -76,36 +89,6 @@ public:
         return *value;
     }
 
-    void Bool() const {
-        if (!ValueNode<bool>::Read(_node)) {
-            Fail(Wanted("true or false"));
-        }
-    }
-
-    void Text() const {
-        if (!ValueNode<std::string>::Read(_node)) {
-            Fail(Wanted("a text"));
-        }
-    }
-
-    /// Read as the stage reads it, by the synchronizer that it reads it with, so that what that refuses is refused
-    /// here.
-    template <class T>
-    void Through(ISynchronizer<T>&& synchronizer) const {
-        try {
-            synchronizer.Deserialize(_shared);
-        } catch (const Error& error) {
-            Fail(error.what());
-        }
-    }
-
-    /// An origin id, or null where nothing is placed.
-    void OriginId() const {
-        if (!dynamic_cast<const NullNode*>(&_node)) {
-            Int();
-        }
-    }
-
     std::optional<Field> Member(const std::string& key) const {
         const DictionaryNode& object = Object();
         return object.Contains(key) ? std::optional(Field(object.GetNode(key), Join(key))) : std::nullopt;
@@ -148,155 +131,6 @@ private:
     NodePtr _shared;
     std::string _path;
 };
-
-void IfPresent(const Field& object, const std::string& key, void (*read)(const Field&)) {
-    if (const std::optional<Field> member = object.Member(key)) {
-        read(*member);
-    }
-}
-
-void ReadInt(const Field& field) {
-    field.Int();
-}
-
-void ReadBool(const Field& field) {
-    field.Bool();
-}
-
-void ReadPosition(const Field& position) {
-    for (const char* axis : {"x", "y"}) {
-        position.Required(axis).Int();
-    }
-}
-
-void ReadRect(const Field& rect) {
-    for (const char* side : {"x", "y", "width", "height"}) {
-        rect.Required(side).Int();
-    }
-}
-
-void ReadTags(const Field& tags) {
-    for (const Field& name : tags.Required("ChipTags").Elements()) {
-        name.Text();
-    }
-}
-
-void ReadIndices(const Field& indices) {
-    for (const Field& index : indices.Elements()) {
-        index.Int();
-    }
-}
-
-/// What the level component that a member under "children" is keyed by reads of it.
-void ReadComponent(const std::string& key, const Field& fields) {
-    fields.Object();
-    const std::string name = key.substr(0, key.rfind('_'));
-    if (name == "CellComponent") {
-        IfPresent(fields, "gridPosition", ReadPosition);
-        IfPresent(fields, "gravityDir", [](const Field& gravity) { gravity.Through(EnumSynchronizer<Direction>()); });
-        for (const char* flag : {"hasGenChip", "isMoveGenEnabled", "allowBoosterChipGen"}) {
-            IfPresent(fields, flag, ReadBool);
-        }
-    } else if (name == "ChipComponent") {
-        IfPresent(fields, "cellGridPosition", ReadPosition);
-    } else if (name == "GeneratorComponent") {
-        IfPresent(fields, "cellGridPosition", ReadPosition);
-        IfPresent(fields, "excludedChipTagSet", ReadTags);
-        IfPresent(fields, "specialRules", ReadIndices);
-    } else if (name == "Teleport") {
-        IfPresent(fields, "targetCellGridPos", ReadPosition);
-        IfPresent(fields, "sourceCellGridPos", ReadPosition);
-    } else if (name == "TeleportOut") {
-        IfPresent(fields, "gridPosition", ReadPosition);
-    } else if (name == "ChipWayout") {
-        IfPresent(fields, "cellGridPosition", ReadPosition);
-        IfPresent(fields, "acceptableChips", ReadTags);
-    }
-}
-
-void ReadWeights(const Field& weights) {
-    IfPresent(weights, "Items", [](const Field& items) {
-        for (const Field& item : items.Elements()) {
-            item.Required("OriginId").Int();
-            item.Required("Value").Int();
-        }
-    });
-}
-
-/// A rule stands in a record, each in the form of an object that the layout places: a factory member beside the
-/// object's own.
-void ReadRules(const Field& rules) {
-    for (const Field& record : rules.Elements()) {
-        record.Required("Factory");
-        IfPresent(record, "Object", [](const Field& object) {
-            IfPresent(object, "Stage", ReadInt);
-            IfPresent(object, "Name", [](const Field& name) { name.Text(); });
-            IfPresent(object, "ChipRule", [](const Field& rule) {
-                rule.Required("Factory").OriginId();
-                IfPresent(rule, "Object", [](const Field& fields) {
-                    IfPresent(fields, "chipWeights", ReadWeights);
-                    IfPresent(fields, "chipPrefabs", ReadWeights);
-                    IfPresent(fields, "maxChipsToGenerate", ReadInt);
-                    for (const char* curve : {"baseProbabilityCurve", "distanceProbabilityCurve"}) {
-                        IfPresent(fields, curve,
-                                  [](const Field& keyframes) { keyframes.Through(AnimationCurveSynchronizer()); });
-                    }
-                    IfPresent(fields, "validationChipTag", [](const Field& tag) { tag.Text(); });
-                });
-            });
-        });
-    }
-}
-
-void ReadGeneration(const Field& generation) {
-    IfPresent(generation, "iterationsCount", ReadInt);
-    IfPresent(generation, "triesCount", ReadInt);
-    IfPresent(generation, "rules", ReadRules);
-    IfPresent(generation, "specialRules", ReadRules);
-}
-
-void ReadZones(const Field& system) {
-    IfPresent(system, "Zones", [](const Field& zones) {
-        for (const Field& zone : zones.Elements()) {
-            zone.Required("Factory").OriginId();
-            IfPresent(zone, "Object", [](const Field& fields) {
-                IfPresent(fields, "Rect", ReadRect);
-                IfPresent(fields, "ActiveRect", ReadRect);
-                for (const char* border :
-                     {"IsLeftBorderWide", "IsRightBorderWide", "IsTopBorderWide", "IsBottomBorderWide"}) {
-                    IfPresent(fields, border, ReadBool);
-                }
-            });
-        }
-    });
-}
-
-void ReadGrid(const Field& grid) {
-    IfPresent(grid, "width", ReadInt);
-    IfPresent(grid, "height", ReadInt);
-    IfPresent(grid, "SynchronizableRoots", [](const Field& roots) {
-        for (const Field& root : roots.Elements()) {
-            root.Required("Factory").OriginId();
-            IfPresent(root, "Object", [](const Field& fields) {
-                IfPresent(fields, "OrderId", ReadInt);
-                IfPresent(fields, "children", [](const Field& children) {
-                    for (const auto& [key, component] : children.Members()) {
-                        ReadComponent(key, component);
-                    }
-                });
-            });
-        }
-    });
-}
-
-void ReadVariations(const Field& system) {
-    IfPresent(system, "ChipsVariationCollection", [](const Field& variations) {
-        for (const Field& variation : variations.Elements()) {
-            variation.Required(ChipsVariationSynchronizer::VariationId).Int();
-            ReadWeights(variation.Required(ChipsVariationSynchronizer::ChipWeightsId));
-        }
-    });
-}
 
 /// The template of an origin id, which must carry a `T`.
 template <class T>
@@ -342,15 +176,58 @@ std::shared_ptr<DictionaryNode> LevelLayoutReader::Read(std::string_view layout)
     if (!root) {
         throw FormatError("Root node is null.");
     }
-    const Field top(*root, "");
-    top.Object();
-    IfPresent(top, "GenerationSystem", ReadGeneration);
-    IfPresent(top, "DefaultZoneOffsetX", ReadInt);
-    IfPresent(top, "DefaultZoneOffsetY", ReadInt);
-    IfPresent(top, "GridZoneSystem", ReadZones);
-    IfPresent(top, "GridSystem", ReadGrid);
-    IfPresent(top, "PredefinedVariativeChipGenerationSystem", ReadVariations);
+    Field(*root, "").Object();
     return std::static_pointer_cast<DictionaryNode>(root);
+}
+
+void LevelLayoutReader::Check(Level& level, const std::shared_ptr<DictionaryNode>& layout) {
+    Checking checking{.origins = Assets::Load<LevelBuilderOriginsFactory>(OriginsPath),
+                      .tags = Assets::Load<ChipTagContainer>(TagsPath)};
+    // An inactive root: nothing under it wakes, neither the stages nor the copies of templates that they place.
+    const Ref<GameObject> holder = GameObject::Create("LevelLayoutCheck");
+    holder->SetActive(false);
+    std::map<LevelBuilderStageOrder, Ref<ILevelBuildStage>> stages;
+    const auto add = [&]<class T>() {
+        const Ref<GameObject> owner = GameObject::Create(ShortTypeName(typeid(T)));
+        owner->GetTransform()->SetParent(holder->GetTransform());
+        const Ref<T> stage = owner->AddComponent<T>();
+        stages.emplace(stage->StageOrder(), stage);
+        return stage;
+    };
+    checking.generation = add.template operator()<GenerationSystem>();
+    add.template operator()<GridZoneSystem>();
+    add.template operator()<GridSystem>();
+    add.template operator()<PredefinedVariativeChipGenerationSystem>();
+    add.template operator()<GridBezelPresenter>();
+
+    Checking* const outer = std::exchange(current, &checking);
+    DeserializationState state(layout);
+    std::optional<FormatError> failure;
+    try {
+        for (const auto& [order, stage] : stages) {
+            stage->Sync(level, state);
+        }
+    } catch (const std::exception& error) {
+        const std::string field = state.FieldAtFault();
+        failure.emplace(field.empty() ? std::string(error.what()) : fmt::format("{}: {}", field, error.what()));
+    }
+    current = outer;
+    holder->Destroy();
+    if (failure) {
+        throw *failure;
+    }
+}
+
+std::shared_ptr<LevelBuilderOriginsFactory> LevelLayoutReader::CheckedOrigins() {
+    return current ? current->origins : nullptr;
+}
+
+std::shared_ptr<ChipTagContainer> LevelLayoutReader::CheckedTags() {
+    return current ? current->tags : nullptr;
+}
+
+Ref<GenerationSystem> LevelLayoutReader::CheckedGeneration() {
+    return current ? current->generation : nullptr;
 }
 
 void LevelLayoutReader::CheckPieces(const DictionaryNode& layout, const LevelBuilderOriginsFactory& origins) {

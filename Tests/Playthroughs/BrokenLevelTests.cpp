@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenField{"_difficulty", R"("_difficulty": "[^"]*")", R"("_difficulty": [1])"},
                     // The generation system's object becomes a number; what it held stays under a key that nothing
                     // reads.
-                    BrokenField{"_levelLayout: the level's layout cannot be read: GenerationSystem: must be an object",
+                    BrokenField{"_levelLayout: the level's layout cannot be read: GenerationSystem: The node with id "
+                                "'GenerationSystem' is 'ValueNode`1' but accessed as 'DictionaryNode'",
                                 R"(\{\\"GenerationSystem\\":)", R"({\"GenerationSystem\":5,\"Was\":)"}),
     [](const testing::TestParamInfo<BrokenField>& info) {
         return info.param.field.substr(1, info.param.field.find(':') - 1);
@@ -146,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenField{"_requiredTurns", R"("_requiredTurns": \d+)", R"("_requiredTurns": 0)"},
                     // A gravity that is no direction, in the one level whose cells are given theirs.
                     BrokenField{"gravityDir", R"(\\"gravityDir\\":\d+)", R"(\"gravityDir\":99)",
-                                "Levels/05-Bathroom.asset.json", 5}),
+                                "Levels/05-Bathroom.asset.json", 5},
+                    // A tag that the game does not have, where a generator takes the tags it leaves out.
+                    BrokenField{"excludedChipTagSet", R"(\\"excludedChipTagSet\\":\{\\"ChipTags\\":\[\])",
+                                R"(\"excludedChipTagSet\":{\"ChipTags\":[\"Mauve\"])"}),
     [](const testing::TestParamInfo<BrokenField>& info) {
         return info.param.field.substr(info.param.field[0] == '_');
     });

@@ -94,14 +94,20 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         {std::string(Kitchen), Changed(Kitchen, R"("_randomSeeds": [)", R"("_randomSeeds": {"x": 1}, "_": [)"),
          "_randomSeeds: expected a list"},
         {std::string(Kitchen), Changed(Kitchen, R"(\"iterationsCount\":0)", R"(\"iterationsCount\":\"x\")"),
-         "_levelLayout: the level's layout cannot be read: GenerationSystem.iterationsCount: must be a whole number, "
-         "not a text"},
+         "_levelLayout: the level's layout cannot be read: GenerationSystem.iterationsCount: The node with id "
+         "'iterationsCount' is 'ValueNode`1'"},
         {std::string(Kitchen), Changed(Kitchen, R"(\"specialRules\":[])", R"(\"specialRules\":5)"),
-         "_levelLayout: the level's layout cannot be read: GenerationSystem.specialRules: must be a list, not a whole "
-         "number"},
+         "_levelLayout: the level's layout cannot be read: GenerationSystem.specialRules: [Dictionary: "
+         "'GenerationSystem']  Invalid object node with id specialRules."},
         {std::string(Kitchen), Changed(Kitchen, R"(\"width\":7)", R"(\"width\":0)"), "the board has no cells"},
         {std::string(Kitchen), Changed(Kitchen, R"({\"Factory\":1,)", R"({\"Factory\":999,)"),
-         "a cell is of origin 999"},
+         "_levelLayout: the level's layout cannot be read: GridSystem.SynchronizableRoots[0]: no template has the "
+         "origin id 999"},
+        {std::string(Kitchen),
+         Changed(Kitchen, R"(\"excludedChipTagSet\":{\"ChipTags\":[])",
+                 R"(\"excludedChipTagSet\":{\"ChipTags\":[\"Mauve\"])"),
+         "_levelLayout: the level's layout cannot be read: GridSystem.SynchronizableRoots[98].Object.children."
+         "GeneratorComponent_0.excludedChipTagSet: Can't deserialize ChipTagSet. Didn't find chip tag 'Mauve'."},
         {std::string(Kitchen), WithoutGoals(), "no goals"},
         {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 0)"),
          "00-Kitchen.asset.json: _limitations[MovesRequirement]: _requiredTurns: a level needs at least 1 move, not 0"},

@@ -80,10 +80,7 @@ protected:
         Instantiate(R"({"components": [{"type": "GameControlsSystem"},
             {"type": "FieldStabilizationSystem", "_gameMode": "Controls/Modes#BoardAtRest"}, {"type": "ImpactSystem"}]})");
 
-        const std::string path = fmt::format("Test/BoardLevel{}", ++_count);
-        WriteContent(path + ".asset.json",
-                     fmt::format(R"({{"type": "Level", "id": "{}", "_levelLayout": "{}"}})", path, Escaped(layout)));
-        _level = Assets::Load<Level>(path);
+        _level = Assets::Load<Level>(WriteLevel(layout));
         _currentLevel->info = std::make_shared<CurrentLevelInfo>("Pack_0", 0, _level, nullptr);
 
         const Ref<LevelBuilder> builder = Instantiate<LevelBuilder>(R"({"active": false, "components": [
@@ -92,6 +89,14 @@ protected:
                                               {"type": "GridZoneSystem"}]}]}]})");
         grid = builder->GetComponentInChildren<GridSystem>(Inactive::Include);
         return builder;
+    }
+
+    /// The path of a new level of this layout.
+    std::string WriteLevel(const std::string& layout) {
+        const std::string path = fmt::format("Test/BoardLevel{}", ++_count);
+        WriteContent(path + ".asset.json",
+                     fmt::format(R"({{"type": "Level", "id": "{}", "_levelLayout": "{}"}})", path, Escaped(layout)));
+        return path;
     }
 
     static std::string Escaped(const std::string& text) {
@@ -124,7 +129,6 @@ TEST_F(BoardLevelTest, ABoardThatTheLayoutCannotMakeIsReportedAndNeverLoaded) {
         {{Cell(0, 0), Chip(20, 1, 1)}, "no free cell at (1, 1)"},
         {{Cell(0, 0), Cell(5, 0)}, "Cell (5, 0) is outside the 2x2 board"},
         {{Cell(0, 0), Cell(0, 0)}, "There are two cells at (0, 0)"},
-        {{Cell(0, 0), Chip(9, 0, 0)}, "The layout has a root of unknown origin"},
     };
     for (const auto& [roots, expected] : cases) {
         SCOPED_TRACE(expected);
@@ -139,19 +143,24 @@ TEST_F(BoardLevelTest, ABoardThatTheLayoutCannotMakeIsReportedAndNeverLoaded) {
     }
 }
 
-TEST_F(BoardLevelTest, ABoardTooLargeToIndexIsRefusedBeforeAnyCellIsPlaced) {
-    for (const Vector2Int& size : {Vector2Int(65536, 40000), Vector2Int(46341, 46341)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        const Ref<LevelBuilder> builder = Open(LayoutOf({Cell(size.x - 1, size.y - 1)}, size));
-        builder->GetGameObject()->SetActive(true);
-        EXPECT_FALSE(builder->IsLevelLoaded());
-        EXPECT_THAT(
-            TakeErrors(),
-            testing::Contains(testing::HasSubstr(fmt::format(
-                "Level '{}': its {}x{} board has too many positions to index", _level->Name(), size.x, size.y))));
-        EXPECT_EQ(grid->CellsCount(), 0);
+TEST_F(BoardLevelTest, ALayoutThatTheStagesCannotReadIsRefusedAsItsLevelLoadsNamingTheField) {
+    // The grid's own reading refuses these, run on the level's layout as it loads, so no cell is ever placed.
+    const std::pair<std::string, std::string> cases[] = {
+        {LayoutOf({Cell(65535, 39999)}, {65536, 40000}),
+         "GridSystem.height: Level 'BoardLevel1': its 65536x40000 board has too many positions to index"},
+        {LayoutOf({Cell(46340, 46340)}, {46341, 46341}),
+         "GridSystem.height: Level 'BoardLevel2': its 46341x46341 board has too many positions to index"},
+        {LayoutOf({Cell(0, 0), Chip(9, 0, 0)}),
+         "GridSystem.SynchronizableRoots: The layout has a root of unknown origin"},
+    };
+    for (const auto& [layout, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const std::string path = WriteLevel(layout);
+        EXPECT_THAT([&] { Assets::Load<Level>(path); },
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(
+                        testing::StartsWith(path + ".asset.json: "),
+                        testing::HasSubstr("_levelLayout: the level's layout cannot be read: " + expected))));
         TakeWarnings();
-        DisposeContext();
     }
 }
 

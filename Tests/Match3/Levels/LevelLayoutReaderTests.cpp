@@ -1,5 +1,7 @@
+#include "Core/Synchronization/State.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Strings/Strings.h"
+#include "Match3/Levels/ILevelComponentSynchronizable.h"
 #include "Match3/Levels/Level.h"
 #include "Match3/Levels/LevelBuilderOriginsFactory.h"
 #include "Match3/Levels/LevelLayoutReader.h"
@@ -10,6 +12,23 @@
 
 namespace Kestrane::Tests {
 namespace {
+
+/// A board object of a kind that no level has, which reads one number of its own.
+class CounterPiece final : public BaseBehaviour, public virtual ILevelComponentSynchronizable {
+public:
+    static void Describe(Type<CounterPiece>& type) { type.Is<BaseBehaviour, ILevelComponentSynchronizable>(); }
+
+    std::string UniqueName() const override { return "Counter"; }
+    int Order() const override { return 0; }
+    void Sync(State& state) override { state.SyncInt("count", _count, 0); }
+    void OnBuildingLevelSynchronized() override {}
+    void OnLevelBuilt() override {}
+
+private:
+    int _count = 0;
+};
+
+KESTRANE_TYPE(CounterPiece);
 
 /// Levels written as content, as the build step writes them: the layout is a JSON text inside the asset.
 class LevelLayoutReaderTest : public EngineTest {
@@ -33,33 +52,47 @@ private:
 };
 
 TEST_F(LevelLayoutReaderTest, ALevelWhoseLayoutHasAValueThatNoStageCanReadIsNotLoadedAndTheFieldIsNamed) {
+    // Each problem is what the stage's own reading said, after the field's path.
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"GenerationSystem": 5})", "GenerationSystem: must be an object, not a whole number"},
+        {R"({"GenerationSystem": 5})",
+         "GenerationSystem: The node with id 'GenerationSystem' is 'ValueNode`1' but accessed as 'DictionaryNode'"},
         {R"({"GenerationSystem": {"iterationsCount": "x"}})",
-         "GenerationSystem.iterationsCount: must be a whole number, not a text"},
-        {R"({"GenerationSystem": {"specialRules": 5}})", "GenerationSystem.specialRules: must be a list"},
-        {R"({"GenerationSystem": {"rules": [{"Object": {}}]}})", R"(GenerationSystem.rules[0]: "Factory" is missing)"},
+         "GenerationSystem.iterationsCount: The node with id 'iterationsCount' is 'ValueNode`1'"},
+        {R"({"GenerationSystem": {"specialRules": 5}})",
+         "GenerationSystem.specialRules: [Dictionary: 'GenerationSystem']  Invalid object node with id specialRules"},
+        {R"({"GenerationSystem": {"rules": [{"Object": {}}]}})",
+         "GenerationSystem.rules[0]: The value with id 'Factory' doesn't exist"},
         {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"Stage": 2.5}}]}})",
-         "GenerationSystem.rules[0].Object.Stage: must be a whole number, not a number with a fraction"},
+         "GenerationSystem.rules[0].Object.Stage: The node with id 'Stage' is 'ValueNode`1'"},
         {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 8,
             "Object": {"chipWeights": {"Items": [{"OriginId": "20", "Value": 1}]}}}}}]}})",
-         "GenerationSystem.rules[0].Object.ChipRule.Object.chipWeights.Items[0].OriginId: must be a whole number"},
-        {R"({"DefaultZoneOffsetX": true})", "DefaultZoneOffsetX: must be a whole number, not true or false"},
+         "GenerationSystem.rules[0].Object.ChipRule.Object.chipWeights: Chip weights name origin -1, which is no chip"},
+        {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 999}}}]}})",
+         "GenerationSystem.rules[0].Object.ChipRule: no template has the origin id 999"},
+        {R"({"DefaultZoneOffsetX": true})",
+         "DefaultZoneOffsetX: The node with id 'DefaultZoneOffsetX' is 'ValueNode`1'"},
         {R"({"GridZoneSystem": {"Zones": [{"Factory": 3, "Object": {"IsTopBorderWide": 1}}]}})",
-         "GridZoneSystem.Zones[0].Object.IsTopBorderWide: must be true or false"},
-        {R"({"GridSystem": {"width": "7"}})", "GridSystem.width: must be a whole number, not a text"},
+         "GridZoneSystem.Zones[0].Object.IsTopBorderWide: The node with id 'IsTopBorderWide'"},
+        {R"({"GridZoneSystem": {"Zones": [{"Factory": 3, "Object": {"Rect": {"x": 0, "y": 0, "width": 7}}}]}})",
+         "GridZoneSystem.Zones[0].Object.Rect: The value with id 'height' doesn't exist"},
+        {R"({"GridSystem": {"width": "7"}})", "GridSystem.width: The node with id 'width' is 'ValueNode`1'"},
+        {R"({"GridSystem": {"width": 70000, "height": 70000}})",
+         "GridSystem.height: Level 'Level12': its 70000x70000 board has too many positions to index"},
         {R"({"GridSystem": {"SynchronizableRoots": {}}})",
-         "GridSystem.SynchronizableRoots: must be a list, not an object"},
+         "GridSystem.SynchronizableRoots: [Dictionary: 'GridSystem']  Invalid object node with id SynchronizableRoots"},
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": "1"}]}})",
-         "GridSystem.SynchronizableRoots[0].Factory: must be a whole number, not a text"},
+         "GridSystem.SynchronizableRoots[0]: no template has the origin id -1"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 3}]}})",
+         "GridSystem.SynchronizableRoots: The layout has a root of unknown origin"},
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0": []}}}]}})",
-         "GridSystem.SynchronizableRoots[0].Object.children.CellComponent_0: must be an object, not a list"},
+         "GridSystem.SynchronizableRoots[0].Object.children.CellComponent_0: The node with id 'CellComponent_0' is "
+         "'ListNode' but accessed as 'DictionaryNode'"},
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
             {"gridPosition": {"x": 0, "y": "1"}}}}}]}})",
-         "GridSystem.SynchronizableRoots[0].Object.children.CellComponent_0.gridPosition.y: must be a whole number"},
-        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 3, "Object": {"children": {"GeneratorComponent_1":
+         "GridSystem.SynchronizableRoots[0].Object.children.CellComponent_0.gridPosition: The node with id 'y'"},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 4, "Object": {"children": {"GeneratorComponent_0":
             {"specialRules": [0, "1"]}}}}]}})",
-         "children.GeneratorComponent_1.specialRules[1]: must be a whole number, not a text"},
+         "children.GeneratorComponent_0.specialRules: "},
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
             {"gravityDir": 99}}}}]}})",
          "children.CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding 99 to the expected "
@@ -70,16 +103,27 @@ TEST_F(LevelLayoutReaderTest, ALevelWhoseLayoutHasAValueThatNoStageCanReadIsNotL
         {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 1, "Object": {"children": {"CellComponent_0":
             {"gravityDir": "Up"}}}}]}})",
          "children.CellComponent_0.gravityDir: Unable to cast node 'gravityDir' of kind"},
+        // Tag names are read by the tag container that the board reads them with.
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 4, "Object": {"children": {"GeneratorComponent_0":
+            {"excludedChipTagSet": {"ChipTags": ["Red", "Mauve"]}}}}}]}})",
+         "GridSystem.SynchronizableRoots[0].Object.children.GeneratorComponent_0.excludedChipTagSet: Can't deserialize "
+         "ChipTagSet. Didn't find chip tag 'Mauve'."},
+        {R"({"GridSystem": {"SynchronizableRoots": [{"Factory": 7, "Object": {"children": {"ChipWayout_0":
+            {"acceptableChips": {"ChipTags": ["key"]}}}}}]}})",
+         "children.ChipWayout_0.acceptableChips: Can't deserialize ChipTagSet. Didn't find chip tag 'key'."},
+        {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 9,
+            "Object": {"validationChipTag": "Lock"}}}}]}})",
+         "GenerationSystem.rules[0].Object.ChipRule.Object.validationChipTag: Can't deserialize ChipTagSet. Didn't "
+         "find chip tag 'Lock'."},
         {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 9,
             "Object": {"baseProbabilityCurve": {"keyframes": [{"time": 0.0}]}}}}}]}})",
          "GenerationSystem.rules[0].Object.ChipRule.Object.baseProbabilityCurve: "},
         {R"({"GenerationSystem": {"rules": [{"Factory": {}, "Object": {"ChipRule": {"Factory": 9,
             "Object": {"distanceProbabilityCurve": [1, 2]}}}}]}})",
          "GenerationSystem.rules[0].Object.ChipRule.Object.distanceProbabilityCurve: "},
-        {R"({"GridZoneSystem": {"Zones": [{"Factory": 3, "Object": {"Rect": {"x": 0, "y": 0, "width": 7}}}]}})",
-         R"(GridZoneSystem.Zones[0].Object.Rect: "height" is missing)"},
         {R"({"PredefinedVariativeChipGenerationSystem": {"ChipsVariationCollection": [{"VariationId": 1}]}})",
-         R"(PredefinedVariativeChipGenerationSystem.ChipsVariationCollection[0]: "ChipWeights" is missing)"},
+         "PredefinedVariativeChipGenerationSystem.ChipsVariationCollection[0]: The value with id 'ChipWeights' "
+         "doesn't exist"},
         {"[]", "must be an object, not a list"},
         {"null", "must be an object, not null"},
         {"// nothing but a remark", "Root node is null."},
@@ -91,6 +135,22 @@ TEST_F(LevelLayoutReaderTest, ALevelWhoseLayoutHasAValueThatNoStageCanReadIsNotL
         EXPECT_THAT(said, testing::AllOf(testing::StartsWith(FileOfLast()), testing::HasSubstr("_levelLayout: "),
                                          testing::HasSubstr(problem)));
     }
+}
+
+TEST_F(LevelLayoutReaderTest, AFieldThatAPieceReadsIsCheckedByItsOwnReadingAndNothingElse) {
+    WriteContent("Test/Pieces/Counter.template.json",
+                 R"({"components": [{"type": "SynchronizableRoot"}, {"type": "CounterPiece"}]})");
+    WriteContent("Board/Origins.asset.json", R"({"type": "LevelBuilderOriginsFactory", "id": "origins",
+        "_originsDictionary": [[1, "Test/Pieces/Counter"]]})");
+    const auto withCount = [](std::string_view count) {
+        return fmt::format(
+            R"({{"GridSystem": {{"SynchronizableRoots": [{{"Factory": 1, "Object": {{"children": {{"Counter_0": {{"count": {}}}}}}}}}]}}}})",
+            count);
+    };
+    EXPECT_EQ(Load(withCount("3")), "");
+    EXPECT_THAT(Load(withCount(R"("three")")),
+                testing::HasSubstr("_levelLayout: the level's layout cannot be read: GridSystem.SynchronizableRoots[0]."
+                                   "Object.children.Counter_0.count: The node with id 'count' is 'ValueNode`1'"));
 }
 
 TEST_F(LevelLayoutReaderTest, AMissingKeyKeepsWhatTheSceneGaveItsStageAndAKeyThatNoStageReadsIsLeftAlone) {
