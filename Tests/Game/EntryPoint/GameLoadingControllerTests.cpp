@@ -57,8 +57,17 @@ protected:
     }
 
     static std::string Manifest(const std::string& name, const std::string& content) {
-        return fmt::format(R"({{"files":[{{"name":"{}","size":{},"sha256":"{}"}}]}})", name, content.size(),
-                           Digest::Sha256(content));
+        return Manifest({{name, content}});
+    }
+
+    /// A manifest of these files, each a name and its content.
+    static std::string Manifest(const std::vector<std::pair<std::string, std::string>>& files) {
+        std::vector<std::string> entries;
+        for (const auto& [name, content] : files) {
+            entries.push_back(fmt::format(R"({{"name":"{}","size":{},"sha256":"{}"}})", name, content.size(),
+                                          Digest::Sha256(content)));
+        }
+        return fmt::format(R"({{"files":[{}]}})", fmt::join(entries, ","));
     }
 
     /// A file as it ships with the game.
@@ -285,31 +294,45 @@ TEST_F(GameLoadingTest, ANewLabelThatFailsOnTheWayToTheRoomsIsTakenBackAndTheRoo
     // Whether the game itself logs the fault as an error on the way, as the loader does a scene that fails, before the
     // label is taken back for it.
     constexpr bool ByTheGame = true;
-    const std::tuple<std::pair<std::string, std::string>, std::string, bool> cases[] = {
-        {changed("Scenes/Meta.scene.json", R"([{"type": "UnlockLoadingScreenHidingAction"}])", "[]"),
-         "did not take input within 30 s", false},
-        {changed("Scenes/Meta.scene.json", R"({"name": "Start", )", R"({"name": "Start", "active": false, )"),
-         "did not take input within 30 s", false},
-        {changed("Scenes/Refs.assets.json",
-                 R"("Meta": {"type": "SceneReference", "id": "scene.meta", "_sceneGuid": )"
-                 R"("Scenes/Meta"},)",
-                 ""),
-         "there is no content 'Scenes/Refs#Meta'", false},
-        {{"Catalog.json", R"({"firstScene": "Scenes/Entry", "addresses": {}})"},
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    const std::tuple<Files, std::string, bool> cases[] = {
+        {{changed("Scenes/Meta.scene.json", R"([{"type": "UnlockLoadingScreenHidingAction"}])", "[]")},
+         "did not take input within 30 s",
+         false},
+        // The loading screen stays up over rooms that would take input: the player still sees only the loading screen.
+        {{changed("Scenes/Meta.scene.json", R"([{"type": "UnlockLoadingScreenHidingAction"}])", "[]"),
+          changed("Scenes/Core.scene.json", R"({"type": "LoadingScreenInputLocker"},)", "")},
+         "did not take input within 30 s",
+         false},
+        {{changed("Scenes/Meta.scene.json", R"({"name": "Start", )", R"({"name": "Start", "active": false, )")},
+         "did not take input within 30 s",
+         false},
+        {{changed("Scenes/Refs.assets.json",
+                  R"("Meta": {"type": "SceneReference", "id": "scene.meta", "_sceneGuid": )"
+                  R"("Scenes/Meta"},)",
+                  "")},
+         "there is no content 'Scenes/Refs#Meta'",
+         false},
+        {{{"Catalog.json", R"({"firstScene": "Scenes/Entry", "addresses": {}})"}},
          "Project context prefab is not found",
          false},
-        {changed("Scenes/Refs.assets.json", R"("_sceneGuid": "Scenes/Meta")", R"("_sceneGuid": "Scenes/Match3")"),
-         "is not registered", ByTheGame},
-        {changed("Scenes/Global.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root",
+        {{changed("Scenes/Refs.assets.json", R"("_sceneGuid": "Scenes/Meta")", R"("_sceneGuid": "Scenes/Match3")")},
+         "is not registered",
          ByTheGame},
-        {changed("Scenes/Core.scene.json", contextRoot, R"({"type": "SceneRoot"})"), "has no context root", ByTheGame},
+        {{changed("Scenes/Global.scene.json", contextRoot, R"({"type": "SceneRoot"})")},
+         "has no context root",
+         ByTheGame},
+        {{changed("Scenes/Core.scene.json", contextRoot, R"({"type": "SceneRoot"})")},
+         "has no context root",
+         ByTheGame},
     };
-    for (const auto& [file, reason, isLoggedByTheGame] : cases) {
-        SCOPED_TRACE(reason);
-        const auto& [name, text] = file;
+    for (const auto& [files, reason, isLoggedByTheGame] : cases) {
+        SCOPED_TRACE(fmt::format("{}, with {} changed", reason, files.back().first));
         _server.answers.clear();
-        _server.answers["/Broken.json"] = {Manifest(name, text)};
-        _server.answers["/Broken/" + name] = {text};
+        _server.answers["/Broken.json"] = {Manifest(files)};
+        for (const auto& [name, text] : files) {
+            _server.answers["/Broken/" + name] = {text};
+        }
         for (const std::string& url : {_server.Url(), _server.Url(), std::string("http://127.0.0.1:1")}) {
             Start({"Broken"}, "Scenes/Refs#Meta", url);
             Run(40);
