@@ -33,9 +33,11 @@ AssetStore& AssetStore::Instance() {
     return Services::Get<AssetStore>();
 }
 
-void AssetStore::ReadAside(const Action<>& read) {
-    const auto own = std::make_shared<AssetStore>();
-    Services::RunWith(own, [&] { RunThen(read, [&own] { own->ForgetAll(); }); });
+void AssetStore::ReadAside(std::shared_ptr<AssetStore>& aside, const Action<>& read) {
+    if (!aside) {
+        aside = std::make_shared<AssetStore>();
+    }
+    Services::RunWith(aside, read);
 }
 
 std::map<std::string, Assets::Importer>& AssetStore::Importers() {

@@ -18,9 +18,9 @@ public:
     static constexpr std::string_view AssetListSuffix = ".assets.json";
 
     static AssetStore& Instance();
-    /// Runs `read` on a store of its own, which starts empty, and then lets go of all that it read, its templates
-    /// destroyed, whether `read` returns or throws. The store before it is left as it was.
-    static void ReadAside(const Action<>& read);
+    /// Runs `read` on the store `aside`, made empty when it is, and kept there for the next call. The store before it
+    /// is left as it was.
+    static void ReadAside(std::shared_ptr<AssetStore>& aside, const Action<>& read);
     static std::map<std::string, Assets::Importer>& Importers();
 
     /// An object of the value's "type", or of `wanted` if it names none.
@@ -48,8 +48,11 @@ private:
     static std::optional<ContentValue> FindAssetValue(const std::string& path);
     static Assets::Importer FindImporter(std::string_view path);
 
+public:
     /// Lets go of every asset, and destroys every template, that it holds.
     void ForgetAll();
+
+private:
     /// Once the content tree has changed, what it read before is not what the tree now holds: it reads every path
     /// again from then on. What has been handed out stays as it is with its holders, templates too.
     void FollowContentFiles();

@@ -11,15 +11,11 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Kestrane::Engine {
-namespace {
-
-/// Everything that reads content recurses, so a file may nest only so far.
-constexpr int DeepestContentNesting = 100;
-
 struct OpenDocuments {
     /// The content tree's generation that they were read at.
     std::optional<std::int64_t> generation;
@@ -27,6 +23,11 @@ struct OpenDocuments {
     /// Those read before the tree last changed. What was read from them may still point into them, so they stay.
     std::vector<std::map<std::string, ContentDocument>> earlier;
 };
+
+namespace {
+
+/// Everything that reads content recurses, so a file may nest only so far.
+constexpr int DeepestContentNesting = 100;
 
 const rapidjson::Value& JsonOf(const void* json) {
     return *static_cast<const rapidjson::Value*>(json);
@@ -82,6 +83,9 @@ std::optional<std::string> WayTo(const rapidjson::Value& from, const void* targe
 
 struct ContentDocument::Tree {
     rapidjson::Document json;
+    /// The root's members by name, the first of each, made at the first lookup: the sprite index and the lists of
+    /// assets are looked up by name thousands of times.
+    mutable std::optional<std::unordered_map<std::string_view, const rapidjson::Value*>> rootMembers;
 };
 
 const ContentDocument& ContentDocument::Open(const std::string& name) {
@@ -98,9 +102,12 @@ const ContentDocument& ContentDocument::Open(const std::string& name) {
                                     : documents.try_emplace(name, name, ContentFiles::Read(name)).first->second;
 }
 
-void ContentDocument::ReadAside(const Action<>& read) {
+void ContentDocument::ReadAside(std::shared_ptr<OpenDocuments>& aside, const Action<>& read) {
     // The documents before stay where they are, so what points into them stays good.
-    Services::RunWith(std::make_shared<OpenDocuments>(), read);
+    if (!aside) {
+        aside = std::make_shared<OpenDocuments>();
+    }
+    Services::RunWith(aside, read);
 }
 
 ContentDocument::ContentDocument(std::string name, std::string_view text)
@@ -120,6 +127,21 @@ ContentDocument::~ContentDocument() = default;
 
 ContentValue ContentDocument::Root() const {
     return {static_cast<const rapidjson::Value*>(&_tree->json), _scope};
+}
+
+std::optional<const void*> ContentDocument::FindInRoot(const void* json, std::string_view key) const {
+    if (json != &_tree->json || !_tree->json.IsObject()) {
+        return std::nullopt;
+    }
+    if (!_tree->rootMembers) {
+        auto& members = _tree->rootMembers.emplace();
+        members.reserve(_tree->json.MemberCount());
+        for (const auto& member : _tree->json.GetObject()) {
+            members.try_emplace(TextOf(member.name), &member.value);
+        }
+    }
+    const auto found = _tree->rootMembers->find(key);
+    return found == _tree->rootMembers->end() ? nullptr : static_cast<const void*>(found->second);
 }
 
 std::string ContentDocument::PlaceOf(const void* json) const {
@@ -207,6 +229,10 @@ std::vector<std::pair<std::string_view, ContentValue>> ContentValue::Members() c
 std::optional<ContentValue> ContentValue::Find(std::string_view key) const {
     if (!IsObject()) {
         Fail("expected an object");
+    }
+    if (const std::optional<const void*> found =
+            _scope->document ? _scope->document->FindInRoot(_json, key) : std::nullopt) {
+        return *found ? std::optional(ContentValue(*found, *_scope)) : std::nullopt;
     }
     for (const auto& member : JsonOf(_json).GetObject()) {
         if (TextOf(member.name) == key) {

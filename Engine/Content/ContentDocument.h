@@ -7,6 +7,7 @@ namespace Kestrane::Engine {
 
 class ContentDocument;
 class GameObject;
+struct OpenDocuments;
 class Scene;
 
 /// Where a value stands, which decides what its references mean.
@@ -25,9 +26,9 @@ public:
     /// The file of that name, parsed once for each state of the content tree: once the tree changes, it is parsed again
     /// from the file that is then in use.
     static const ContentDocument& Open(const std::string& name);
-    /// Runs `read` on documents of its own: it parses afresh every file that it opens, and those are closed once it
-    /// returns or throws, while the documents opened before it stay as they were.
-    static void ReadAside(const Action<>& read);
+    /// Runs `read` on the documents `aside`, made empty when it is: it parses afresh every file that it opens there,
+    /// and keeps them there for the next call, while the documents opened before it stay as they were.
+    static void ReadAside(std::shared_ptr<OpenDocuments>& aside, const Action<>& read);
 
     /// Throws `ContentError` with the line if the text is malformed.
     ContentDocument(std::string name, std::string_view text);
@@ -37,6 +38,9 @@ public:
 
     const std::string& Name() const { return _name; }
     ContentValue Root() const;
+    /// The member `key` of `json`, or null if it has none, when `json` is this document's root: found by its name, not
+    /// by a walk through the members, however many it has. Nothing when `json` is not the root.
+    std::optional<const void*> FindInRoot(const void* json, std::string_view key) const;
     /// The way to a value, as "roots[Main].components[Image]._sprite". Searched for only when something is wrong.
     std::string PlaceOf(const void* json) const;
 

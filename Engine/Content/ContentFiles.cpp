@@ -11,12 +11,6 @@
 namespace Kestrane::Engine {
 namespace {
 
-struct ContentRoot {
-    std::filesystem::path folder;
-    /// The only files that it serves, if it is not all of them, sorted: thousands of names are taken in one frame.
-    std::optional<std::vector<std::string>> names;
-};
-
 /// A number that no tree has had before in this run, not even one read with a root of its own: what was read from one
 /// tree is never taken for another's.
 std::int64_t NewGeneration() {
@@ -24,11 +18,24 @@ std::int64_t NewGeneration() {
     return ++last;
 }
 
+}
+
 struct ContentRoots {
+    struct Root {
+        std::filesystem::path folder;
+        /// The only files that it serves, if it is not all of them, sorted: thousands of names are taken in one
+        /// frame.
+        std::optional<std::vector<std::string>> names;
+    };
+
     /// The one that hides the others first.
-    std::vector<ContentRoot> roots;
+    std::vector<Root> roots;
     std::int64_t generation = NewGeneration();
 };
+
+namespace {
+
+using ContentRoot = ContentRoots::Root;
 
 bool StaysInsideContent(const std::filesystem::path& name) {
     return name.is_relative() && std::ranges::find(name, std::filesystem::path("..")) == name.end();
@@ -85,12 +92,15 @@ std::int64_t ContentFiles::Generation() {
     return Services::Get<ContentRoots>().generation;
 }
 
-void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, const Action<>& read) {
-    auto roots = std::make_shared<ContentRoots>(Services::Get<ContentRoots>());
-    roots->roots.insert(roots->roots.begin(), {.folder = folder, .names = std::nullopt});
-    // A tree of its own: what is read from it is never taken for what the tree outside holds, nor the other way.
-    roots->generation = NewGeneration();
-    Services::RunWith(std::move(roots), read);
+void ContentFiles::ReadWithRoot(const std::filesystem::path& folder, std::shared_ptr<ContentRoots>& tree,
+                                const Action<>& read) {
+    if (!tree) {
+        tree = std::make_shared<ContentRoots>(Services::Get<ContentRoots>());
+        tree->roots.insert(tree->roots.begin(), {.folder = folder, .names = std::nullopt});
+        // A tree of its own: what is read from it is never taken for what the tree outside holds, nor the other way.
+        tree->generation = NewGeneration();
+    }
+    Services::RunWith(tree, read);
 }
 
 std::optional<std::filesystem::path> ContentFiles::Find(std::string_view name) {

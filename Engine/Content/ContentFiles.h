@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Kestrane::Engine {
+
+struct ContentRoots;
 
 /// The game's read-only files, seen as one tree laid together from several folders.
 class ContentFiles {
@@ -26,8 +29,10 @@ public:
     static std::int64_t Generation();
 
     /// Runs `read` with `folder` as the root that hides all the others, and then puts the tree back as it was, whether
-    /// `read` returns or throws.
-    static void ReadWithRoot(const std::filesystem::path& folder, const Action<>& read);
+    /// `read` returns or throws. The tree that it reads, with a number of its own, is made in `tree` when that is
+    /// empty, and kept there for the next call.
+    static void ReadWithRoot(const std::filesystem::path& folder, std::shared_ptr<ContentRoots>& tree,
+                             const Action<>& read);
 
     /// Where a file such as "Sounds/Pop.wav" really is. A name that leaves the tree is never found.
     static std::optional<std::filesystem::path> Find(std::string_view name);

@@ -10,13 +10,32 @@
 
 namespace Kestrane::Engine {
 
-void ContentTrial::Run(const std::filesystem::path& folder, const Action<>& read) {
+ContentTrial::ContentTrial(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+void ContentTrial::Read(const Action<>& read) {
+    ContentFiles::ReadWithRoot(_folder, _tree, [&] {
+        ContentDocument::ReadAside(_documents, [&] {
+            AssetStore::ReadAside(_assets, [&] { Sprite::ReadAside(_pages, [&] { Font::ReadAside(_font, read); }); });
+        });
+    });
+}
+
+void ContentTrial::Close() {
     // Each is let go of before what it was read from: the default font and the picture pages before the store of
     // assets, and that before the documents.
-    ContentFiles::ReadWithRoot(folder, [&read] {
-        ContentDocument::ReadAside(
-            [&read] { AssetStore::ReadAside([&read] { Sprite::ReadAside([&read] { Font::ReadAside(read); }); }); });
-    });
+    _font.reset();
+    _pages.reset();
+    if (_assets) {
+        Read([this] { _assets->ForgetAll(); });
+    }
+    _assets.reset();
+    _documents.reset();
+    _tree.reset();
+}
+
+void ContentTrial::Run(const std::filesystem::path& folder, const Action<>& read) {
+    ContentTrial trial(folder);
+    RunThen([&] { trial.Read(read); }, [&trial] { trial.Close(); });
 }
 
 void ContentTrial::ReadScene(const std::string& path, const Action<Scene&>& inspect) {

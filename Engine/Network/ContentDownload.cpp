@@ -186,6 +186,7 @@ void ContentDownload::Step() {
                 }
                 break;
             case Stage::CheckingFetched: CheckFetched(budget); break;
+            case Stage::CheckingContent: CheckContent(budget); break;
             case Stage::Committing: Commit(budget); break;
             case Stage::SavingStampsAndMounting: SaveStampsAndMount(budget); break;
         }
@@ -397,14 +398,27 @@ void ContentDownload::FetchNextOrFinish() {
     for (const RemoteFile& file : _manifest) {
         names.push_back(file.name);
     }
+    _stage = Stage::CheckingContent;
     if (_check) {
         try {
-            _check(_cache->Staging(), names);
+            _checking = _check(_cache->Staging(), names);
         } catch (const std::exception& error) {
             Abandon(Format("The downloaded files of '{0}' cannot be used: {1}", _label, error.what()));
-            return;
         }
     }
+}
+
+void ContentDownload::CheckContent(std::int64_t& budget) {
+    try {
+        if (_checking && !ReadTextWithin(budget, [this](std::int64_t& text) { return _checking(text); })) {
+            return;
+        }
+    } catch (const std::exception& error) {
+        _checking = {};
+        Abandon(Format("The downloaded files of '{0}' cannot be used: {1}", _label, error.what()));
+        return;
+    }
+    _checking = {};
     _stage = Stage::Committing;
 }
 

@@ -19,9 +19,12 @@ namespace Kestrane::Engine {
 /// grows with the size of a file.
 class ContentDownload final : public AsyncOperation {
 public:
-    /// Reads a label's files, each whole under `folder` by its name, as the game will read them as content, and throws
-    /// an `Error` that names the first one that fails and says why. Only the game knows its kinds of content.
-    using Check = std::function<void(const std::string& folder, const std::vector<std::string>& names)>;
+    /// Goes on reading a label's files, each whole under its folder by its name, as the game will read them as
+    /// content, some `budget` bytes' worth, and answers whether all have been read. Throws an `Error` that names the
+    /// first one that fails and says why.
+    using CheckStep = std::function<bool(std::int64_t& budget)>;
+    /// Begins that reading of the files `names` under `folder`: only the game knows its kinds of content.
+    using Check = std::function<CheckStep(const std::string& folder, const std::vector<std::string>& names)>;
 
     /// Only reads the manifest and finds out the `Size`. It puts nothing into use and keeps the cache's download as it
     /// is; only what a run that was killed midway through a download had staged is removed, at the first query of a
@@ -56,6 +59,7 @@ private:
         Keeping,
         Fetching,
         CheckingFetched,
+        CheckingContent,
         Committing,
         SavingStampsAndMounting
     };
@@ -85,6 +89,8 @@ private:
     void UseCacheAndEnd(std::optional<std::string> failure);
     void SaveStampsAndMount(std::int64_t& budget);
     void CheckFetched(std::int64_t& budget);
+    /// Goes on with the game's check of the staged files.
+    void CheckContent(std::int64_t& budget);
     /// Goes on putting the staged download in place, and the one before it out of the way.
     void Commit(std::int64_t& budget);
     /// Keeps the cache as it was and puts the last complete download into use, if it is whole.
@@ -98,6 +104,7 @@ private:
     std::string _label;
     bool _isMeasuring = false;
     Check _check;
+    CheckStep _checking;
     std::vector<std::string> _fixedNames;
     std::optional<ContentCache> _cache;
     Stage _stage = Stage::CheckingCache;

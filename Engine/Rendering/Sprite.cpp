@@ -10,14 +10,15 @@
 #include <optional>
 
 namespace Kestrane::Engine {
-namespace {
-
-/// The pages that the sprites read from the index are on, shared by them all. A page's size is the index's word, so it
-/// is read again with the index once the content tree has changed; the sprites made before keep their own pages.
 struct AtlasPages {
     std::optional<std::int64_t> generation;
     std::map<std::string, std::shared_ptr<Texture>> byFile;
 };
+
+namespace {
+
+/// The pages that the sprites read from the index are on, shared by them all. A page's size is the index's word, so it
+/// is read again with the index once the content tree has changed; the sprites made before keep their own pages.
 
 std::shared_ptr<Asset> ImportSprite(const std::string& path) {
     const std::optional<ContentValue> entry = ContentDocument::Open(std::string(Sprite::Index)).Root().Find(path);
@@ -65,8 +66,11 @@ std::shared_ptr<Asset> ImportSprite(const std::string& path) {
 KESTRANE_TYPE(Texture, Asset);
 KESTRANE_TYPE(Sprite, Asset);
 
-void Sprite::ReadAside(const Action<>& read) {
-    Services::RunWith(std::make_shared<AtlasPages>(), read);
+void Sprite::ReadAside(std::shared_ptr<AtlasPages>& aside, const Action<>& read) {
+    if (!aside) {
+        aside = std::make_shared<AtlasPages>();
+    }
+    Services::RunWith(aside, read);
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect textureRect, Vector2 pivot, float pixelsPerUnit, Vector4 border)

@@ -5,6 +5,8 @@
 
 namespace Kestrane::Engine {
 
+struct AtlasPages;
+
 /// A part of a texture with a pivot. The content build makes one of each picture under `Art/`.
 class Sprite final : public Asset {
 public:
@@ -12,8 +14,8 @@ public:
     /// Where each sprite's page, its size and the sprite's place on it are written: {"Art/Board/Bomb": {"page": ...}}.
     static constexpr std::string_view Index = "Art/Sprites.json";
 
-    /// Runs `read` on picture pages of its own, which start empty and are let go of once it returns or throws.
-    static void ReadAside(const Action<>& read);
+    /// Runs `read` on the picture pages `aside`, made empty when it is, and kept there for the next call.
+    static void ReadAside(std::shared_ptr<AtlasPages>& aside, const Action<>& read);
 
     /// `textureRect` is in pixels from the texture's upper left corner.
     Sprite(std::shared_ptr<Texture> texture, Rect textureRect, Vector2 pivot = {0.5F, 0.5F},

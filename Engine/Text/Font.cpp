@@ -15,16 +15,17 @@
 
 namespace Kestrane::Engine {
 
+struct DefaultFont {
+    std::optional<std::int64_t> generation;
+    std::shared_ptr<Font> font;
+};
+
 namespace {
 
 constexpr int FieldPixelsPerEm = 64;
 constexpr Vector2Int GlyphPageSize{1024, 512};
 
 /// Keeps the default font loaded between scenes, as the content tree holds it.
-struct DefaultFont {
-    std::optional<std::int64_t> generation;
-    std::shared_ptr<Font> font;
-};
 
 [[maybe_unused]] const bool IsFontImporterRegistered = Assets::RegisterImporter(
     "Fonts/", [](const std::string& path) -> std::shared_ptr<Asset> { return std::make_shared<Font>(path); });
@@ -100,8 +101,11 @@ std::shared_ptr<Font> Font::Default() {
     return kept.font;
 }
 
-void Font::ReadAside(const Action<>& read) {
-    Services::RunWith(std::make_shared<DefaultFont>(), read);
+void Font::ReadAside(std::shared_ptr<DefaultFont>& aside, const Action<>& read) {
+    if (!aside) {
+        aside = std::make_shared<DefaultFont>();
+    }
+    Services::RunWith(aside, read);
 }
 
 Font::Font(const std::string& path) : _face(std::make_unique<Face>()) {

@@ -5,6 +5,8 @@
 
 namespace Kestrane::Engine {
 
+struct DefaultFont;
+
 class Texture;
 
 /// The measures of a character, in ems, from the pen on the baseline.
@@ -29,8 +31,8 @@ public:
 
     static void Describe(Type<Font>& type);
     static std::shared_ptr<Font> Default();
-    /// Runs `read` with a default font of its own, which is let go of once it returns or throws.
-    static void ReadAside(const Action<>& read);
+    /// Runs `read` with the default font of `aside`, made empty when it is, and kept there for the next call.
+    static void ReadAside(std::shared_ptr<DefaultFont>& aside, const Action<>& read);
 
     /// Throws `ContentError` if the file is missing or not a font.
     explicit Font(const std::string& path);

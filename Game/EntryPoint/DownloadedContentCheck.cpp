@@ -70,13 +70,10 @@ void CheckAsset(const std::string& path) {
     }
 }
 
-/// `firstScene` is the scene that the game started from, before the label's files were laid over its own.
-void CheckFile(const std::string& name, const std::string& firstScene) {
-    if (name == Sprite::Index) {
-        for (const auto& [sprite, entry] : ContentDocument::Open(name).Root().Members()) {
-            Assets::Load<Sprite>(sprite);
-        }
-    } else if (name.ends_with(".png")) {
+/// Reads a file as the game does, but for the sprite index, and answers whether it is a kind of file that the game
+/// reads. `firstScene` is the scene that the game started from, before the label's files were laid over its own.
+bool CheckFile(const std::string& name, const std::string& firstScene) {
+    if (name.ends_with(".png")) {
         // As a page is read when it is first drawn.
         Pixels::DecodePng(ContentFiles::Read(name));
     } else if (const auto sound = name.starts_with("Sounds/") ? PathOf(name, ".wav") : std::nullopt) {
@@ -98,22 +95,108 @@ void CheckFile(const std::string& name, const std::string& firstScene) {
         }
     } else if (name.ends_with(".json")) {
         ContentDocument::Open(name);
+    } else {
+        return false;
     }
+    return true;
 }
 
+/// What reading a file costs the check, in bytes of text beside its own: for thousands of small files, a few hundred a
+/// frame.
+constexpr std::int64_t OpeningCost = 1 << 10;
+/// What reading one sprite of the index costs, in bytes of text: it is looked for among the files of every kind, so a
+/// few hundred a frame.
+constexpr std::int64_t SpriteCost = 1 << 10;
+
+/// How far the check of one label's files has gone.
+struct Checking {
+    ContentTrial trial;
+    std::filesystem::path folder;
+    std::vector<std::string> names;
+    /// The scene that the game started from, told before the trial's files are laid over the game's.
+    std::string firstScene;
+    std::size_t file = 0;
+    /// The sprites of the index, while they are read a few at a time, and how many have been.
+    std::optional<std::vector<std::pair<std::string_view, ContentValue>>> sprites;
+    std::size_t sprite = 0;
+
+    /// Goes on with the file at hand, and answers whether it has been read.
+    bool ReadFile(std::int64_t& budget) {
+        const std::string& name = names[file];
+        if (name == Sprite::Index) {
+            // Every sprite, as each is read when it is first drawn; the index itself may list tens of thousands.
+            if (!sprites) {
+                sprites = ContentDocument::Open(name).Root().Members();
+                budget -= CostOf(name);
+            }
+            for (; sprite < sprites->size(); ++sprite) {
+                if (budget <= 0) {
+                    return false;
+                }
+                Assets::Load<Sprite>((*sprites)[sprite].first);
+                budget -= SpriteCost;
+            }
+            sprites.reset();
+            sprite = 0;
+        } else if (CheckFile(name, firstScene)) {
+            budget -= CostOf(name);
+        }
+        return true;
+    }
+
+    std::int64_t CostOf(const std::string& name) const {
+        std::error_code unknown;
+        const std::uintmax_t size = std::filesystem::file_size(folder / name, unknown);
+        return OpeningCost + (unknown ? 0 : static_cast<std::int64_t>(size));
+    }
+
+    bool Step(std::int64_t& budget) {
+        bool isDone = false;
+        trial.Read([&] {
+            for (; file < names.size(); ++file) {
+                if (budget <= 0) {
+                    return;
+                }
+                try {
+                    if (!ReadFile(budget)) {
+                        return;
+                    }
+                } catch (const std::exception& error) {
+                    throw ContentError(fmt::format("'{}' does not read as content: {}", names[file], error.what()));
+                }
+            }
+            isDone = true;
+        });
+        return isDone;
+    }
+};
+
+}
+
+ContentDownload::CheckStep DownloadedContentCheck::Begin(const std::string& folder,
+                                                         const std::vector<std::string>& names) {
+    auto checking = std::make_shared<Checking>(
+        Checking{.trial = ContentTrial(folder), .folder = folder, .names = names, .firstScene = Assets::FirstScene()});
+    return [checking](std::int64_t& budget) {
+        bool isDone = false;
+        try {
+            isDone = checking->Step(budget);
+        } catch (...) {
+            checking->trial.Close();
+            throw;
+        }
+        if (isDone) {
+            checking->trial.Close();
+        }
+        return isDone;
+    };
 }
 
 void DownloadedContentCheck::Check(const std::string& folder, const std::vector<std::string>& names) {
-    const std::string firstScene = Assets::FirstScene();
-    ContentTrial::Run(folder, [&names, &firstScene] {
-        for (const std::string& name : names) {
-            try {
-                CheckFile(name, firstScene);
-            } catch (const std::exception& error) {
-                throw ContentError(fmt::format("'{}' does not read as content: {}", name, error.what()));
-            }
-        }
-    });
+    const ContentDownload::CheckStep step = Begin(folder, names);
+    for (std::int64_t budget = std::numeric_limits<std::int64_t>::max(); !step(budget);
+         budget = std::numeric_limits<std::int64_t>::max()) {
+    }
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Network/ContentDownload.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ public:
     /// uses; any other file passes unread. Throws `ContentError` naming the first file that
     /// fails and why. Whatever it read is forgotten after.
     static void Check(const std::string& folder, const std::vector<std::string>& names);
+    /// The same, some bytes' worth of the files a frame: the sprites of the index too, a thousand or so at a time.
+    /// What it has read is forgotten once it ends or throws.
+    static ContentDownload::CheckStep Begin(const std::string& folder, const std::vector<std::string>& names);
 };
 
 }

@@ -16,7 +16,7 @@ namespace Kestrane::Game::Runtime::inline EntryPoint {
 
 /// What a downloaded label's files must pass before they are used. A test may provide other terms through `Services`.
 struct DownloadedContentTerms {
-    ContentDownload::Check check = &DownloadedContentCheck::Check;
+    ContentDownload::Check check = &DownloadedContentCheck::Begin;
 };
 
 /// The first scene's only way into the game: downloads the content of each label, one after another, showing how far

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace Kestrane::Tests {
@@ -263,7 +264,8 @@ TEST_F(ContentTest, WhatIsReadWithAFolderOfItsOwnIsNeverTakenForTheTreesLater) {
     std::ofstream(label.Path() / "Notes.json") << R"({"note": "served"})";
     const TemporaryFolder other;
     // Read as a trial would without its documents of its own: the tree that follows is a tree like any other.
-    ContentFiles::ReadWithRoot(label.Path(), [&] { EXPECT_EQ(noteOf(), "served"); });
+    std::shared_ptr<ContentRoots> tree;
+    ContentFiles::ReadWithRoot(label.Path(), tree, [&] { EXPECT_EQ(noteOf(), "served"); });
     ContentFiles::AddRoot(other.Path());
     EXPECT_EQ(noteOf(), "shipped");
     ContentFiles::RemoveRoot(other.Path());
@@ -283,6 +285,27 @@ TEST_F(ContentTest, ATrialsDefaultFontIsGoneOnceItEndsAndTheGamesStaysAsItWas) {
     });
     EXPECT_TRUE(tried.expired()) << "the trial's font is kept";
     EXPECT_EQ(Font::Default(), fontBefore);
+}
+
+TEST_F(ContentTest, AMemberOfAFileOfTensOfThousandsIsFoundByItsNameNotByAWalk) {
+    constexpr int Count = 60'000;
+    std::string text = "{";
+    for (int index = 0; index < Count; ++index) {
+        text += fmt::format(R"("Art/Extra/Sprite{}": {},)", index, index);
+    }
+    text += R"("Art/Extra/Sprite0": -1})";
+    WriteContent("Index.json", text);
+    const ContentValue root = ContentDocument::Open("Index.json").Root();
+    const auto begun = std::chrono::steady_clock::now();
+    std::int64_t sum = 0;
+    for (int index = 0; index < Count; ++index) {
+        sum += root[fmt::format("Art/Extra/Sprite{}", index)].As<int>();
+    }
+    // Each in turn, as a walk would: some two billion names compared.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_EQ(sum, std::int64_t{Count} * (Count - 1) / 2) << "the first of two members of one name is the one found";
+    EXPECT_FALSE(root.Find("Art/Extra/Nothing"));
+    EXPECT_EQ(root["Art/Extra/Sprite7"].As<int>(), 7);
 }
 
 }

@@ -202,9 +202,11 @@ TEST_F(ContentDownloadTest, ANewManifestGoesIntoUseOnlyThroughTheCheckEvenWithNo
         const auto before = Cache(Stamps::Left);
         Publish(files);
         std::vector<std::string> checked;
+        // It refuses the label a frame after it begins.
         const auto refuse = [&](const std::string&, const std::vector<std::string>& names) {
             checked = names;
-            throw ContentError("'empty.txt' is empty");
+            return ContentDownload::CheckStep(
+                [](std::int64_t&) -> bool { throw ContentError("'empty.txt' is empty"); });
         };
         for (const bool isRefused : {true, false}) {
             SCOPED_TRACE(fmt::format("{} files, {}", files.size(), isRefused ? "refused" : "taken"));
@@ -399,7 +401,8 @@ TEST_F(ContentDownloadTest, AServerThatFailsLeavesTheLastCompleteDownloadInUse) 
     Publish({{"Levels/One.json", "11"}, {"Levels/Two.json", "12"}});
     Launch(_server.Url());
     ASSERT_EQ(Finish(ContentDownload::Start("Rooms"))->Status(), OperationStatus::Succeeded);
-    const auto before = Cache();
+    // A file stamped within the tick in which it was written is read again, and stamped anew, at the next start.
+    const auto before = Cache(Stamps::Left);
 
     const std::pair<const char*, std::function<std::string()>> faults[] = {
         {"no manifest",
@@ -422,7 +425,7 @@ TEST_F(ContentDownloadTest, AServerThatFailsLeavesTheLastCompleteDownloadInUse) 
             const auto download = isMeasuring ? MeasureAndFetch() : Finish(ContentDownload::Start("Rooms"));
             EXPECT_EQ(download->Status(), OperationStatus::Failed) << fault;
             EXPECT_EQ(ReadContent("Levels/One.json"), "11") << fault;
-            EXPECT_EQ(Cache(), before) << fault;
+            EXPECT_EQ(Cache(Stamps::Left), before) << fault;
             EXPECT_LE(_server.requestedPaths.size(), 1) << fault;
         }
     }
@@ -471,7 +474,11 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
             checked[name] = FileSystem::ReadAll(folder + "/" + name);
         }
     };
-    ASSERT_EQ(Finish(ContentDownload::Start("Rooms", read))->Status(), OperationStatus::Succeeded);
+    const auto readAll = [&](const std::string& folder, const std::vector<std::string>& names) {
+        read(folder, names);
+        return ContentDownload::CheckStep([](std::int64_t&) { return true; });
+    };
+    ASSERT_EQ(Finish(ContentDownload::Start("Rooms", readAll))->Status(), OperationStatus::Succeeded);
     const auto before = Cache(Stamps::Left);
 
     const std::pair<std::function<void()>, const char*> checks[] = {
@@ -481,10 +488,14 @@ TEST_F(ContentDownloadTest, FilesThatFailTheGamesCheckAreNotPutIntoUse) {
     for (const auto& [fail, complaint] : checks) {
         Publish({{"Levels/One.json", "11"}, {"Levels/Two.json", "{"}});
         checked.clear();
-        const auto download = Finish(ContentDownload::Start("Rooms", [&](const auto& folder, const auto& names) {
-            read(folder, names);
-            fail();
-        }));
+        const auto download =
+            Finish(ContentDownload::Start("Rooms", [&, fail = fail](const auto& folder, const auto& names) {
+                read(folder, names);
+                return ContentDownload::CheckStep([fail](std::int64_t&) {
+                    fail();
+                    return true;
+                });
+            }));
         // The check saw the label as it would be put into use: the kept file and the new one, each whole.
         EXPECT_EQ(checked, (std::map<std::string, std::string>{{"Levels/One.json", "11"}, {"Levels/Two.json", "{"}}));
         EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;

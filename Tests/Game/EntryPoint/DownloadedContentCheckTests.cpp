@@ -9,7 +9,9 @@
 #include "Tests/Support/EngineTest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <regex>
 
@@ -36,13 +38,21 @@ protected:
         return std::regex_replace(shipped, std::regex(R"("_goals": \[[\s\S]*?\n  \],)"), R"("_goals": [],)");
     }
 
-    /// What the check says of a label of these files: nothing if it passes. The files stay until the test ends.
-    std::string Check(const std::vector<std::pair<std::string, std::string>>& files) {
+    /// A label of these files in a folder of its own, which stays until the test ends.
+    std::filesystem::path WriteLabel(const std::vector<std::pair<std::string, std::string>>& files) {
         const std::filesystem::path label = _labels.Path() / std::to_string(++_labelCount);
-        std::vector<std::string> names;
         for (const auto& [name, text] : files) {
             std::filesystem::create_directories((label / name).parent_path());
             std::ofstream(label / name, std::ios::binary) << text;
+        }
+        return label;
+    }
+
+    /// What the check says of a label of these files: nothing if it passes. The files stay until the test ends.
+    std::string Check(const std::vector<std::pair<std::string, std::string>>& files) {
+        const std::filesystem::path label = WriteLabel(files);
+        std::vector<std::string> names;
+        for (const auto& [name, text] : files) {
             names.push_back(name);
         }
         try {
@@ -194,6 +204,43 @@ TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGa
         testing::StartsWith("'Scenes/Meta.scene.json' does not read as content"));
     EXPECT_EQ(Assets::Load<Sprite>("Art/Board/Bomb")->GetTexture(), page) << "the game's pages were read again";
     EXPECT_EQ(page->Size(), shipped);
+}
+
+TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsReadAPieceAFrameInTimeThatGrowsWithItsSize) {
+    using Clock = std::chrono::steady_clock;
+    // The shipped index with this many more sprites, each as the bomb is: the time of each step and of all of them.
+    const auto check = [this](int extra) {
+        std::string index = ContentFiles::Read("Art/Sprites.json");
+        const std::size_t bomb = index.find(R"("Art/Board/Bomb":)");
+        const std::size_t end = index.find('}', bomb) + 1;
+        const std::string entry = index.substr(bomb + std::string_view(R"("Art/Board/Bomb":)").size(),
+                                               end - bomb - std::string_view(R"("Art/Board/Bomb":)").size());
+        std::string more;
+        for (int sprite = 0; sprite < extra; ++sprite) {
+            more += fmt::format(R"("Art/Extra/Sprite{}":{},)", sprite, entry);
+        }
+        index.insert(index.find('{') + 1, more);
+        const std::filesystem::path label = WriteLabel({{"Art/Sprites.json", index}});
+        std::vector<Clock::duration> steps;
+        const ContentDownload::CheckStep step = DownloadedContentCheck::Begin(label.string(), {"Art/Sprites.json"});
+        for (bool isDone = false; !isDone && steps.size() < 10'000;) {
+            // As much as a download gives the check in a frame.
+            std::int64_t budget = 256 << 10;
+            const auto begun = Clock::now();
+            isDone = step(budget);
+            steps.push_back(Clock::now() - begun);
+        }
+        return steps;
+    };
+    const auto small = check(5'000);
+    const auto large = check(20'000);
+    const auto total = [](const auto& steps) { return std::accumulate(steps.begin(), steps.end(), Clock::duration()); };
+    EXPECT_GT(large.size(), 10);
+    EXPECT_LT(std::ranges::max(large) * 4, total(large)) << large.size() << " steps";
+    EXPECT_LT(total(large), total(small) * 8)
+        << "four times the sprites take " << static_cast<double>(total(large).count()) / total(small).count()
+        << " times as long";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfWhatItReadBehind) {
