@@ -4,7 +4,6 @@
 #include "Engine/Files/FileSystem.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -114,7 +113,7 @@ std::optional<std::filesystem::path> ContentFiles::Find(std::string_view name) {
     return std::nullopt;
 }
 
-std::string ContentFiles::Read(std::string_view name, std::optional<std::size_t> limit) {
+std::ifstream ContentFiles::Open(std::string_view name) {
     const std::optional<std::filesystem::path> file = Find(name);
     if (!file) {
         throw ContentError(std::string(name) + ": there is no such file");
@@ -123,6 +122,11 @@ std::string ContentFiles::Read(std::string_view name, std::optional<std::size_t>
     if (!stream) {
         throw ContentError(std::string(name) + ": the file cannot be read");
     }
+    return stream;
+}
+
+std::string ContentFiles::Read(std::string_view name, std::optional<std::size_t> limit) {
+    std::ifstream stream = Open(name);
     if (limit) {
         std::string head(*limit, '\0');
         stream.read(head.data(), static_cast<std::streamsize>(head.size()));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
 
     /// Where a file such as "Sounds/Pop.wav" really is. A name that leaves the tree is never found.
     static std::optional<std::filesystem::path> Find(std::string_view name);
+    /// The file to read as it goes, for one too large to hold or to read in one go. Throws `ContentError` naming the
+    /// file.
+    static std::ifstream Open(std::string_view name);
     /// Throws `ContentError` naming the file. Given `limit`, only that many bytes from its start, or fewer.
     static std::string Read(std::string_view name, std::optional<std::size_t> limit = std::nullopt);
     /// The names of all files that end in `suffix`, sorted.

@@ -17,6 +17,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Kestrane::Game::Runtime::inline EntryPoint {
 namespace {
 
@@ -70,15 +73,18 @@ void CheckAsset(const std::string& path) {
     }
 }
 
-/// Reads a file as the game does, but for the sprite index, and answers whether it is a kind of file that the game
-/// reads. `firstScene` is the scene that the game started from, before the label's files were laid over its own.
+/// The sound of that name, if it is a sound's file.
+std::optional<std::string> SoundOf(const std::string& name) {
+    return name.starts_with("Sounds/") ? PathOf(name, ".wav") : std::nullopt;
+}
+
+/// Reads a file as the game does, but for the sprite index and the sounds, and answers whether it is a kind of file
+/// that the game reads. `firstScene` is the scene that the game started from, before the label's files were laid over
+/// its own.
 bool CheckFile(const std::string& name, const std::string& firstScene) {
     if (name.ends_with(".png")) {
         // As a page is read when it is first drawn.
         Pixels::DecodePng(ContentFiles::Read(name));
-    } else if (const auto sound = name.starts_with("Sounds/") ? PathOf(name, ".wav") : std::nullopt) {
-        // As a sound is read when it is first heard.
-        Assets::Load<AudioClip>(*sound)->ReadSamples();
     } else if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
         Assets::Load<Font>(*font);
     } else if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
@@ -108,6 +114,10 @@ constexpr std::int64_t OpeningCost = 1 << 10;
 /// few hundred a frame.
 constexpr std::int64_t SpriteCost = 1 << 10;
 
+/// How many bytes of a sound's samples cost as much as one byte of text: they are only read and copied, as a digest
+/// reads a file, while text is taken apart into tokens.
+constexpr std::int64_t SoundBytesPerTextByte = 16;
+
 /// How far the check of one label's files has gone.
 struct Checking {
     ContentTrial trial;
@@ -119,6 +129,8 @@ struct Checking {
     /// The sprites of the index, while they are read a few at a time, and how many have been.
     std::optional<std::vector<std::pair<std::string_view, ContentValue>>> sprites;
     std::size_t sprite = 0;
+    /// The samples of the sound at hand, while they are read a piece at a time.
+    std::optional<AudioClip::SampleReader> sound;
 
     /// Goes on with the file at hand, and answers whether it has been read.
     bool ReadFile(std::int64_t& budget) {
@@ -138,6 +150,22 @@ struct Checking {
             }
             sprites.reset();
             sprite = 0;
+        } else if (const auto clip = SoundOf(name)) {
+            // As a sound is read when it is first heard; a long one is read over many frames.
+            if (!sound) {
+                sound = Assets::Load<AudioClip>(*clip)->BeginReadingSamples();
+                budget -= OpeningCost;
+            }
+            while (!sound->IsDone()) {
+                if (budget <= 0) {
+                    return false;
+                }
+                const std::int64_t read =
+                    sound->Read(std::min(budget, std::numeric_limits<std::int64_t>::max() / SoundBytesPerTextByte) *
+                                SoundBytesPerTextByte);
+                budget -= (read + SoundBytesPerTextByte - 1) / SoundBytesPerTextByte;
+            }
+            sound.reset();
         } else if (CheckFile(name, firstScene)) {
             budget -= CostOf(name);
         }

@@ -3,6 +3,8 @@
 #include "Engine/Content/ContentFiles.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <cstring>
+
 namespace Kestrane::Tests {
 namespace {
 
@@ -79,6 +81,27 @@ TEST_F(AudioTest, SnapshotsBlendByWeightOverTime) {
     EXPECT_NEAR(mixer.SnapshotLevel("Effects"), -5, 1e-3);
     RunSeconds(1);
     EXPECT_NEAR(source->OutputGroup()->Gain(), 0.1778, 1e-3);
+}
+
+TEST_F(AudioTest, ASoundReadInPiecesIsItsFileSamplesAsReadWhole) {
+    const std::shared_ptr<AudioClip> clip = Assets::Load<AudioClip>("Sounds/Chain1");
+    const std::vector<std::int16_t> whole = clip->ReadSamples();
+    // The shipped file's samples follow the head of its data chunk.
+    const std::string file = ContentFiles::Read("Sounds/Chain1.wav");
+    const std::size_t samples = file.find("data") + 8;
+    ASSERT_EQ(file.size(), samples + whole.size() * 2);
+    EXPECT_EQ(std::memcmp(whole.data(), file.data() + samples, whole.size() * 2), 0);
+    // Pieces that end within a sample.
+    AudioClip::SampleReader reader = clip->BeginReadingSamples();
+    std::int64_t read = 0;
+    while (!reader.IsDone()) {
+        const std::int64_t piece = reader.Read(7);
+        ASSERT_TRUE(piece > 0 && piece <= 7) << piece;
+        read += piece;
+    }
+    EXPECT_EQ(reader.Read(7), 0);
+    EXPECT_EQ(read, std::ssize(whole) * 2);
+    EXPECT_EQ(std::move(reader).Take(), whole);
 }
 
 TEST_F(AudioTest, AMissingOrBrokenSoundIsAnErrorThatNamesIt) {

@@ -243,6 +243,44 @@ TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsReadAPieceAFrameInTimeThat
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(DownloadedContentCheckTest, ALongSoundIsReadAPieceAFrameAndFailsIfItIsCutShortOnTheWay) {
+    // A stereo sound of 24 MB of samples: the header of a shipped one with a data chunk of that size.
+    constexpr std::uint32_t sampleBytes = 24 << 20;
+    const std::string shipped = ContentFiles::Read("Sounds/Button.wav");
+    const std::size_t data = shipped.find("data");
+    ASSERT_NE(data, std::string::npos);
+    std::string sound = shipped.substr(0, data + 4);
+    sound.append(reinterpret_cast<const char*>(&sampleBytes), 4);
+    sound.resize(sound.size() + sampleBytes, '\x11');
+    const std::filesystem::path label = WriteLabel({{"Sounds/MusicRooms.wav", sound}});
+    const auto check = [&](const Action<>& betweenSteps) {
+        const ContentDownload::CheckStep step =
+            DownloadedContentCheck::Begin(label.string(), {"Sounds/MusicRooms.wav"});
+        int steps = 0;
+        for (bool isDone = false; !isDone && steps < 10'000; ++steps) {
+            // As much as a download gives the check in a frame.
+            std::int64_t budget = 256 << 10;
+            isDone = step(budget);
+            betweenSteps();
+        }
+        return steps;
+    };
+    EXPECT_GE(check([] {}), 4) << "the sound's samples were read in too few frames";
+    // The file in the label is cut short while its samples are read.
+    bool isCut = false;
+    EXPECT_THAT(
+        [&] {
+            check([&] {
+                if (!std::exchange(isCut, true)) {
+                    std::filesystem::resize_file(label / "Sounds/MusicRooms.wav", sound.size() / 2);
+                }
+            });
+        },
+        testing::ThrowsMessage<ContentError>(testing::StartsWith(
+            "'Sounds/MusicRooms.wav' does not read as content: 'Sounds/MusicRooms.wav' is no longer the sound")));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(DownloadedContentCheckTest, NamesTheFirstFileThatFailsAndLeavesNothingOfWhatItReadBehind) {
     const std::string broken = R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})";
     const std::vector<std::pair<std::string, std::string>> good{
