@@ -218,21 +218,32 @@ TEST_F(HttpRequestTest, AFailedDownloadLeavesTheFileAsItWas) {
 }
 
 TEST_F(HttpRequestTest, AnAnswerInAnEncodingThatWasNeverAskedForFailsNamingIt) {
-    const std::tuple<std::string, std::string> cases[] = {
-        {"Content-Encoding: gzip\r\n", "'gzip'"},
-        {"content-encoding:  br \r\n", "'br'"},
-        {"Content-Encoding: identity\r\n", ""},
+    constexpr auto Gzip = "Content-Encoding: gzip\r\n";
+    LoopbackServer::Answer largePacked = Large(4 << 20);
+    largePacked.headers = Gzip;
+    _server.answers["/plain"] = {.body = "{}"};
+    const std::tuple<std::string, LoopbackServer::Answer, std::string> cases[] = {
+        {"gzip", {.body = "{}", .headers = Gzip}, "'gzip'"},
+        {"br", {.body = "{}", .headers = "content-encoding:  br \r\n"}, "'br'"},
+        {"identity", {.body = "{}", .headers = "Content-Encoding: identity\r\n"}, ""},
+        // No bytes come to look at: the head alone says it.
+        {"gzip and empty", {.headers = Gzip}, "'gzip'"},
+        // Refused at its first bytes, before the rest of it comes.
+        {"gzip and large", largePacked, "'gzip'"},
+        // A redirect's head says nothing of the answer that it leads to.
+        {"a redirect in gzip", {.status = 302, .headers = fmt::format("Location: /plain\r\n{}", Gzip)}, ""},
     };
-    for (const auto& [headers, complaint] : cases) {
-        _server.answers["/manifest"] = {.body = "{}", .headers = headers};
-        const auto request = HttpRequest::Get(_server.Url() + "/manifest");
+    for (const auto& [name, answer, complaint] : cases) {
+        _server.answers["/manifest"] = answer;
+        const auto request = HttpRequest::Get(_server.Url() + "/manifest", std::int64_t{8} << 20);
         Finish(*request);
         if (complaint.empty()) {
-            EXPECT_EQ(request->Status(), OperationStatus::Succeeded) << headers << request->ErrorMessage();
-            EXPECT_EQ(request->Body(), "{}");
+            EXPECT_EQ(request->Status(), OperationStatus::Succeeded) << name << ": " << request->ErrorMessage();
+            EXPECT_EQ(request->Body(), "{}") << name;
         } else {
-            EXPECT_EQ(request->Status(), OperationStatus::Failed) << headers;
-            EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint));
+            EXPECT_EQ(request->Status(), OperationStatus::Failed) << name;
+            EXPECT_THAT(request->ErrorMessage(), testing::HasSubstr(complaint)) << name;
+            EXPECT_EQ(request->ReceivedBytes(), 0) << name << ": its bytes were taken";
         }
     }
 }
