@@ -308,7 +308,6 @@ void ContentCache::TakeBack(const std::string& reason) {
             good.reset();
         }
     }
-    const std::string refused = FolderOf(_generation);
     if (good) {
         _generation = good->_generation;
         SetFiles(std::move(good->_files));
@@ -327,13 +326,7 @@ void ContentCache::TakeBack(const std::string& reason) {
     _trialRuns = 0;
     _good = 0;
     WriteRecord(HeaderNow(), _files, _checked);
-    if (!_isRefused) {
-        KeepChecksAcross(_files, [&] {
-            DropTheRest();
-            FileSystem::DeleteDirectory(refused);
-        });
-        SaveStamps();
-    }
+    // The refused download's files serve nothing from here on, and go with the rest, a few a frame.
     Mount();
 }
 
@@ -423,6 +416,10 @@ bool ContentCache::Commit(std::int64_t& budget, const std::vector<RemoteFile>& m
 
 bool ContentCache::DropTheRest(std::int64_t& budget) {
     if (!_dropping) {
+        // Only a folder of the cache's own holds anything of it.
+        if (!FileSystem::IsOwnFolder(_dataFolder, _folder)) {
+            return true;
+        }
         _dropping.emplace();
         try {
             for (const std::string& path : FileSystem::List(_folder)) {
@@ -470,11 +467,9 @@ bool ContentCache::DropTheRest(std::int64_t& budget) {
 }
 
 void ContentCache::DropStaging() {
-    if (!_staging.empty()) {
-        // The files kept from the last complete download lose a name with it.
-        KeepChecksAcross(_files, [&] { FileSystem::DeleteDirectory(std::exchange(_staging, {})); });
-        _stagedChecked.clear();
-    }
+    // Its files go with the rest, a few a frame; each that it kept from the last complete download keeps its check.
+    _staging.clear();
+    _stagedChecked.clear();
 }
 
 bool ContentCache::MayHideAChange(const Checked& checked) {
@@ -683,7 +678,8 @@ void ContentCache::PutRecord(const std::string& text, const std::string& path) {
 
 bool ContentCache::IsKept(const std::string& path) const {
     const bool keepsGood = IsOnTrial() && _good > 0;
-    return path == FolderOf(_generation) || path == RecordPath() ||
+    // A download taken back for the shipped content keeps its number, but none of its files.
+    return (path == FolderOf(_generation) && !_files.empty()) || path == RecordPath() ||
            (keepsGood && (path == FolderOf(_good) || path == GoodRecordPath()));
 }
 

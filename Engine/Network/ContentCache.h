@@ -85,7 +85,8 @@ public:
     void PrepareConfirm(std::int64_t& budget);
     /// Takes the last complete download out of use, in this run and every later one, as the game found that it breaks
     /// for `reason`: its manifest is refused, and the download that it replaced, if that passed its trial, is put back
-    /// in use, else the content that ships with the game. Throws `IoError` if the record cannot be written.
+    /// in use, else the content that ships with the game. Throws `IoError` if the record cannot be written. The refused
+    /// download's files then go with `DropTheRest`, and the checks that that moves with `SaveStamps`.
     void TakeBack(const std::string& reason);
     /// Why the game took back a download of this manifest, if it did; see `ManifestIdentity`.
     std::optional<std::string> RefusalOf(const std::string& manifest) const;
@@ -109,7 +110,8 @@ public:
     /// to, some `budget` bytes' worth of files at a time, and answers whether that is done. A file that the download in
     /// place shares with what goes keeps its check.
     bool DropTheRest(std::int64_t& budget);
-    /// Forgets the staged download, if any; the last complete one stays as it was.
+    /// Forgets the staged download, if any; the last complete one stays as it was. Its files then go with
+    /// `DropTheRest`.
     void DropStaging();
 
 private:

@@ -448,8 +448,8 @@ void ContentDownload::CheckFetched(std::int64_t& budget) {
 void ContentDownload::Abandon(const std::string& message) {
     _request.reset();
     _digest.reset();
-    // Neither of these may keep the download from failing. What is left of the staged files if dropping them fails is
-    // in the way of the next download, which clears it.
+    // Neither of these may keep the download from failing. The staged files go as the last complete download is put
+    // into use, a few a frame; what is left of them is in the way of the next download, which clears it.
     const auto tryTo = [this](auto action) {
         try {
             (*_cache.*action)();
@@ -478,8 +478,10 @@ void ContentDownload::UseCacheAndEnd(std::optional<std::string> failure) {
 }
 
 void ContentDownload::SaveStampsAndMount(std::int64_t& budget) {
-    // What the check learned of the files goes into the record as the label goes into use, never at a size query.
-    if (!ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
+    // A download that was given up leaves what it had staged. What the check learned of the files goes into the record
+    // as the label goes into use, never at a size query.
+    if (!ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->DropTheRest(text); }) ||
+        !ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
         return;
     }
     End();

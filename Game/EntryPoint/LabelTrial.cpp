@@ -59,6 +59,7 @@ bool LabelTrial::Begin(std::vector<InUse> labels) {
         Log::Warning(fmt::format("[LabelTrial] '{}' is taken out of use: {}", inUse.label, reason));
         try {
             inUse.download->Cache()->TakeBack(reason);
+            DropRefused(inUse.download);
         } catch (const Error& error) {
             Log::Warning(error.what());
         }
@@ -165,6 +166,7 @@ void LabelTrial::TakeBack(const std::string& reason) {
                                  inUse.label, reason));
         try {
             inUse.download->Cache()->TakeBack(reason);
+            DropRefused(inUse.download);
         } catch (const Error& error) {
             // It is out of the content tree all the same; only a later start may try it again.
             Log::Warning(error.what());
@@ -195,6 +197,31 @@ void LabelTrial::SetStepping(bool isStepping) {
     } else {
         Application::On(FramePhase::EndOfFrame) -= {this, &LabelTrial::Step};
         Log::Written() -= {this, &LabelTrial::OnLogWritten};
+    }
+}
+
+void LabelTrial::DropRefused(std::shared_ptr<ContentDownload> download) {
+    if (_dropping.empty()) {
+        Application::On(FramePhase::EndOfFrame) += {this, &LabelTrial::GoOnDropping};
+    }
+    _dropping.push_back(std::move(download));
+}
+
+void LabelTrial::GoOnDropping() {
+    // The record said what was taken back as it was: a run that ends before the files are gone leaves them to the next
+    // start, which drops what its record does not name.
+    std::erase_if(_dropping, [](const std::shared_ptr<ContentDownload>& download) {
+        try {
+            std::int64_t budget = ConfirmingBudget;
+            ContentCache& cache = *download->Cache();
+            return cache.DropTheRest(budget) && cache.SaveStamps(budget);
+        } catch (const Error& error) {
+            Log::Warning(error.what());
+            return true;
+        }
+    });
+    if (_dropping.empty()) {
+        Application::On(FramePhase::EndOfFrame) -= {this, &LabelTrial::GoOnDropping};
     }
 }
 

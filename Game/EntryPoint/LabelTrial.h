@@ -46,6 +46,9 @@ private:
     void TakeBack(const std::string& reason);
     void Reload();
     void SetStepping(bool isStepping);
+    /// Lets the files of a download taken back go over the frames that follow, a few a frame.
+    void DropRefused(std::shared_ptr<ContentDownload> download);
+    void GoOnDropping();
 
     bool _hasBegun = false;
     std::vector<InUse> _inUse;
@@ -54,6 +57,8 @@ private:
     Ref<LoadingSystem> _loadingSystem;
     bool _isStepping = false;
     bool _isConfirming = false;
+    /// The labels taken back whose refused files are still going.
+    std::vector<std::shared_ptr<ContentDownload>> _dropping;
 };
 
 }

@@ -103,6 +103,10 @@ TEST_F(ContentCacheTest, ADownloadOnTrialKeepsTheOneThatPassedBesideItToGoBackTo
     third->Cache()->TakeBack("it broke");
     EXPECT_EQ(ReadContent("Note.txt"), "the one that worked");
     EXPECT_EQ(ReadContent("Same.txt"), "kept from one download to the next");
+    // The refused files go over the frames that follow.
+    for (std::int64_t budget = 0; !third->Cache()->DropTheRest(budget) || !third->Cache()->SaveStamps(budget);
+         budget = 256 << 10) {
+    }
     // Nothing but the record and the download in use is left, and a later start uses it, its files read by stamp.
     std::map<std::string, std::string> tree = Tree(Label());
     const std::string record = tree.extract("manifest.json").mapped();

@@ -600,5 +600,81 @@ TEST_F(ContentDownloadTest, ANewManifestOverALabelOfThousandsOfFilesKeepsTheRest
     EXPECT_EQ(ReadContent("Extra/1499.bin"), "extra file 1499");
 }
 
+TEST_F(ContentDownloadTest, ARefusedCheckOverALabelOfThousandsOfFilesDropsWhatItStagedOverFrames) {
+    Files files = PlantLargeLabel(1'500);
+    Publish(files);
+    Launch(_server.Url());
+    ASSERT_TRUE(StartTimed().download->IsInUse());
+    const auto before = Cache(Stamps::Left);
+
+    files[700].second = "changed";
+    Publish(files);
+    Launch(_server.Url());
+    bool isRefused = false;
+    const auto download = ContentDownload::Start("Rooms", [&](const std::string&, const std::vector<std::string>&) {
+        return ContentDownload::CheckStep([&](std::int64_t&) -> bool {
+            isRefused = true;
+            throw ContentError("it does not read");
+        });
+    });
+    // The frames after the check refused the label, in which some of what it staged is still there.
+    int framesStaged = 0;
+    for (int frame = 0; frame < 10'000 && !download->IsDone(); ++frame) {
+        _application->RunFrame(0.01);
+        framesStaged += isRefused && fs::exists(_folder.Path() / "content/Rooms/2") ? 1 : 0;
+    }
+    EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr("it does not read"));
+    EXPECT_TRUE(download->IsInUse());
+    EXPECT_GT(framesStaged, 3);
+    EXPECT_EQ(ReadContent("Extra/0700.bin"), "extra file 700");
+    EXPECT_EQ(Cache(Stamps::Left), before);
+}
+
+TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesTakenBackGoesAFewHundredFilesAFrame) {
+    // Taken back for the download before it, or for the content that ships with the game.
+    for (const bool hasOneBefore : {true, false}) {
+        SCOPED_TRACE(hasOneBefore);
+        fs::remove_all(_folder.Path() / "content");
+        Files files = PlantLargeLabel(1'500);
+        const std::string record = (_folder.Path() / "content/Rooms/manifest.json").string();
+        if (hasOneBefore) {
+            Publish(files);
+            Launch(_server.Url());
+            ASSERT_TRUE(StartTimed().download->IsInUse());
+            files[700].second = "changed";
+            Publish(files);
+        } else {
+            FileSystem::WriteAll(record, Strings::Replace(FileSystem::ReadAll(record), R"({"generation":1,)",
+                                                          R"({"generation":1,"manifest":"new","trial":1,)"));
+        }
+        Launch(hasOneBefore ? _server.Url() : DeadUrl());
+        const TimedStart timed = StartTimed();
+        ContentCache& cache = *timed.download->Cache();
+        ASSERT_TRUE(cache.IsOnTrial());
+        const std::string folder = std::to_string(cache.Generation());
+
+        cache.TakeBack("it broke");
+        EXPECT_EQ(ReadContent("Extra/0700.bin"), hasOneBefore ? "extra file 700" : "(no such file)");
+        int frames = 1;
+        for (std::int64_t budget = 256 << 10; !cache.DropTheRest(budget) || !cache.SaveStamps(budget);
+             budget = 256 << 10) {
+            ++frames;
+        }
+        EXPECT_GT(frames, 3);
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(_folder.Path() / "content/Rooms")) {
+            left.insert(entry.path().filename().string());
+        }
+        const std::set<std::string> kept =
+            hasOneBefore ? std::set<std::string>{"1", "manifest.json"} : std::set<std::string>{"manifest.json"};
+        EXPECT_EQ(left, kept);
+        // The next start has what was put back, and keeps the refused manifest out.
+        Launch(hasOneBefore ? _server.Url() : DeadUrl());
+        StartTimed();
+        EXPECT_EQ(ReadContent("Extra/0700.bin"), hasOneBefore ? "extra file 700" : "(no such file)");
+        EXPECT_EQ(ReadContent("Extra/1499.bin"), hasOneBefore ? "extra file 1499" : "(no such file)");
+    }
+}
+
 }
 }
