@@ -233,9 +233,18 @@ std::int64_t ContentCache::CountTrialRun() {
     if (IsOnTrial() && !std::exchange(_isTrialRunCounted, true)) {
         // Counted before the game reads anything of it, so that a run that dies on it counts too.
         ++_trialRuns;
-        WriteRecord(HeaderNow(), _files, _checked);
+        PutPrepared(_counting, HeaderNow());
     }
     return _trialRuns;
+}
+
+bool ContentCache::PrepareTrialRun(std::int64_t& budget) {
+    if (!IsOnTrial() || _isTrialRunCounted) {
+        return true;
+    }
+    Header counted = HeaderNow();
+    ++counted.trialRuns;
+    return Prepare(_counting, budget, counted);
 }
 
 void ContentCache::Confirm() {
@@ -252,14 +261,9 @@ ContentCache::Header ContentCache::PassedHeader() const {
 }
 
 void ContentCache::PrepareConfirm(std::int64_t& budget) {
-    if (!IsOnTrial() || _hasUnsavedStamps) {
-        return;
+    if (IsOnTrial()) {
+        Prepare(_passing, budget, PassedHeader());
     }
-    if (_passingSince != _recordWrites) {
-        _passing.reset();
-        _passingSince = _recordWrites;
-    }
-    ComposeRecord(_passing, budget, PassedHeader(), _files, _checked);
 }
 
 bool ContentCache::Confirm(std::int64_t& budget) {
@@ -272,15 +276,9 @@ bool ContentCache::Confirm(std::int64_t& budget) {
     if (IsOnTrial()) {
         // Whole in this frame, so that a run that ends in the next one has passed all the same: from the text made
         // while the label was on trial, if nothing has changed since.
-        const bool isPrepared = _passing && _passingSince == _recordWrites && !_hasUnsavedStamps;
-        std::int64_t whole = std::numeric_limits<std::int64_t>::max();
-        if (!isPrepared) {
-            _passing.reset();
-        }
-        ComposeRecord(_passing, whole, PassedHeader(), _files, _checked);
+        PutPrepared(_passing, PassedHeader());
         _trialRuns = 0;
         _good = 0;
-        PutRecord(std::exchange(_passing, {})->text.Text(), {});
     }
     // The files that it kept from the download before lose a name with that one.
     if (!DropTheRest(budget) || !SaveStamps(budget)) {
@@ -674,6 +672,27 @@ void ContentCache::PutRecord(const std::string& text, const std::string& path) {
         _hasUnsavedStamps = false;
         ++_recordWrites;
     }
+}
+
+bool ContentCache::Prepare(Prepared& prepared, std::int64_t& budget, const Header& header) {
+    // Stamps noted since the record was written go into it first; until then it is made whole when it is written.
+    if (_hasUnsavedStamps) {
+        return true;
+    }
+    if (prepared.since != _recordWrites || prepared.header != header) {
+        prepared = {.text = nullptr, .header = header, .since = _recordWrites};
+    }
+    return ComposeRecord(prepared.text, budget, header, _files, _checked);
+}
+
+void ContentCache::PutPrepared(Prepared& prepared, const Header& header) {
+    if (prepared.since != _recordWrites || prepared.header != header || _hasUnsavedStamps) {
+        prepared.text.reset();
+    }
+    std::int64_t whole = std::numeric_limits<std::int64_t>::max();
+    ComposeRecord(prepared.text, whole, header, _files, _checked);
+    prepared.since = -1;
+    PutRecord(std::exchange(prepared.text, {})->text.Text(), {});
 }
 
 bool ContentCache::IsKept(const std::string& path) const {

@@ -74,6 +74,9 @@ public:
     /// Counts this run against the download on trial, unless it was put in place in this run, and answers how many
     /// runs have used it on trial, this one included.
     std::int64_t CountTrialRun();
+    /// Makes ready, some `budget` bytes of it at a time, what `CountTrialRun` writes, so that the frame that counts the
+    /// run need not; answers whether that is done.
+    bool PrepareTrialRun(std::int64_t& budget);
     /// The game has run on the download on trial: it is the one to go back to from now on, and the one that it
     /// replaced goes.
     void Confirm();
@@ -123,6 +126,8 @@ private:
         std::int64_t trialRuns = 0;
         /// The generation of the download to go back to, kept beside the one on trial.
         std::int64_t good = 0;
+
+        bool operator==(const Header&) const = default;
     };
     struct Refusal {
         std::string manifest;
@@ -174,6 +179,17 @@ private:
                        const std::map<std::string, Checked, std::less<>>& stamps) const;
     /// Writes the record's text whole to `path`, else to the record.
     void PutRecord(const std::string& text, const std::string& path);
+    /// A record's text made ready over the frames before the one that writes it, what it says beside its files, and
+    /// the record's writes it was begun after: a later write, or a stamp noted since, makes it out of date.
+    struct Prepared {
+        std::unique_ptr<Recording> text;
+        Header header;
+        std::int64_t since = -1;
+    };
+    /// Goes on making ready the record that says `header`, some `budget` bytes of it, and answers whether it is whole.
+    bool Prepare(Prepared& prepared, std::int64_t& budget, const Header& header);
+    /// Writes the record that says `header`: from `prepared` if that is up to date, else made whole in this frame.
+    void PutPrepared(Prepared& prepared, const Header& header);
     /// Whether `path`, in the label's folder, stays when the rest goes.
     bool IsKept(const std::string& path) const;
     /// Drops everything in the label's folder but the record, the download in place and the one to go back to.
@@ -213,10 +229,10 @@ private:
     };
     std::optional<Reading> _reading;
     std::unique_ptr<Recording> _recording;
-    /// What `Confirm` is to write, made ready while the download is on trial, and the record's writes it was begun
-    /// after: a later write makes it out of date.
-    std::unique_ptr<Recording> _passing;
-    std::int64_t _passingSince = -1;
+    /// What `Confirm` is to write, made ready while the download is on trial, and what `CountTrialRun` is to write,
+    /// made ready as the download goes into use.
+    Prepared _passing;
+    Prepared _counting;
     std::int64_t _recordWrites = 0;
     bool _isDroppingLeftovers = false;
     /// What a download put in place over a few frames has done so far: which download it goes back to, and whether

@@ -479,9 +479,11 @@ void ContentDownload::UseCacheAndEnd(std::optional<std::string> failure) {
 
 void ContentDownload::SaveStampsAndMount(std::int64_t& budget) {
     // A download that was given up leaves what it had staged. What the check learned of the files goes into the record
-    // as the label goes into use, never at a size query.
+    // as the label goes into use, never at a size query. A label on trial has the record that counts this run made
+    // ready, for the game to write before it reads anything of the label.
     if (!ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->DropTheRest(text); }) ||
-        !ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); })) {
+        !ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->SaveStamps(text); }) ||
+        !ReadTextWithin(budget, [this](std::int64_t& text) { return _cache->PrepareTrialRun(text); })) {
         return;
     }
     End();

@@ -676,5 +676,31 @@ TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesTakenBackGoesAFewHundredFile
     }
 }
 
+TEST_F(ContentDownloadTest, ARunOnALabelOfThousandsOfFilesOnTrialIsCountedFromARecordMadeReadyOverFrames) {
+    using Clock = std::chrono::steady_clock;
+    PlantLargeLabel(4'000);
+    const std::string record = (_folder.Path() / "content/Rooms/manifest.json").string();
+    FileSystem::WriteAll(record, Strings::Replace(FileSystem::ReadAll(record), R"({"generation":1,)",
+                                                  R"({"generation":1,"manifest":"new","trial":1,)"));
+    // The first start stamps the files; the next one only reads the record, and then counts the run.
+    for (int start = 0; start < 2; ++start) {
+        Launch(DeadUrl());
+        StartTimed();
+    }
+    Launch(DeadUrl());
+    const TimedStart timed = StartTimed();
+    ContentCache& cache = *timed.download->Cache();
+    ASSERT_TRUE(cache.IsOnTrial());
+    auto begun = Clock::now();
+    EXPECT_EQ(cache.CountTrialRun(), 2);
+    const Clock::duration counting = Clock::now() - begun;
+    EXPECT_THAT(FileSystem::ReadAll(record), testing::HasSubstr(R"("trial":2,)"));
+    // Confirming with nothing made ready writes the record of the same files whole in one frame.
+    begun = Clock::now();
+    cache.Confirm();
+    const Clock::duration confirming = Clock::now() - begun;
+    EXPECT_LT(counting * 2, confirming);
+}
+
 }
 }
