@@ -186,7 +186,10 @@ void PopupSystem::OnPopupLoaded(const SceneReferencePtr& scene, bool hasSucceede
     const Ref<Popup> popup = hasSucceeded && open ? FindRootPopup(*open) : nullptr;
     if (!popup) {
         if (hasSucceeded && open) {
-            Log::Error(fmt::format("Popup scene '{}' has no Popup on its root objects.", scene->Name()), this);
+            // It loaded, but it is no popup: as good as a scene that failed to load.
+            const std::string reason = fmt::format("Popup scene '{}' has no Popup on its root objects.", scene->Name());
+            Log::Error(reason, this);
+            _loadingSystem->ReportUnusable(scene, reason);
         }
         EndShow(scene);
         return;

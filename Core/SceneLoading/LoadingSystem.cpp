@@ -196,6 +196,10 @@ void LoadingSystem::CompleteRequest(const SceneReferencePtr& scene, bool wasPrel
     })).StartAndRelease([&](const InvocationHandle& handle) { LoadingCompleting.Raise(scene, handle); });
 }
 
+void LoadingSystem::ReportUnusable(const SceneReferencePtr& scene, const std::string& reason) {
+    SceneUnusable.Raise(scene, reason);
+}
+
 ProcessPtr LoadingSystem::UnloadReleasedScenes(bool unloadAssets, bool resetTweens, bool finalizeScenes,
                                                bool forceDispose, bool forceAllScenes) {
     return _sceneTreeLoader ? _sceneTreeLoader->UnloadReleasedScenes(unloadAssets, resetTweens, finalizeScenes,

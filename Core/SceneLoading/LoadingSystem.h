@@ -73,6 +73,9 @@ public:
                                     bool forceAllScenes);
     /// Ends every scene and the project context, and opens the first scene again.
     void ReloadGame();
+    /// Tells that `scene` loaded but that what asked for it cannot use it, for `reason`, and has given it up: a failure
+    /// all the same, to whoever watches the loads. Raises `SceneUnusable`.
+    void ReportUnusable(const SceneReferencePtr& scene, const std::string& reason);
 
     void ActivateScene(const SceneReferencePtr& scene);
     void DeactivateScene(const SceneReferencePtr& scene);
@@ -97,6 +100,8 @@ public:
     Event<const SceneReferencePtr&, const InvocationHandle&> LoadingCompleting;
     /// Takes the place of `LoadingCompleting` and `SceneLoaded` for a request that failed.
     Event<const SceneReferencePtr&> LoadingFailed;
+    /// A loaded scene that could not be used, and why; see `ReportUnusable`.
+    Event<const SceneReferencePtr&, const std::string&> SceneUnusable;
     Event<const SceneReferencePtr&> SceneLoaded;
     Event<> SingleLoadPreparing;
     /// The scene's name, and whether it was preloaded. Only `ActivateScene` raises it.

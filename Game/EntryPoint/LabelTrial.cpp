@@ -96,10 +96,15 @@ void LabelTrial::Watch(const Ref<LoadingSystem>& loadingSystem) {
     }
     _loadingSystem = loadingSystem;
     loadingSystem->LoadingStarting += {this, &LabelTrial::OnLoadingStarting};
+    loadingSystem->SceneUnusable += {this, &LabelTrial::OnSceneUnusable};
 }
 
 void LabelTrial::OnLoadingStarting(const LoadingSystem::LoadStart& start) {
     start.process->DoWhenErrorOccured({this, [this](const std::exception_ptr& error) { Fail(error); }});
+}
+
+void LabelTrial::OnSceneUnusable(const SceneReferencePtr& /*scene*/, const std::string& reason) {
+    Fail(reason);
 }
 
 void LabelTrial::Step() {

@@ -9,8 +9,8 @@ namespace Kestrane::Game::Runtime::inline EntryPoint {
 /// The downloaded labels that this run uses, and the trial of those that are new. A label put into use is on trial
 /// until the rooms screen takes input with it, in this run or a later one. Any failure on the way there, or the rooms
 /// not taking input within `Patience` of the downloads' end, takes it back; so does a scene that fails to load later
-/// while a label is in use. Taking back puts the download before it, or the shipped content, in use, and loads the game
-/// again from the start screen, so that nothing read of the label stays in play.
+/// while a label is in use, or that loads and cannot be used. Taking back puts the download before it, or the shipped
+/// content, in use, and loads the game again from the start screen, so that nothing read of the label stays in play.
 class LabelTrial final : public Object {
 public:
     static constexpr double Patience = 30;
@@ -32,7 +32,7 @@ public:
     bool Fail(const std::string& reason);
     /// The same for a failure that `error` tells of.
     bool Fail(const std::exception_ptr& error);
-    /// Watches each load of this loading system for a failure.
+    /// Watches each load of this loading system for a failure, and each scene it is told could not be used.
     void Watch(const Ref<LoadingSystem>& loadingSystem);
 
 private:
@@ -40,6 +40,7 @@ private:
     /// Goes on confirming the labels that have passed their trial, a few of their files a frame.
     void Confirm();
     void OnLoadingStarting(const LoadingSystem::LoadStart& start);
+    void OnSceneUnusable(const SceneReferencePtr& scene, const std::string& reason);
     void OnLogWritten(const LogEntry& entry);
     bool IsOnTrial() const;
     /// Takes back the labels to blame for `reason`, and loads the game again.

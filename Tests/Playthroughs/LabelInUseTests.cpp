@@ -8,6 +8,7 @@
 #include "Tests/Support/LoopbackServer.h"
 
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace Kestrane::Tests {
@@ -162,17 +163,40 @@ TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirs
     const auto withoutContextRoot = [&contextRoot](std::string_view scene) {
         return Strings::Replace(ContentFiles::Read(scene), contextRoot, R"({"type": "SceneRoot"})");
     };
+    const std::string quit = R"("_sceneGuid": "Scenes/Popups/Level/Quit")";
+    const auto withQuitAsHud = [&quit](std::string_view file) {
+        const std::string refs = ContentFiles::Read(file);
+        EXPECT_NE(refs.find(quit), std::string::npos) << "the shipped references have moved the quit popup";
+        return Strings::Replace(refs, quit, R"("_sceneGuid": "Scenes/Hud")");
+    };
     // A label that breaks the rooms goes back to the one before it. One that opened the rooms has passed its trial, and
     // the one before it is gone: a level, its heads-up display or a popup that breaks later goes back to the shipped
-    // one. Each is what the player does that loads the broken scene.
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"Scenes/Meta.scene.json", R"("movesLeft":11)", "wait rooms"},
-        {"Scenes/Match3.scene.json", R"("movesLeft":15)", "enter 0"},
-        {"Scenes/Hud.scene.json", R"("movesLeft":15)", "enter 0"},
-        {"Scenes/Popups/Settings.scene.json", R"("movesLeft":15)", "tap Settings"},
+    // one, and so does a popup that loads as a scene with no popup in it. Each is what the player does that loads the
+    // broken scene.
+    struct Case {
+        std::string file;
+        std::function<std::string(std::string_view)> breakIt;
+        std::string moves;
+        std::vector<std::string> breaking;
+        std::string reason;
     };
-    for (const auto& [scene, moves, breaking] : cases) {
-        SCOPED_TRACE(scene);
+    const Case cases[] = {
+        {"Scenes/Meta.scene.json", withoutContextRoot, R"("movesLeft":11)", {"wait rooms"}, "has no context root"},
+        {"Scenes/Match3.scene.json", withoutContextRoot, R"("movesLeft":15)", {"enter 0"}, "has no context root"},
+        {"Scenes/Hud.scene.json", withoutContextRoot, R"("movesLeft":15)", {"enter 0"}, "has no context root"},
+        {"Scenes/Popups/Settings.scene.json",
+         withoutContextRoot,
+         R"("movesLeft":15)",
+         {"tap Settings"},
+         "has no context root"},
+        {"Scenes/Refs.assets.json",
+         withQuitAsHud,
+         R"("movesLeft":15)",
+         {"enter 0", "leave"},
+         "Popup scene 'Quit' has no Popup on its root objects"},
+    };
+    for (const auto& [file, breakIt, moves, breaking, reason] : cases) {
+        SCOPED_TRACE(file);
         const TemporaryFolder data;
         LoopbackServer server;
         const auto start = [&data](const std::string& url) {
@@ -188,14 +212,14 @@ TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirs
         {
             const auto play = start(server.Url());
             ServeLabel(server, {{std::string(Kitchen), withMoves(11)}});
-            broken = withoutContextRoot(scene);
+            broken = breakIt(file);
             twelve = withMoves(12);
             server.ServeEachFrame();
             ASSERT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
             play->GetSession().Quit();
         }
         const Warnings warnings;
-        ServeLabel(server, {{std::string(Kitchen), twelve}, {scene, broken}});
+        ServeLabel(server, {{std::string(Kitchen), twelve}, {file, broken}});
         bool isFirst = true;
         for (const std::string& url : {server.Url(), server.Url(), std::string("http://127.0.0.1:1")}) {
             SCOPED_TRACE(url);
@@ -203,9 +227,14 @@ TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirs
             server.ServeEachFrame();
             EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
             if (std::exchange(isFirst, false)) {
-                play->Execute(breaking);
+                for (const std::string& command : breaking) {
+                    play->Execute(command);
+                }
                 EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})") << "the player is brought back to the rooms";
                 EXPECT_THAT(play->Execute("state"), testing::HasSubstr(R"("screen":"rooms","popups":[])"));
+                EXPECT_EQ(play->Execute("enter 0"), R"({"ok":true})");
+                EXPECT_EQ(play->Execute("leave"), R"({"ok":true})") << "through the quit popup";
+                EXPECT_EQ(play->Execute("wait rooms"), R"({"ok":true})");
             }
             EXPECT_EQ(play->Execute("enter 0"), R"({"ok":true})");
             EXPECT_THAT(play->Execute("state"), testing::HasSubstr(moves));
@@ -215,8 +244,7 @@ TEST(LabelInUsePlaythrough, ALabelThatBreaksASceneIsTakenBackInThatRunAndTheFirs
             play->GetSession().Quit();
         }
         EXPECT_THAT(warnings.Naming("is taken out of use"),
-                    testing::ElementsAre(
-                        testing::AllOf(testing::HasSubstr("'Updates'"), testing::HasSubstr("has no context root"))));
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Updates'"), testing::HasSubstr(reason))));
         EXPECT_THAT(warnings.Naming("stays out of use"), testing::SizeIs(1));
     }
 }

@@ -155,10 +155,21 @@ TEST_F(PopupTest, ABusyElementHoldsTheHideUntilItIsStableOrRemoved) {
 }
 
 TEST_F(PopupTest, ASceneThatIsMissingOrHasNoPopupIsReportedAndUndone) {
-    for (const std::string name : {"Missing", "Empty"}) {
+    // One that loaded but holds no popup is told to the loader's watchers too, as a failed load is.
+    std::vector<std::string> unusable;
+    Find<LoadingSystem>()->SceneUnusable += [&unusable](const SceneReferencePtr& scene, const std::string& reason) {
+        unusable.push_back(scene->Name() + ": " + reason);
+    };
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Missing", {}},
+        {"Empty", {"Empty: Popup scene 'Empty' has no Popup on its root objects."}},
+    };
+    for (const auto& [name, reports] : cases) {
+        SCOPED_TRACE(name);
         const RoutineHandle wait = _popups->StartRoutine(_popups->ShowPopupWaitUntilHidden(SceneRef(name)));
         RunSeconds(0.3);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
+        EXPECT_EQ(std::exchange(unusable, {}), reports);
         EXPECT_FALSE(wait.IsRunning());
         ExpectNothingLeft();
     }
