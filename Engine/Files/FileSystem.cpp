@@ -1,5 +1,6 @@
 #include "Engine/Files/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -358,10 +359,209 @@ void CreateOwnDirectory(const std::string& path) {
     CreateDirectory(path);
 }
 
-void DeleteDirectory(const std::string& path) {
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-    CheckIo(error, "delete", path);
+void DeleteDirectory(const std::string& path, const std::string& base) {
+    TreeRemoval removal(path, base);
+    while (removal.Next() != nullptr) {
+        removal.RemoveNext();
+    }
+}
+
+/// The folders open on the way down to the entry at hand: each is read by its own descriptor, and what it holds goes
+/// by its name relative to that descriptor.
+struct TreeRemoval::Walk {
+    struct Level {
+        DIR* folder = nullptr;
+        /// Its name in the folder that holds it, and below the tree's top.
+        std::string name;
+        std::string path;
+        /// Whether it is walked a second time, having held more than its first walk found.
+        bool isAgain = false;
+    };
+
+    std::string top;
+    /// The folder that holds the tree's top, and the top's name in it.
+    int holder = -1;
+    std::string name;
+    bool hasBegun = false;
+    std::vector<Level> levels;
+    std::optional<Entry> next;
+    bool isNextAgain = false;
+
+    Walk() = default;
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    ~Walk() {
+        for (const Level& level : levels) {
+            closedir(level.folder);
+        }
+        if (holder >= 0) {
+            close(holder);
+        }
+    }
+
+    /// The folder that holds the entry at hand.
+    int Holder() const { return levels.empty() ? holder : dirfd(levels.back().folder); }
+    static std::string Below(const std::string& path, const std::string& name) {
+        return path.empty() ? name : path + "/" + name;
+    }
+    std::string LastName(const std::string& path) const {
+        return path.empty() ? name : path.substr(path.rfind('/') + 1);
+    }
+    std::string PathOf(const std::string& below) const { return below.empty() ? top : top + "/" + below; }
+
+    /// Goes into the folder `entry` of the one at hand, opened as a folder, never through a link; answers false if
+    /// that is not a folder any more, which then goes as what it is.
+    bool Enter(const std::string& entry, const std::string& below, bool isAgain) {
+        const int opened = openat(Holder(), entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (opened < 0 && (errno == ENOTDIR || errno == ELOOP || errno == ENOENT)) {
+            return false;
+        }
+        CheckSystemCall(opened >= 0, "delete", PathOf(below));
+        DIR* folder = fdopendir(opened);
+        if (folder == nullptr) {
+            const int failure = errno;
+            close(opened);
+            errno = failure;
+            CheckSystemCall(false, "delete", PathOf(below));
+        }
+        levels.push_back({.folder = folder, .name = entry, .path = below, .isAgain = isAgain});
+        return true;
+    }
+
+    void Find() {
+        struct stat status {};
+        if (!hasBegun) {
+            hasBegun = true;
+            if (holder < 0) {
+                return;
+            }
+            if (fstatat(holder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                CheckSystemCall(errno == ENOENT, "delete", top);
+                return;
+            }
+            if (!S_ISDIR(status.st_mode) || !Enter(name, {}, false)) {
+                next = Entry{.isLastName = S_ISREG(status.st_mode) && status.st_nlink == 1, .size = status.st_size};
+                return;
+            }
+        }
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            errno = 0;
+            const dirent* found = readdir(level.folder);
+            if (found == nullptr) {
+                CheckSystemCall(errno == 0, "delete", PathOf(level.path));
+                // Empty now: it goes from the folder that holds it.
+                next = Entry{.name = level.path, .isFolder = true};
+                isNextAgain = level.isAgain;
+                closedir(level.folder);
+                levels.pop_back();
+                return;
+            }
+            const std::string entry = found->d_name;
+            if (entry == "." || entry == "..") {
+                continue;
+            }
+            const std::string below = Below(level.path, entry);
+            if (fstatat(dirfd(level.folder), entry.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                CheckSystemCall(errno == ENOENT, "delete", PathOf(below));
+                continue;
+            }
+            if (!S_ISDIR(status.st_mode) || !Enter(entry, below, false)) {
+                next = Entry{.name = below,
+                             .isLastName = S_ISREG(status.st_mode) && status.st_nlink == 1,
+                             .size = status.st_size};
+                return;
+            }
+        }
+    }
+
+    void Remove() {
+        const Entry entry = *std::exchange(next, std::nullopt);
+        const std::string last = LastName(entry.name);
+        const int in = Holder();
+        if (entry.isFolder) {
+            if (unlinkat(in, last.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) {
+                return;
+            }
+            // Something came into it while it was walked, or a link or a file took its place since.
+            const int failure = errno;
+            if ((failure == ENOTEMPTY || failure == EEXIST) && !isNextAgain && Enter(last, entry.name, true)) {
+                return;
+            }
+            if (failure != ENOTDIR) {
+                errno = failure;
+                CheckSystemCall(false, "delete", PathOf(entry.name));
+            }
+        }
+        if (unlinkat(in, last.c_str(), 0) == 0 || errno == ENOENT) {
+            return;
+        }
+        // A folder took the file's place since it was found: it is walked as any other.
+        if ((errno == EISDIR || errno == EPERM) && Enter(last, entry.name, false)) {
+            return;
+        }
+        CheckSystemCall(false, "delete", PathOf(entry.name));
+    }
+};
+
+TreeRemoval::TreeRemoval(const std::string& path, const std::string& base) : _walk(std::make_unique<Walk>()) {
+    std::filesystem::path top = std::filesystem::path(path).lexically_normal();
+    if (!top.has_filename()) {
+        top = top.parent_path();
+    }
+    _walk->top = top.string();
+    _walk->name = top.filename().string();
+    if (_walk->name.empty() || _walk->name == "." || _walk->name == "..") {
+        throw IoError(fmt::format("Can't delete '{}': it names no entry of a folder.", path));
+    }
+    const std::filesystem::path holder = top.has_parent_path() ? top.parent_path() : ".";
+    const auto openFolder = [&](int at, const std::string& name, int flags) {
+        const int opened = openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
+        if (at != AT_FDCWD) {
+            close(at);
+        }
+        // Nothing is there to remove.
+        if (opened < 0 && (errno == ENOENT || (flags == 0 && errno == ENOTDIR))) {
+            return -1;
+        }
+        CheckSystemCall(opened >= 0 || (flags != 0 && (errno == ENOTDIR || errno == ELOOP)), "delete", path);
+        if (opened < 0) {
+            throw IoError(fmt::format("Can't delete '{}': a folder on its way is not one of its own.", path));
+        }
+        return opened;
+    };
+    if (base.empty()) {
+        _walk->holder = openFolder(AT_FDCWD, holder.string(), 0);
+        return;
+    }
+    const std::filesystem::path below = holder.lexically_relative(std::filesystem::path(base).lexically_normal());
+    if (below.empty() || *below.begin() == "..") {
+        throw IoError(fmt::format("Can't delete '{}': it is not in '{}'.", path, base));
+    }
+    int at = openFolder(AT_FDCWD, base, 0);
+    for (const std::filesystem::path& part : below) {
+        if (at >= 0 && part != ".") {
+            at = openFolder(at, part.string(), O_NOFOLLOW);
+        }
+    }
+    _walk->holder = at;
+}
+
+TreeRemoval::TreeRemoval(TreeRemoval&&) noexcept = default;
+TreeRemoval& TreeRemoval::operator=(TreeRemoval&&) noexcept = default;
+TreeRemoval::~TreeRemoval() = default;
+
+const TreeRemoval::Entry* TreeRemoval::Next() {
+    if (!_walk->next) {
+        _walk->Find();
+    }
+    return _walk->next ? &*_walk->next : nullptr;
+}
+
+void TreeRemoval::RemoveNext() {
+    if (Next() != nullptr) {
+        _walk->Remove();
+    }
 }
 
 std::vector<std::string> List(const std::string& directory) {

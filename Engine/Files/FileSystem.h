@@ -89,8 +89,41 @@ void CreateDirectory(const std::string& path);
 /// Makes `path` a folder of its own, with any missing parents: whatever else stands there, a link to a folder elsewhere
 /// too, is removed first, never followed.
 void CreateOwnDirectory(const std::string& path);
-/// With everything in it. Links are removed, not followed.
-void DeleteDirectory(const std::string& path);
+/// With everything in it, in one go, as `TreeRemoval` removes it. Links are removed, not followed.
+void DeleteDirectory(const std::string& path, const std::string& base = {});
+
+/// A tree of folders and files removed an entry at a time, over as many calls as its owner likes. Each entry goes by
+/// its name in the folder that holds it, which the walk opened itself, without following a link, and keeps open. So a
+/// folder swapped for a link while the walk is under way, even the one that it is in, costs the link its name, and
+/// nothing that the link leads to is touched. Deepest first; a folder goes once it is empty.
+class TreeRemoval {
+public:
+    /// Of whatever stands at `path`: a folder with everything in it, a file or a link. With a `base`, every folder on
+    /// the way down from it to `path` is opened as a folder of its own there, as `IsOwnFolder` asks, and one that is
+    /// not fails the removal before anything goes. Nothing at `path` is no error. Throws `IoError`.
+    explicit TreeRemoval(const std::string& path, const std::string& base = {});
+    TreeRemoval(TreeRemoval&&) noexcept;
+    TreeRemoval& operator=(TreeRemoval&&) noexcept;
+    ~TreeRemoval();
+
+    struct Entry {
+        /// Below `path`, with "/" between the names: empty for `path` itself.
+        std::string name;
+        bool isFolder = false;
+        /// Whether it is a file that has no other name, whose bytes go with it.
+        bool isLastName = false;
+        std::int64_t size = 0;
+    };
+    /// The entry that goes next, which stays the next one until it is removed; nothing once the tree is gone. Throws
+    /// `IoError`.
+    const Entry* Next();
+    /// Removes the entry that `Next` answers. Throws `IoError`.
+    void RemoveNext();
+
+private:
+    struct Walk;
+    std::unique_ptr<Walk> _walk;
+};
 /// The paths of a directory's files and directories, sorted.
 std::vector<std::string> List(const std::string& directory);
 /// The bytes that can still be written to the disk that holds `path`.

@@ -10,7 +10,6 @@
 #include "Engine/Json/JsonWriter.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +30,15 @@ constexpr std::int64_t RecordingCost = 256;
 /// What taking a name from a file of an earlier download costs, in bytes of text read: for thousands of files, a few
 /// frames.
 constexpr std::int64_t DroppingCost = 1 << 10;
+/// What taking the last name of a file costs beside that, and for each byte of it: its blocks are freed then, which on
+/// a disk that is told of each freed block takes some twenty times as long as a name, and a millisecond or so for each
+/// megabyte.
+constexpr std::int64_t FreeingCost = 16 << 10;
+constexpr std::int64_t FreedBytesPerCost = 64;
+
+std::int64_t CostOfRemoving(const FileSystem::TreeRemoval::Entry& entry) {
+    return DroppingCost + (entry.isLastName ? FreeingCost + (entry.size / FreedBytesPerCost) : 0);
+}
 
 /// A file's stamp in the record, and when it was taken, if the record says so.
 FileSystem::FileStamp ReadStamp(JsonReader& reader, std::optional<std::int64_t>& taken) {
@@ -344,7 +352,7 @@ const std::string& ContentCache::BeginStaging() {
         FileSystem::CreateOwnDirectory(folder);
     }
     _staging = FolderOf(_generation + 1);
-    FileSystem::DeleteDirectory(_staging);
+    FileSystem::DeleteDirectory(_staging, _dataFolder);
     FileSystem::CreateDirectory(_staging);
     return _staging;
 }
@@ -413,54 +421,63 @@ bool ContentCache::Commit(std::int64_t& budget, const std::vector<RemoteFile>& m
 }
 
 bool ContentCache::DropTheRest(std::int64_t& budget) {
+    // What goes is what is not kept: a download taken back, or put in place, while a drop is under way changes that.
+    if (_dropping && (_dropping->kept != HeaderNow() || _dropping->hasFiles != !_files.empty())) {
+        _dropping.reset();
+    }
     if (!_dropping) {
         // Only a folder of the cache's own holds anything of it.
         if (!FileSystem::IsOwnFolder(_dataFolder, _folder)) {
             return true;
         }
-        _dropping.emplace();
-        try {
-            for (const std::string& path : FileSystem::List(_folder)) {
-                if (!IsKept(path) && FileSystem::KindOf(path) == std::filesystem::file_type::directory) {
-                    _dropping->folders.push_back(path);
-                }
-            }
-        } catch (const IoError&) {
-            // What cannot be listed goes, if it can, with the rest below.
-        }
+        _dropping.emplace(Dropping{.kept = HeaderNow(), .hasFiles = !_files.empty()});
     }
-    // A file at a time, each a name fewer: what the download in place shares with it moves its change time only.
     Dropping& dropping = *_dropping;
-    while (dropping.folder < dropping.folders.size()) {
-        const std::string& folder = dropping.folders[dropping.folder];
-        std::error_code error;
-        if (!dropping.walk) {
-            dropping.walk.emplace(folder, error);
-        }
-        for (auto& walk = *dropping.walk; !error && walk != std::filesystem::recursive_directory_iterator();
-             walk.increment(error)) {
-            if (budget <= 0) {
-                return false;
-            }
-            // The walk follows no link: a link is removed, never what it leads to.
-            if (walk->symlink_status(error).type() != std::filesystem::file_type::directory) {
-                const std::string path = walk->path();
-                const std::string name = walk->path().lexically_relative(folder).generic_string();
-                const auto drop = [&path] { unlink(path.c_str()); };
-                if (const auto listed = _listed.find(name); listed != _listed.end()) {
-                    KeepChecksAcross(std::span(&_files[listed->second], 1), drop);
-                } else {
-                    drop();
+    for (;;) {
+        if (dropping.entry == dropping.entries.size()) {
+            // Listed again once all that was listed has gone: what was put in the label's folder meanwhile goes too.
+            // Each name is walked once, so that what cannot be removed is left for the next start.
+            dropping.entries.clear();
+            dropping.entry = 0;
+            try {
+                for (const std::string& path : FileSystem::List(_folder)) {
+                    if (!IsKept(path) && dropping.walked.insert(path).second) {
+                        dropping.entries.push_back(path);
+                    }
                 }
-                budget -= DroppingCost;
+            } catch (const IoError& error) {
+                Log::Warning(error.what());
             }
+            if (dropping.entries.empty()) {
+                break;
+            }
+        }
+        // A name at a time, each from the folder that the walk opened: a file that the download in place shares with
+        // it moves its change time only, and a folder swapped for a link on the way is removed as a link.
+        try {
+            if (!dropping.walk) {
+                dropping.walk.emplace(dropping.entries[dropping.entry], _dataFolder);
+            }
+            FileSystem::TreeRemoval& walk = *dropping.walk;
+            while (const FileSystem::TreeRemoval::Entry* entry = walk.Next()) {
+                if (budget <= 0) {
+                    return false;
+                }
+                budget -= CostOfRemoving(*entry);
+                const auto listed = entry->isFolder ? _listed.end() : _listed.find(entry->name);
+                if (listed != _listed.end()) {
+                    KeepChecksAcross(std::span(&_files[listed->second], 1), [&walk] { walk.RemoveNext(); });
+                } else {
+                    walk.RemoveNext();
+                }
+            }
+        } catch (const IoError& error) {
+            Log::Warning(error.what());
         }
         dropping.walk.reset();
-        ++dropping.folder;
+        ++dropping.entry;
     }
     _dropping.reset();
-    // What is left is empty folders, and whatever could not be walked.
-    DropTheRest();
     return true;
 }
 
@@ -665,7 +682,7 @@ void ContentCache::PutRecord(const std::string& text, const std::string& path) {
     const std::string& target = path.empty() ? RecordPath() : path;
     // A folder in the record's place would keep every later download from being put in place.
     if (FileSystem::KindOf(target) == std::filesystem::file_type::directory) {
-        FileSystem::DeleteDirectory(target);
+        FileSystem::DeleteDirectory(target, _dataFolder);
     }
     FileSystem::WriteAll(target, text);
     if (path.empty()) {
@@ -700,19 +717,6 @@ bool ContentCache::IsKept(const std::string& path) const {
     // A download taken back for the shipped content keeps its number, but none of its files.
     return (path == FolderOf(_generation) && !_files.empty()) || path == RecordPath() ||
            (keepsGood && (path == FolderOf(_good) || path == GoodRecordPath()));
-}
-
-void ContentCache::DropTheRest() const {
-    // The download is in place already; what is left over only takes room, and can go at the next one.
-    try {
-        for (const std::string& path : FileSystem::List(_folder)) {
-            if (!IsKept(path)) {
-                FileSystem::DeleteDirectory(path);
-            }
-        }
-    } catch (const IoError& error) {
-        Log::Warning(error.what());
-    }
 }
 
 }

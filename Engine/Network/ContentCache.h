@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -192,8 +193,6 @@ private:
     void PutPrepared(Prepared& prepared, const Header& header);
     /// Whether `path`, in the label's folder, stays when the rest goes.
     bool IsKept(const std::string& path) const;
-    /// Drops everything in the label's folder but the record, the download in place and the one to go back to.
-    void DropTheRest() const;
 
     std::string _dataFolder;
     std::string _folder;
@@ -242,11 +241,16 @@ private:
         bool isKeepingGood = false;
     };
     std::optional<Committing> _committing;
-    /// The folders that go, while their files are dropped a few at a time, and the walk through the one at hand.
+    /// What goes of the label's folder, while it is dropped a few names at a time: what the cache kept when that was
+    /// listed, the entries listed, and the walk through the one at hand.
     struct Dropping {
-        std::vector<std::string> folders;
-        std::size_t folder = 0;
-        std::optional<std::filesystem::recursive_directory_iterator> walk;
+        Header kept;
+        bool hasFiles = false;
+        std::vector<std::string> entries;
+        std::size_t entry = 0;
+        /// Every entry listed in this drop.
+        std::set<std::string, std::less<>> walked;
+        std::optional<FileSystem::TreeRemoval> walk;
     };
     std::optional<Dropping> _dropping;
     bool _isRecordRead = false;

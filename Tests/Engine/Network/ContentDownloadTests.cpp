@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <regex>
@@ -118,6 +119,21 @@ protected:
         FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
                              R"({"generation":1,)" + Manifest(files).substr(1));
         return files;
+    }
+
+    /// The label that `PlantLargeLabel` planted, as if a start had put it in place and the game had not yet run on
+    /// it: it has nothing to go back to but the content that ships with the game.
+    void PutOnTrial() const {
+        const std::string record = (_folder.Path() / "content/Rooms/manifest.json").string();
+        FileSystem::WriteAll(record, Strings::Replace(FileSystem::ReadAll(record), R"({"generation":1,)",
+                                                      R"({"generation":1,"manifest":"new","trial":1,)"));
+    }
+
+    /// How many names stand under a folder, none of them followed.
+    static std::size_t NamesUnder(const fs::path& folder) {
+        std::error_code missing;
+        const auto names = fs::recursive_directory_iterator(folder, missing);
+        return static_cast<std::size_t>(std::distance(begin(names), end(names)));
     }
 
     /// What the game reads as the content file, or nothing.
@@ -673,6 +689,94 @@ TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesTakenBackGoesAFewHundredFile
         StartTimed();
         EXPECT_EQ(ReadContent("Extra/0700.bin"), hasOneBefore ? "extra file 700" : "(no such file)");
         EXPECT_EQ(ReadContent("Extra/1499.bin"), hasOneBefore ? "extra file 1499" : "(no such file)");
+    }
+}
+
+TEST_F(ContentDownloadTest, AFolderSwappedForALinkWhileALabelIsDroppedLosesTheLinkAndNothingOutside) {
+    // A folder that the walk is in, or the download's folder that holds it, put aside between two frames of the drop,
+    // with a link to a folder elsewhere of the same names in its place.
+    for (const std::string swapped : {"1/Extra", "1"}) {
+        SCOPED_TRACE(swapped);
+        fs::remove_all(_folder.Path() / "content");
+        const TemporaryFolder outside;
+        for (const auto& [name, bytes] : PlantLargeLabel(300)) {
+            fs::create_directories((outside.Path() / name).parent_path());
+            std::ofstream(outside.Path() / name) << "outside";
+        }
+        const std::size_t outsideNames = NamesUnder(outside.Path());
+        PutOnTrial();
+        Launch(DeadUrl());
+        const TimedStart timed = StartTimed();
+        ContentCache& cache = *timed.download->Cache();
+        cache.TakeBack("it broke");
+        std::int64_t budget = 256 << 10;
+        ASSERT_FALSE(cache.DropTheRest(budget));
+
+        const fs::path folder = _folder.Path() / "content/Rooms" / swapped;
+        fs::rename(folder, folder.string() + ".aside");
+        fs::create_directory_symlink(swapped == "1" ? outside.Path() : outside.Path() / "Extra", folder);
+        for (int frame = 0; frame < 10'000 && !cache.DropTheRest(budget); ++frame) {
+            budget = 256 << 10;
+        }
+        EXPECT_EQ(NamesUnder(outside.Path()), outsideNames);
+        EXPECT_EQ(
+            Cache(),
+            (std::map<std::string, std::string>{
+                {"content/Rooms", "folder"},
+                {"content/Rooms/manifest.json", FileSystem::ReadAll(_folder.Path() / "content/Rooms/manifest.json")}}));
+    }
+}
+
+TEST_F(ContentDownloadTest, NoCallOfADropRemovesMoreThanAFramesWorthWhateverIsTakenBackOnTheWay) {
+    struct Case {
+        const char* name;
+        bool isConfirmedFirst;
+        /// The most names that a frame may remove, at a budget of 256 KB.
+        std::size_t most;
+    };
+    const Case cases[] = {
+        // Taken back once the confirmation that drops the download before it is under way: the refused download goes
+        // as well as the rest of that one.
+        {"a take-back during a confirmation's drop", true, 256},
+        // Every file goes with its last name, which frees its bytes.
+        {"a take-back to the content that ships with the game", false, 32},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(_folder.Path() / "content");
+        Files files = PlantLargeLabel(1'500);
+        if (test.isConfirmedFirst) {
+            Publish(files);
+            Launch(_server.Url());
+            ASSERT_TRUE(StartTimed().download->IsInUse());
+            files[700].second = "changed";
+            Publish(files);
+        } else {
+            PutOnTrial();
+        }
+        Launch(test.isConfirmedFirst ? _server.Url() : DeadUrl());
+        const TimedStart timed = StartTimed();
+        ContentCache& cache = *timed.download->Cache();
+        ASSERT_TRUE(cache.IsOnTrial());
+        std::int64_t budget = 64 << 10;
+        if (test.isConfirmedFirst) {
+            ASSERT_FALSE(cache.Confirm(budget));
+        }
+        cache.TakeBack("it broke later");
+        const fs::path label = _folder.Path() / "content/Rooms";
+        std::vector<std::size_t> removed;
+        for (std::size_t before = NamesUnder(label); removed.size() < 10'000;) {
+            budget = 256 << 10;
+            const bool isDone = cache.DropTheRest(budget) && cache.SaveStamps(budget);
+            const std::size_t after = NamesUnder(label);
+            removed.push_back(before - after);
+            before = after;
+            if (isDone) {
+                break;
+            }
+        }
+        EXPECT_LE(std::ranges::max(removed), test.most) << removed.size() << " calls";
+        EXPECT_EQ(NamesUnder(label), 1);
     }
 }
 
