@@ -241,18 +241,50 @@ std::int64_t ContentCache::CountTrialRun() {
     if (IsOnTrial() && !std::exchange(_isTrialRunCounted, true)) {
         // Counted before the game reads anything of it, so that a run that dies on it counts too.
         ++_trialRuns;
-        PutPrepared(_counting, HeaderNow());
+        PutPrepared(_counting, HeaderNow(), InPlace());
     }
     return _trialRuns;
 }
 
 bool ContentCache::PrepareTrialRun(std::int64_t& budget) {
-    if (!IsOnTrial() || _isTrialRunCounted) {
+    if (!IsOnTrial()) {
         return true;
     }
-    Header counted = HeaderNow();
-    ++counted.trialRuns;
-    return Prepare(_counting, budget, counted);
+    if (!_isTrialRunCounted) {
+        Header counted = HeaderNow();
+        ++counted.trialRuns;
+        if (!Prepare(_counting, budget, counted, InPlace())) {
+            return false;
+        }
+    }
+    if (_good <= 0) {
+        return true;
+    }
+    // The record of the download to go back to is read, and the record that goes back to it made, unless that record
+    // has been written since they were begun.
+    if (!_goingBack || _goingBack->since != _goodRecordWrites) {
+        _goingBack.emplace(GoingBack{.good = OpenGoodRecord(), .since = _goodRecordWrites});
+    }
+    ContentCache& good = *_goingBack->good;
+    if (!good.ReadRecord(budget)) {
+        return false;
+    }
+    return !IsToGoBackTo(good) || Prepare(_goingBack->record, budget, GoneBackHeader(good),
+                                          {.files = good._files, .stamps = good._checked, .writes = _goodRecordWrites});
+}
+
+std::unique_ptr<ContentCache> ContentCache::OpenGoodRecord() const {
+    auto good = std::make_unique<ContentCache>(_label, Piecewise{});
+    good->_recordName = "good.json";
+    return good;
+}
+
+bool ContentCache::IsToGoBackTo(const ContentCache& good) const {
+    return good._generation == _good && !good._isRefused && !good.IsOnTrial();
+}
+
+ContentCache::Header ContentCache::GoneBackHeader(const ContentCache& good) const {
+    return {.generation = good._generation, .manifest = good._manifest, .isRefused = _isRefused};
 }
 
 void ContentCache::Confirm() {
@@ -270,7 +302,7 @@ ContentCache::Header ContentCache::PassedHeader() const {
 
 void ContentCache::PrepareConfirm(std::int64_t& budget) {
     if (IsOnTrial()) {
-        Prepare(_passing, budget, PassedHeader());
+        Prepare(_passing, budget, PassedHeader(), InPlace());
     }
 }
 
@@ -284,9 +316,10 @@ bool ContentCache::Confirm(std::int64_t& budget) {
     if (IsOnTrial()) {
         // Whole in this frame, so that a run that ends in the next one has passed all the same: from the text made
         // while the label was on trial, if nothing has changed since.
-        PutPrepared(_passing, PassedHeader());
+        PutPrepared(_passing, PassedHeader(), InPlace());
         _trialRuns = 0;
         _good = 0;
+        _goingBack.reset();
     }
     // The files that it kept from the download before lose a name with that one.
     if (!DropTheRest(budget) || !SaveStamps(budget)) {
@@ -304,16 +337,25 @@ void ContentCache::TakeBack(const std::string& reason) {
     if (!_manifest.empty() && !RefusalOf(_manifest)) {
         _refusals.push_back({.manifest = _manifest, .reason = reason});
     }
-    std::optional<ContentCache> good;
+    // What it goes back to was read, and the record that says so made, while the download was on trial; what of that
+    // is not done yet, or out of date, is done in this frame.
+    std::unique_ptr<ContentCache> good;
+    Prepared record;
     if (IsOnTrial() && _good > 0) {
-        good.emplace(_label, Piecewise{});
-        good->_recordName = "good.json";
+        if (_goingBack && _goingBack->since == _goodRecordWrites) {
+            good = std::move(_goingBack->good);
+            record = std::move(_goingBack->record);
+        } else {
+            good = OpenGoodRecord();
+        }
         std::int64_t budget = std::numeric_limits<std::int64_t>::max();
         good->ReadRecord(budget);
-        if (good->_generation != _good || good->_isRefused || good->IsOnTrial()) {
+        if (!IsToGoBackTo(*good)) {
             good.reset();
+            record = {};
         }
     }
+    _goingBack.reset();
     if (good) {
         _generation = good->_generation;
         SetFiles(std::move(good->_files));
@@ -331,7 +373,7 @@ void ContentCache::TakeBack(const std::string& reason) {
     }
     _trialRuns = 0;
     _good = 0;
-    WriteRecord(HeaderNow(), _files, _checked);
+    PutPrepared(record, HeaderNow(), {.files = _files, .stamps = _checked, .writes = _goodRecordWrites});
     // The refused download's files serve nothing from here on, and go with the rest, a few a frame.
     Mount();
 }
@@ -624,19 +666,6 @@ bool ContentCache::ComposeRecord(std::unique_ptr<Recording>& recording, std::int
             record.Name("good");
             record.Value(header.good);
         }
-        if (!_refusals.empty()) {
-            record.Name("refusals");
-            record.BeginArray();
-            for (const Refusal& refusal : _refusals) {
-                record.BeginObject();
-                record.Name("manifest");
-                record.Value(refusal.manifest);
-                record.Name("reason");
-                record.Value(refusal.reason);
-                record.EndObject();
-            }
-            record.EndArray();
-        }
         record.Name("files");
         record.BeginArray();
     }
@@ -661,12 +690,28 @@ bool ContentCache::ComposeRecord(std::unique_ptr<Recording>& recording, std::int
         record.EndObject();
         budget -= RecordingCost;
     }
-    if (!recording->isWhole) {
-        record.EndArray();
-        record.EndObject();
-        recording->isWhole = true;
-    }
     return true;
+}
+
+std::string ContentCache::Closed(Recording& recording) const {
+    // The refusals come after the files, so that a record made ready before a take-back need not know its reason.
+    JsonWriter& record = recording.text;
+    record.EndArray();
+    if (!_refusals.empty()) {
+        record.Name("refusals");
+        record.BeginArray();
+        for (const Refusal& refusal : _refusals) {
+            record.BeginObject();
+            record.Name("manifest");
+            record.Value(refusal.manifest);
+            record.Name("reason");
+            record.Value(refusal.reason);
+            record.EndObject();
+        }
+        record.EndArray();
+    }
+    record.EndObject();
+    return record.Text();
 }
 
 bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
@@ -674,7 +719,8 @@ bool ContentCache::WriteRecord(std::int64_t& budget, const Header& header, const
     if (!ComposeRecord(_recording, budget, header, files, stamps)) {
         return false;
     }
-    PutRecord(std::exchange(_recording, {})->text.Text(), path);
+    const std::unique_ptr<Recording> recording = std::exchange(_recording, {});
+    PutRecord(Closed(*recording), path);
     return true;
 }
 
@@ -688,28 +734,33 @@ void ContentCache::PutRecord(const std::string& text, const std::string& path) {
     if (path.empty()) {
         _hasUnsavedStamps = false;
         ++_recordWrites;
+    } else if (path == GoodRecordPath()) {
+        ++_goodRecordWrites;
     }
 }
 
-bool ContentCache::Prepare(Prepared& prepared, std::int64_t& budget, const Header& header) {
+bool ContentCache::Prepare(Prepared& prepared, std::int64_t& budget, const Header& header, const Listing& listing) {
     // Stamps noted since the record was written go into it first; until then it is made whole when it is written.
-    if (_hasUnsavedStamps) {
+    if (listing.hasUnsavedStamps) {
         return true;
     }
-    if (prepared.since != _recordWrites || prepared.header != header) {
-        prepared = {.text = nullptr, .header = header, .since = _recordWrites};
+    if (prepared.since != listing.writes || prepared.header != header) {
+        prepared = {.text = nullptr, .header = header, .since = listing.writes};
     }
-    return ComposeRecord(prepared.text, budget, header, _files, _checked);
+    return ComposeRecord(prepared.text, budget, header, listing.files, listing.stamps);
 }
 
-void ContentCache::PutPrepared(Prepared& prepared, const Header& header) {
-    if (prepared.since != _recordWrites || prepared.header != header || _hasUnsavedStamps) {
+void ContentCache::PutPrepared(Prepared& prepared, const Header& header, const Listing& listing) {
+    if (prepared.since != listing.writes || prepared.header != header || listing.hasUnsavedStamps) {
         prepared.text.reset();
     }
     std::int64_t whole = std::numeric_limits<std::int64_t>::max();
-    ComposeRecord(prepared.text, whole, header, _files, _checked);
+    ComposeRecord(prepared.text, whole, header, listing.files, listing.stamps);
     prepared.since = -1;
-    PutRecord(std::exchange(prepared.text, {})->text.Text(), {});
+    // A record still being made, a few files a frame, would say what this one replaces.
+    _recording.reset();
+    const std::unique_ptr<Recording> recording = std::exchange(prepared.text, {});
+    PutRecord(Closed(*recording), {});
 }
 
 bool ContentCache::IsKept(const std::string& path) const {

@@ -75,8 +75,9 @@ public:
     /// Counts this run against the download on trial, unless it was put in place in this run, and answers how many
     /// runs have used it on trial, this one included.
     std::int64_t CountTrialRun();
-    /// Makes ready, some `budget` bytes of it at a time, what `CountTrialRun` writes, so that the frame that counts the
-    /// run need not; answers whether that is done.
+    /// Makes ready, some `budget` bytes of it at a time, what `CountTrialRun` writes, and what `TakeBack` writes if it
+    /// has a download to go back to, so that neither the frame that counts the run nor the one that takes the download
+    /// back need; answers whether that is done.
     bool PrepareTrialRun(std::int64_t& budget);
     /// The game has run on the download on trial: it is the one to go back to from now on, and the one that it
     /// replaced goes.
@@ -134,11 +135,10 @@ private:
         std::string manifest;
         std::string reason;
     };
-    /// The record's text while it is made, a few files at a time.
+    /// The record's text while it is made, a few files at a time, up to the end of its files.
     struct Recording {
         JsonWriter text;
         std::size_t written = 0;
-        bool isWhole = false;
     };
 
     std::string FolderOf(std::int64_t generation) const;
@@ -174,23 +174,46 @@ private:
     /// record; answers whether it has been written.
     bool WriteRecord(std::int64_t& budget, const Header& header, const std::vector<RemoteFile>& files,
                      const std::map<std::string, Checked, std::less<>>& stamps, const std::string& path = {});
-    /// Goes on with the text of a record, some `budget` bytes of it, and answers whether it is whole.
+    /// Goes on with the text of a record, some `budget` bytes of it, and answers whether it has all its files.
     bool ComposeRecord(std::unique_ptr<Recording>& recording, std::int64_t& budget, const Header& header,
                        const std::vector<RemoteFile>& files,
                        const std::map<std::string, Checked, std::less<>>& stamps) const;
+    /// The text of a record that has all its files, closed with what the record says after them: the refusals.
+    std::string Closed(Recording& recording) const;
     /// Writes the record's text whole to `path`, else to the record.
     void PutRecord(const std::string& text, const std::string& path);
     /// A record's text made ready over the frames before the one that writes it, what it says beside its files, and
-    /// the record's writes it was begun after: a later write, or a stamp noted since, makes it out of date.
+    /// the writes of the record that its files came from, that it was begun after: a later write, or a stamp noted
+    /// since, makes it out of date.
     struct Prepared {
         std::unique_ptr<Recording> text;
         Header header;
         std::int64_t since = -1;
     };
-    /// Goes on making ready the record that says `header`, some `budget` bytes of it, and answers whether it is whole.
-    bool Prepare(Prepared& prepared, std::int64_t& budget, const Header& header);
-    /// Writes the record that says `header`: from `prepared` if that is up to date, else made whole in this frame.
-    void PutPrepared(Prepared& prepared, const Header& header);
+    /// The files that a record made ready lists, with their stamps, and what tells whether they have changed since:
+    /// the writes of the record that they came from, and stamps noted and not yet written there.
+    struct Listing {
+        const std::vector<RemoteFile>& files;
+        const std::map<std::string, Checked, std::less<>>& stamps;
+        std::int64_t writes = 0;
+        bool hasUnsavedStamps = false;
+    };
+    /// The files of the download in place, as its record lists them.
+    Listing InPlace() const {
+        return {.files = _files, .stamps = _checked, .writes = _recordWrites, .hasUnsavedStamps = _hasUnsavedStamps};
+    }
+    /// Goes on making ready the record that says `header` and lists `listing`, some `budget` bytes of it, and answers
+    /// whether it is whole.
+    bool Prepare(Prepared& prepared, std::int64_t& budget, const Header& header, const Listing& listing);
+    /// Writes the record that says `header` and lists `listing`: from `prepared` if that is up to date, else made whole
+    /// in this frame.
+    void PutPrepared(Prepared& prepared, const Header& header, const Listing& listing);
+    /// The record of the download to go back to, to be read, as a cache of its own.
+    std::unique_ptr<ContentCache> OpenGoodRecord() const;
+    /// Whether `good`, read, is the download to go back to.
+    bool IsToGoBackTo(const ContentCache& good) const;
+    /// What the record says once the download on trial has been taken back for `good`.
+    Header GoneBackHeader(const ContentCache& good) const;
     /// Whether `path`, in the label's folder, stays when the rest goes.
     bool IsKept(const std::string& path) const;
 
@@ -232,7 +255,17 @@ private:
     /// made ready as the download goes into use.
     Prepared _passing;
     Prepared _counting;
+    /// What `TakeBack` goes back to, read from its record while the download in place is on trial, as that goes into
+    /// use, and the record that takes the download back, made ready from it, but for the reason; and the writes of the
+    /// record to go back to, in this run, when its reading began.
+    struct GoingBack {
+        std::unique_ptr<ContentCache> good;
+        std::int64_t since = 0;
+        Prepared record;
+    };
+    std::optional<GoingBack> _goingBack;
     std::int64_t _recordWrites = 0;
+    std::int64_t _goodRecordWrites = 0;
     bool _isDroppingLeftovers = false;
     /// What a download put in place over a few frames has done so far: which download it goes back to, and whether
     /// the record of that one is still to be kept.

@@ -780,6 +780,43 @@ TEST_F(ContentDownloadTest, NoCallOfADropRemovesMoreThanAFramesWorthWhateverIsTa
     }
 }
 
+TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesIsTakenBackFromTheRecordBeforeItAsReadWhileItWentIntoUse) {
+    // In the start that put it in place, and in a later one. The frame that takes it back reads nothing of the record
+    // of the download to go back to, which is gone by then here.
+    for (const bool isLater : {false, true}) {
+        SCOPED_TRACE(isLater);
+        fs::remove_all(_folder.Path() / "content");
+        Files files = PlantLargeLabel(1'500);
+        Publish(files);
+        Launch(_server.Url());
+        ASSERT_TRUE(StartTimed().download->IsInUse());
+        files[700].second = "changed";
+        Publish(files);
+        if (isLater) {
+            Launch(_server.Url());
+            ASSERT_TRUE(StartTimed().download->IsInUse());
+        }
+        Launch(isLater ? DeadUrl() : _server.Url());
+        const TimedStart timed = StartTimed();
+        ContentCache& cache = *timed.download->Cache();
+        ASSERT_TRUE(cache.IsOnTrial());
+        ASSERT_EQ(ReadContent("Extra/0700.bin"), "changed");
+
+        fs::remove(_folder.Path() / "content/Rooms/good.json");
+        cache.TakeBack("it broke");
+        EXPECT_EQ(ReadContent("Extra/0700.bin"), "extra file 700");
+        for (std::int64_t budget = 256 << 10; !cache.DropTheRest(budget) || !cache.SaveStamps(budget);
+             budget = 256 << 10) {
+        }
+        Launch(DeadUrl());
+        const TimedStart next = StartTimed();
+        EXPECT_FALSE(next.download->Cache()->IsOnTrial());
+        EXPECT_TRUE(next.download->Cache()->RefusalOf(ContentCache::ManifestIdentity(Manifest(files))));
+        EXPECT_EQ(ReadContent("Extra/0700.bin"), "extra file 700");
+        EXPECT_EQ(ReadContent("Extra/1499.bin"), "extra file 1499");
+    }
+}
+
 TEST_F(ContentDownloadTest, ARunOnALabelOfThousandsOfFilesOnTrialIsCountedFromARecordMadeReadyOverFrames) {
     using Clock = std::chrono::steady_clock;
     PlantLargeLabel(4'000);
