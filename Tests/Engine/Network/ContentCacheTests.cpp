@@ -121,6 +121,33 @@ TEST_F(ContentCacheTest, ADownloadOnTrialKeepsTheOneThatPassedBesideItToGoBackTo
     EXPECT_EQ(ReadContent("Note.txt"), "the one that worked");
 }
 
+TEST_F(ContentCacheTest, ARecordMadeReadyIsMadeAgainOnceWhatItListsHasChanged) {
+    // The record that says that the download passed is made ready, and then a check is dropped: only noted, or
+    // written as well. The record that the confirmation writes has lost the check either way.
+    for (const bool isWritten : {false, true}) {
+        SCOPED_TRACE(isWritten);
+        fs::remove_all(Data());
+        FileSystem::CreateDirectory(Data());
+        Publish({{"a.txt", "1"}, {"b.txt", "2"}});
+        Launch();
+        const auto download = ContentDownload::Start("Rooms");
+        Finish(download);
+        ContentCache& cache = *download->Cache();
+        ASSERT_TRUE(cache.IsOnTrial());
+        std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+        cache.PrepareConfirm(budget);
+        cache.NoteChecked(*std::ranges::find(cache.Files(), "a.txt", &RemoteFile::name), std::nullopt, 0);
+        if (isWritten) {
+            cache.SaveStamps();
+        }
+        cache.Confirm();
+        const std::string record = FileSystem::ReadAll(Label() / "manifest.json");
+        EXPECT_THAT(record, testing::Not(testing::HasSubstr(R"("trial")"))) << record;
+        EXPECT_FALSE(std::regex_search(record, std::regex(R"("name":"a\.txt"[^}]*"stamp")"))) << record;
+        EXPECT_TRUE(std::regex_search(record, std::regex(R"("name":"b\.txt"[^}]*"stamp")"))) << record;
+    }
+}
+
 TEST_F(ContentCacheTest, ListedNamesThatLookLikeDraftsAreKeptWhole) {
     FileSystem::CreateDirectory(Data());
     Publish({{"Levels/00-Kitchen.asset.json.tmp", "first"}, {"Levels/00-Kitchen.asset.json", "second"}});
