@@ -22,16 +22,25 @@ struct ContentScope {
 
 /// A parsed JSON content file.
 class ContentDocument {
+    struct Tree;
+
 public:
+    class Opening;
+
     /// The file of that name, parsed once for each state of the content tree: once the tree changes, it is parsed again
-    /// from the file that is then in use.
+    /// from the file that is then in use. What an `Opening` has opened is not parsed again.
     static const ContentDocument& Open(const std::string& name);
     /// Runs `read` on the documents `aside`, made empty when it is: it parses afresh every file that it opens there,
     /// and keeps them there for the next call, while the documents opened before it stay as they were.
     static void ReadAside(std::shared_ptr<OpenDocuments>& aside, const Action<>& read);
+    /// How many bytes of text have been parsed into documents so far, a text as often as it was parsed: what some
+    /// frames parsed is the difference across them.
+    static std::int64_t ParsedBytes();
 
     /// Throws `ContentError` with the line if the text is malformed.
     ContentDocument(std::string name, std::string_view text);
+    /// The tree that an `Opening` has read to its end. Throws `ContentError` as the text's own would.
+    ContentDocument(std::string name, std::unique_ptr<Tree> tree);
     ~ContentDocument();
     ContentDocument(const ContentDocument&) = delete;
     ContentDocument& operator=(const ContentDocument&) = delete;
@@ -45,11 +54,32 @@ public:
     std::string PlaceOf(const void* json) const;
 
 private:
-    struct Tree;
-
     std::string _name;
     std::unique_ptr<Tree> _tree;
     ContentScope _scope;
+};
+
+/// A file opened as `ContentDocument::Open` opens it, but read and parsed a piece at a time, for one too large to parse
+/// in a frame. `Open` is an opening in one piece, and a text is parsed the same way, so all read alike and fail alike.
+class ContentDocument::Opening {
+public:
+    explicit Opening(std::string name);
+    ~Opening();
+    Opening(Opening&& other) noexcept;
+    Opening& operator=(Opening&& other) noexcept;
+
+    /// Goes on, some `budget` bytes of text's worth, taken from it, and answers whether the file is open: from then on
+    /// `Open` finds it without parsing it, for the content tree as it was when the first step began. Once the tree has
+    /// changed, what it read is let go of, and `Open` parses the file that is then in use. Throws `ContentError` as
+    /// `Open` does.
+    bool Step(std::int64_t& budget);
+
+private:
+    struct Reading;
+
+    std::string _name;
+    std::unique_ptr<Reading> _reading;
+    bool _isDone = false;
 };
 
 }

@@ -59,6 +59,59 @@ KESTRANE_TYPE(Recipe);
 KESTRANE_TYPE(CakeRecipe, Recipe);
 KESTRANE_TYPE(Cook);
 
+/// A value and all that it holds, as text, to tell two trees apart.
+std::string Describe(const ContentValue& value) {
+    if (value.IsNull()) {
+        return "null";
+    }
+    if (value.IsBool()) {
+        return value.AsBool() ? "true" : "false";
+    }
+    if (value.IsNumber()) {
+        return fmt::format("{}", value.AsNumber());
+    }
+    if (value.IsString()) {
+        return fmt::format("'{}'", value.AsText());
+    }
+    std::vector<std::string> parts;
+    if (value.IsArray()) {
+        std::ranges::transform(value.Items(), std::back_inserter(parts), &Describe);
+        return fmt::format("[{}]", fmt::join(parts, ", "));
+    }
+    for (const auto& [name, member] : value.Members()) {
+        parts.push_back(fmt::format("{}: {}", name, Describe(member)));
+    }
+    return fmt::format("{{{}}}", fmt::join(parts, ", "));
+}
+
+/// A document's text, of `entries` members of every kind of value, with comments, escapes and lists in lists.
+std::string ManyKindsOfValue(int entries) {
+    std::string text = "\xEF\xBB\xBF// a mark, then a comment\n{";
+    for (int entry = 0; entry < entries; ++entry) {
+        text += fmt::format(
+            R"({}"Entry\"{}\u00e9": {{"count": {}, "big": 18446744073709551615, "low": -9223372036854775808,)"
+            R"( "share": {}e-3, "on": {}, "none": null, /* between */ "empty": {{}}, "nothing": [],)"
+            "\n  \"lists\": [[{}, [\"a\\tb\", {{\"deep\": [true, false, {{}}]}}]], []], \"name\": \"{}\"}}",
+            entry == 0 ? "" : ",\n", entry, entry * 37 - 500, entry * 7, entry % 2 == 0 ? "true" : "false", -entry,
+            std::string(static_cast<std::size_t>(entry % 13), 'x'));
+    }
+    return text + "\n} // the end\n";
+}
+
+/// Opens the file a piece at a time, each step given `budget` bytes: the steps it took, and whether each but the
+/// last spent its budget, and no more than one value past it.
+std::pair<int, bool> OpenInPieces(const std::string& name, std::int64_t budget) {
+    ContentDocument::Opening opening(name);
+    int steps = 0;
+    bool isEachSpent = true;
+    for (bool isOpen = false; !isOpen; ++steps) {
+        std::int64_t left = budget;
+        isOpen = opening.Step(left);
+        isEachSpent = isEachSpent && (isOpen || (left <= 0 && left > -200));
+    }
+    return {steps, isEachSpent};
+}
+
 class ContentTest : public EngineTest {
 protected:
     ContentTest() {
@@ -306,6 +359,72 @@ TEST_F(ContentTest, AMemberOfAFileOfTensOfThousandsIsFoundByItsNameNotByAWalk) {
     EXPECT_EQ(sum, std::int64_t{Count} * (Count - 1) / 2) << "the first of two members of one name is the one found";
     EXPECT_FALSE(root.Find("Art/Extra/Nothing"));
     EXPECT_EQ(root["Art/Extra/Sprite7"].As<int>(), 7);
+}
+
+TEST_F(ContentTest, AFileOpenedAPieceAtATimeIsTheTreeOfItsWholeTextAndALargeOneTakesManySteps) {
+    // In the smallest pieces, each step stops at another place; in a frame's, a large file takes many frames.
+    const std::tuple<int, std::int64_t, int> cases[] = {
+        {60, 1, 2'000}, {60, 7, 400}, {300, 100, 400}, {10'000, 256 << 10, 8}, {300, 1 << 30, 1}};
+    for (const auto& [entries, budget, fewestSteps] : cases) {
+        SCOPED_TRACE(fmt::format("{} entries, {} bytes a step", entries, budget));
+        const std::string text = ManyKindsOfValue(entries);
+        const std::string name = fmt::format("Pieces{}-{}.json", entries, budget);
+        WriteContent(name, text);
+        const auto [steps, isEachSpent] = OpenInPieces(name, budget);
+        EXPECT_GE(steps, fewestSteps) << text.size() << " bytes";
+        EXPECT_TRUE(isEachSpent);
+        const std::int64_t parsedBefore = ContentDocument::ParsedBytes();
+        const ContentValue pieces = ContentDocument::Open(name).Root();
+        EXPECT_EQ(ContentDocument::ParsedBytes(), parsedBefore) << "what was opened in pieces was parsed again";
+        const ContentDocument whole(name, text);
+        EXPECT_EQ(Describe(pieces), Describe(whole.Root()));
+        EXPECT_EQ(pieces[fmt::format("Entry\"{}\u00e9", entries - 1)]["count"].As<int>(), (entries - 1) * 37 - 500);
+    }
+}
+
+TEST_F(ContentTest, AMalformedFileOpenedAPieceAtATimeFailsWithTheMessageOfItsWholeText) {
+    const std::string lead = "{\"fine\": [1, {\"x\": true}, \"y\"],\n \"more\": {\"z\": [[], {}]},\n ";
+    const std::pair<std::string, std::string> cases[] = {
+        {lead + R"("a": [1, 2 3]})", "line 3: Missing a comma or ']' after an array element."},
+        {lead + R"("a": {"b": 1 "c": 2}})", "line 3: Missing a comma or '}' after an object member."},
+        {lead + "\"a\": 1,\n \"b\" 2}", "line 4: Missing a colon after a name of object member."},
+        {lead + R"("a": [1, 2, ]})", "line 3: Invalid value."},
+        {lead + R"("a": "x".5})", "line 3: Missing a comma or '}' after an object member."},
+        {lead + R"("a": [1, 2]} {})", "line 3: The document root must not be followed by other values."},
+        {lead + R"("a": [1, 2])", "line 3: Missing a comma or '}' after an object member."},
+        {lead + R"("a": 1 /* never closed)", "line 3: "},
+        {lead + R"("a": "never closed)", "line 3: Missing a closing quotation mark in string."},
+        {lead + R"("a": nul})", "line 3: Invalid value."},
+        {lead + R"("a": )" + std::string(120, '[') + std::string(120, ']') + "}",
+         "top level: the file nests too deeply"},
+        {"", "line 1: The document is empty."},
+    };
+    int file = 0;
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        std::string whole;
+        try {
+            ContentDocument("Bad.json", text);
+        } catch (const ContentError& error) {
+            whole = error.what();
+        }
+        EXPECT_THAT(whole, testing::StartsWith("Bad.json: " + message));
+        for (const std::int64_t budget : {1, 5, 64, 1 << 20}) {
+            const std::string name = fmt::format("Bad{}.json", ++file);
+            WriteContent(name, text);
+            ContentDocument::Opening opening(name);
+            std::string pieces;
+            try {
+                for (std::int64_t left = budget; !opening.Step(left); left = budget) {
+                }
+            } catch (const ContentError& error) {
+                pieces = error.what();
+            }
+            EXPECT_EQ(pieces, Strings::Replace(whole, "Bad.json", name)) << budget << " bytes a step";
+            EXPECT_THAT([&] { ContentDocument::Open(name); },
+                        testing::ThrowsMessage<ContentError>(testing::StrEq(pieces)));
+        }
+    }
 }
 
 }
