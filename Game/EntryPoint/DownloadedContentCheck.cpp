@@ -6,6 +6,7 @@
 #include "Core/SceneLoading/SceneRoot.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/AssetStore.h"
+#include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Content/ContentTrial.h"
 #include "Engine/Rendering/Pixels.h"
@@ -126,7 +127,9 @@ struct Checking {
     /// The scene that the game started from, told before the trial's files are laid over the game's.
     std::string firstScene;
     std::size_t file = 0;
-    /// The sprites of the index, while they are read a few at a time, and how many have been.
+    /// The index, while it is parsed a piece at a time; then its sprites, while they are read a few at a time, and how
+    /// many have been.
+    std::optional<ContentDocument::Opening> index;
     std::optional<std::vector<std::pair<std::string_view, ContentValue>>> sprites;
     std::size_t sprite = 0;
     /// The samples of the sound at hand, while they are read a piece at a time.
@@ -138,8 +141,15 @@ struct Checking {
         if (name == Sprite::Index) {
             // Every sprite, as each is read when it is first drawn; the index itself may list tens of thousands.
             if (!sprites) {
+                if (!index) {
+                    index.emplace(name);
+                    budget -= OpeningCost;
+                }
+                if (!index->Step(budget)) {
+                    return false;
+                }
+                index.reset();
                 sprites = ContentDocument::Open(name).Root().Members();
-                budget -= CostOf(name);
             }
             for (; sprite < sprites->size(); ++sprite) {
                 if (budget <= 0) {

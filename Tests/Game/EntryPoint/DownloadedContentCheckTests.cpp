@@ -243,6 +243,51 @@ TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsReadAPieceAFrameInTimeThat
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsParsedAPieceAStepAndFailsAtItsEndNamingItsLine) {
+    // The shipped index with thousands more sprites, each as the bomb is, and a fault where it ends, if any.
+    std::string index = ContentFiles::Read("Art/Sprites.json");
+    const std::string bomb = R"("Art/Board/Bomb":)";
+    const std::size_t entry = index.find(bomb) + bomb.size();
+    const std::string sprite = index.substr(entry, index.find('}', entry) + 1 - entry);
+    std::string more;
+    for (int extra = 0; extra < 12'000; ++extra) {
+        more += fmt::format("\n  \"Art/Extra/Sprite{}\":{},", extra, sprite);
+    }
+    index.insert(index.find('{') + 1, more);
+    const std::string cut = index.substr(0, index.rfind('}'));
+    const std::pair<std::string, std::string> cases[] = {
+        {index, ""},
+        {cut, fmt::format("Art/Sprites.json: line {}: Missing a comma or '}}'", std::ranges::count(cut, '\n') + 1)},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(problem);
+        const std::filesystem::path label = WriteLabel({{"Art/Sprites.json", text}});
+        const ContentDownload::CheckStep step = DownloadedContentCheck::Begin(label.string(), {"Art/Sprites.json"});
+        int steps = 0;
+        std::int64_t mostParsed = 0;
+        std::string failure;
+        try {
+            for (bool isDone = false; !isDone && steps < 10'000; ++steps) {
+                // As much as a download gives the check in a frame.
+                std::int64_t budget = 256 << 10;
+                const std::int64_t parsedBefore = ContentDocument::ParsedBytes();
+                isDone = step(budget);
+                mostParsed = std::max(mostParsed, ContentDocument::ParsedBytes() - parsedBefore);
+            }
+        } catch (const ContentError& error) {
+            failure = error.what();
+        }
+        EXPECT_LT(mostParsed, std::ssize(text) / 4) << "bytes of the index's " << text.size() << " parsed in one step";
+        EXPECT_GT(steps, 6);
+        if (problem.empty()) {
+            EXPECT_EQ(failure, "");
+        } else {
+            EXPECT_THAT(failure, testing::StartsWith("'Art/Sprites.json' does not read as content: " + problem));
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(DownloadedContentCheckTest, ALongSoundIsReadAPieceAFrameAndFailsIfItIsCutShortOnTheWay) {
     // A stereo sound of 24 MB of samples: the header of a shipped one with a data chunk of that size.
     constexpr std::uint32_t sampleBytes = 24 << 20;
