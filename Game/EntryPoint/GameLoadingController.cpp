@@ -4,8 +4,10 @@
 #include "Core/Extensions/IntExtensions.h"
 #include "Core/SceneLoading/LoadingInitiators.h"
 #include "Engine/Content/AssetStore.h"
+#include "Engine/Content/ContentDocument.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Network/ContentDownload.h"
+#include "Engine/Rendering/Sprite.h"
 #include "Engine/Text/Text.h"
 #include "Game/EntryPoint/DownloadedContentCheck.h"
 #include "Game/EntryPoint/LabelTrial.h"
@@ -15,6 +17,10 @@
 namespace Kestrane::Game::Runtime::inline EntryPoint {
 
 namespace {
+
+/// What the start screen parses of the sprite index in a frame, in bytes of its text: as much as a download checks, a
+/// couple of milliseconds' work.
+constexpr std::int64_t IndexBytesPerFrame = 256 << 10;
 
 std::string Megabytes(std::int64_t bytes) {
     return IntExtensions::ToSize(bytes, IntExtensions::SizeUnits::MB);
@@ -59,6 +65,7 @@ Routine GameLoadingController::Run() {
     if (_progressSliderContainer) {
         _progressSliderContainer->SetActive(false);
     }
+    co_await ReadSpriteIndex();
     // A label that failed has been logged, and left what was there before: the shipped files and the last download
     // that came whole. The game needs nothing more than that, so it goes on. Whatever fails from here to the rooms
     // with a new label in use is put down to the label.
@@ -88,6 +95,24 @@ Routine GameLoadingController::Run() {
         co_return;
     }
     _loadingSystem->LoadSceneSingle(meta, _loadingScreen);
+}
+
+Routine GameLoadingController::ReadSpriteIndex() {
+    // The loading screen and the rooms read sprites as they load, and a label's index may be large: it is parsed here,
+    // a piece a frame, for the content tree as the downloads left it, so that their loads find it open. One that does
+    // not read is let go of, and fails where the first sprite is read, as it would have.
+    ContentDocument::Opening index{std::string(Sprite::Index)};
+    for (;;) {
+        std::int64_t budget = IndexBytesPerFrame;
+        try {
+            if (index.Step(budget)) {
+                co_return;
+            }
+        } catch (const ContentError&) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine GameLoadingController::DownloadBundle(std::string label) {

@@ -40,6 +40,7 @@ private:
     void Start() override;
     Routine Run();
     Routine DownloadBundle(std::string label);
+    Routine ReadSpriteIndex();
 
     std::vector<std::string> _downloadLabels;
     SceneReferenceAddressable _meta;

@@ -1,4 +1,5 @@
 #include "Core/LoadingScreens/LoadingPresenter.h"
+#include "Engine/Content/ContentDocument.h"
 #include "Engine/Content/ContentFiles.h"
 #include "Engine/Files/Digest.h"
 #include "Engine/Interface/Slider.h"
@@ -382,6 +383,64 @@ TEST_F(GameLoadingTest, ALabelOnTrialInTwoRunsThatEndedBeforeTheRoomsIsTakenBack
     EXPECT_EQ(ContentFiles::Read("Test/Note.txt"), "the one that worked");
     EXPECT_THAT(_takenBack, testing::ElementsAre(testing::AllOf(testing::HasSubstr("'Notes'"),
                                                                 testing::HasSubstr("2 runs ended on it"))));
+}
+
+TEST_F(GameLoadingTest, ALargeSpriteIndexIsParsedAPieceAFrameBeforeTheRoomsAndTheirLoadDoesNotParseItAgain) {
+    // The shipped index with thousands more sprites, each as the bomb is.
+    std::string index = Shipped("Art/Sprites.json");
+    const std::string bomb = R"("Art/Board/Bomb":)";
+    const std::size_t entry = index.find(bomb) + bomb.size();
+    const std::string sprite = index.substr(entry, index.find('}', entry) + 1 - entry);
+    std::string more;
+    for (int extra = 0; extra < 12'000; ++extra) {
+        more += fmt::format("\n  \"Art/Extra/Sprite{}\":{},", extra, sprite);
+    }
+    index.insert(index.find('{') + 1, more);
+    const auto size = std::ssize(index);
+    _server.answers["/Updates.json"] = {Manifest("Art/Sprites.json", index)};
+    _server.answers["/Updates/Art/Sprites.json"] = {index};
+    // The start that downloads it, and checks it first, and the next one, which has it from the cache.
+    for (const char* start : {"downloading", "cached"}) {
+        SCOPED_TRACE(start);
+        Start({"Updates"});
+        std::int64_t mostInAFrame = 0;
+        // What was parsed for the content tree in use: the check's own tree has another number.
+        std::int64_t inThisTree = 0;
+        for (int frame = 0; frame < 60 * 60 && !AreRoomsOpen(); ++frame) {
+            const std::int64_t generation = ContentFiles::Generation();
+            const std::int64_t before = ContentDocument::ParsedBytes();
+            _application->RunFrame(1.0 / 60);
+            const std::int64_t parsed = ContentDocument::ParsedBytes() - before;
+            mostInAFrame = std::max(mostInAFrame, parsed);
+            inThisTree = ContentFiles::Generation() == generation ? inThisTree + parsed : parsed;
+        }
+        ASSERT_TRUE(AreRoomsOpen());
+        EXPECT_LT(mostInAFrame, size / 4) << "bytes parsed in one frame, with an index of " << size;
+        EXPECT_GE(inThisTree, size);
+        EXPECT_LT(inThisTree, size * 3 / 2) << "the index was parsed again";
+        EXPECT_THAT(_warnings, testing::IsEmpty());
+        Restart();
+    }
+}
+
+TEST_F(GameLoadingTest, ASpriteIndexThatDoesNotReadFailsWhereItsFirstSpriteIsReadThoughTheStartHasReadItAhead) {
+    // What the check would have caught: with it turned off, the fault shows only where the first sprite is read, on
+    // the way to the rooms.
+    _isChecking = false;
+    const std::string shipped = Shipped("Art/Sprites.json");
+    const std::string index = shipped.substr(0, shipped.rfind('}'));
+    _server.answers["/Broken.json"] = {Manifest("Art/Sprites.json", index)};
+    _server.answers["/Broken/Art/Sprites.json"] = {index};
+    Start({"Broken"});
+    Run(5);
+    EXPECT_TRUE(AreRoomsOpen());
+    EXPECT_THAT(_warnings,
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("'Broken'"), testing::HasSubstr("is taken out of use"),
+                    testing::HasSubstr(fmt::format("_sprite: Art/Sprites.json: line {}: Missing a comma or '}}'",
+                                                   std::ranges::count(index, '\n') + 1)))));
+    _warnings.clear();
+    _errors.clear();
 }
 
 TEST_F(GameLoadingTest, ARoomsSceneThatCannotBeHadIsAnErrorAndTheStartScreenStays) {
