@@ -13,6 +13,9 @@ public:
     static constexpr float DefaultPixelsPerUnit = 100;
     /// Where each sprite's page, its size and the sprite's place on it are written: {"Art/Board/Bomb": {"page": ...}}.
     static constexpr std::string_view Index = "Art/Sprites.json";
+    /// The most pixels that a picture page holds: a page is decoded whole, in one frame, and one this large takes some
+    /// 30 ms on a desktop. The content build packs its pages within it, and a downloaded page larger is refused.
+    static constexpr std::int64_t PageMaxPixels = 1280 * 720;
 
     /// Runs `read` on the picture pages `aside`, made empty when it is, and kept there for the next call.
     static void ReadAside(std::shared_ptr<AtlasPages>& aside, const Action<>& read);

@@ -87,13 +87,17 @@ TEST(LabelInUsePlaythrough, AServedSpriteIndexIsDrawnFromTheRoomsOnInThatStartAn
         LoopbackServer server;
         offlineUrl = server.Url();
         Player play(SessionSettings{.dataFolder = data.Path().string(), .contentUrl = server.Url()});
-        const std::string green = R"("Art/Interface/ButtonGreen": {"page": "Art/Pages/Board0.png", "pageSize": )"
-                                  R"([2048, 1844], "rect": [764, 1368, 192, 136])";
         const std::string index = ContentFiles::Read("Art/Sprites.json");
-        ASSERT_NE(index.find(green), std::string::npos) << "the shipped index has moved the green button";
-        ServeLabel(server, {{"Art/Sprites.json", Strings::Replace(index, green,
-                                                                  Strings::Replace(green, "[764, 1368, 192, 136]",
-                                                                                   "[1164, 1384, 192, 136]"))}});
+        const auto entry = [&index](std::string_view sprite) {
+            const std::size_t start = index.find(fmt::format(R"("{}": {{)", sprite));
+            return start == std::string::npos ? "" : index.substr(start, index.find('}', start) + 1 - start);
+        };
+        const std::string green = entry("Art/Interface/ButtonGreen");
+        const std::string red = entry("Art/Interface/ButtonRed");
+        ASSERT_FALSE(green.empty() || red.empty()) << "the shipped index has no green or no red button";
+        // The green button is served with the red one's page and place.
+        ServeLabel(server, {{"Art/Sprites.json",
+                             Strings::Replace(index, green, Strings::Replace(red, "ButtonRed", "ButtonGreen"))}});
         server.ServeEachFrame();
         play("wait rooms");
         EXPECT_EQ(PlayButtonUv(), UvOf("Art/Interface/ButtonRed")) << "in the start that downloads the label";

@@ -11,6 +11,10 @@ from jobs import ContentError
 from packing import pack
 
 PAGE_LIMIT = 2048
+# The game decodes a page whole, within one frame, so a page holds at most this many pixels: some 30 ms of decoding on
+# a desktop for the least compressible art. The game refuses a downloaded page larger than this, by its own constant
+# of the same value, `Sprite::PageMaxPixels`.
+PAGE_AREA_LIMIT = 1280 * 720
 
 # A texel of the second mip level covers four pixels. With every sprite aligned to that and wrapped in that much
 # of its own edge, no level down to there mixes neighbours, and tiles meet without a seam.
@@ -30,12 +34,20 @@ class Sprite:
 def draw_pages(sprites, page_name):
     """Returns the pages, {path: PNG}, and the sprites' entries for the index, {name: entry}."""
     for sprite in sprites:
-        if max(_cell_size(sprite)) > PAGE_LIMIT:
+        width, height = _cell_size(sprite)
+        if max(width, height) > PAGE_LIMIT:
             raise ContentError(sprite.source, f"a sprite is at most {PAGE_LIMIT - 2 * MARGIN} pixels a side")
+        if width * height > PAGE_AREA_LIMIT:
+            raise ContentError(
+                sprite.source,
+                f"a sprite with its margin of {MARGIN} pixels is at most {PAGE_AREA_LIMIT} pixels in area, not "
+                f"{width}x{height}",
+            )
 
     by_name = {sprite.name: sprite for sprite in sprites}
+    cells = {sprite.name: _cell_size(sprite) for sprite in sprites}
     files, entries = {}, {}
-    for number, page in enumerate(pack({sprite.name: _cell_size(sprite) for sprite in sprites}, PAGE_LIMIT)):
+    for number, page in enumerate(pack(cells, PAGE_LIMIT, PAGE_AREA_LIMIT)):
         path = f"Art/Pages/{page_name}{number}.png"
         pixels = np.zeros((page.height, page.width, 4), np.uint8)
         for name, box in page.boxes.items():

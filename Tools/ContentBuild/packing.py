@@ -8,13 +8,14 @@ Page = namedtuple("Page", "width height boxes")
 _WIDTH_STEP = 128
 
 
-def pack(sizes, limit):
-    """Lays out {key: (width, height)} on pages of at most `limit` a side; a page's boxes are {key: Box}."""
+def pack(sizes, limit, area_limit):
+    """Lays out {key: (width, height)} on pages of at most `limit` a side and `area_limit` pixels; a page's boxes are
+    {key: Box}."""
     waiting = dict(sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])))
     pages = []
     while waiting:
         widths = [*range(_WIDTH_STEP, limit, _WIDTH_STEP), limit]
-        trials = [page for width in widths if (page := _fill(waiting, width, limit))]
+        trials = [page for width in widths if (page := _fill(waiting, width, min(limit, area_limit // width)))]
         if not trials:
             raise ValueError(f"{next(iter(waiting))} does not fit on a page")
         page = min(trials, key=lambda page: (-_used_area(page), page.width * page.height, page.height))

@@ -287,20 +287,25 @@ TEST_F(ContentTest, AFolderPutInUseIsReadFromThenOnAndWhatWasReadBeforeItKeepsWh
     write("Recipes.assets.json", R"({"Jam": {"type": "Recipe", "id": "jam", "flavour": "Sweet"}})");
     write("Fonts/Quicksand-Bold.ttf", ContentFiles::Read("Fonts/Quicksand-Light.ttf"));
     const std::string index = ContentFiles::Read("Art/Sprites.json");
-    const std::string green = R"("rect": [764, 1368, 192, 136])";
+    const std::string green = R"("rect": [236, 1052, 192, 136])";
     ASSERT_NE(index.find(green), std::string::npos);
-    // The board's page is served as a smaller picture, and the green button stands where the red one does across.
-    write("Art/Pages/Board0.png", ContentFiles::Read("Art/Pages/Carousel0.png"));
-    write("Art/Sprites.json", Strings::Replace(Strings::Replace(index, green, R"("rect": [1164, 1100, 192, 136])"),
-                                               R"("pageSize": [2048, 1844])", R"("pageSize": [1584, 1280])"));
+    // The green button's page is served as a picture of another size, and the green button stands where the red one
+    // does on its own page.
+    const std::string carousel = ContentFiles::Read("Art/Pages/Carousel0.png");
+    const Vector2Int served = Pixels::PngSize(carousel);
+    write("Art/Pages/Board0.png", carousel);
+    write("Art/Sprites.json",
+          Strings::Replace(Strings::Replace(index, green, R"("rect": [4, 184, 192, 136])"),
+                           R"("pageSize": [768, 1200])", fmt::format(R"("pageSize": [{}, {}])", served.x, served.y)));
 
     ContentFiles::AddRoot(label.Path());
     EXPECT_EQ(noteOf(), "served");
     EXPECT_EQ(EnumName(Assets::Load<Recipe>("Recipes#Jam")->flavour), "Sweet");
     EXPECT_EQ(EnumName(jamBefore->flavour), "Sour") << "an asset in use was changed under its holder";
-    const auto served = buttonRect("Art/Interface/ButtonGreen");
-    EXPECT_EQ(served.second, Vector2Int(1584, 1280)) << "the picture pages were kept from before";
-    EXPECT_NEAR(served.first.x * 1584, redButton.first.x * 2048, 1e-3F) << "the sprite index was kept from before";
+    const auto servedGreen = buttonRect("Art/Interface/ButtonGreen");
+    EXPECT_EQ(servedGreen.second, served) << "the picture pages were kept from before";
+    EXPECT_NEAR(servedGreen.first.x * served.x, redButton.first.x * redButton.second.x, 1e-3F)
+        << "the sprite index was kept from before";
     EXPECT_NE(Font::Default(), fontBefore);
     EXPECT_EQ(Font::Default(), Assets::Load<Font>("Fonts/Quicksand-Bold"));
 

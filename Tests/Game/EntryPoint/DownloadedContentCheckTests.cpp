@@ -94,7 +94,7 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         {"Sounds/Button.wav", ContentFiles::Read("Sounds/Button.wav").substr(0, 5000),
          "is not a whole 16-bit mono or stereo WAVE file"},
         {"Fonts/Quicksand-Bold.ttf", RandomBytes(30000), "it is not a font"},
-        {"Art/Sprites.json", Changed("Art/Sprites.json", R"("rect": [764, 1368, 192, 136])", R"("rect": "wide")"),
+        {"Art/Sprites.json", Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": "wide")"),
          "expected"},
         {std::string(Kitchen), R"({"type": "Level", "id": "level.00-Kitchen",)", "00-Kitchen.asset.json: line 1"},
         {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})",
@@ -129,15 +129,15 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         {std::string(Bathroom), Changed(Bathroom, R"(\"gravityDir\":1)", R"(\"gravityDir\":-1)"),
          "CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding -1"},
         {"Art/Sprites.json",
-         Changed("Art/Sprites.json", R"("rect": [764, 1368, 192, 136])", R"("rect": [5000, 5000, 172, 172])"),
+         Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": [5000, 5000, 172, 172])"),
          "Art/Interface/ButtonGreen.rect: [5000, 5000, 172, 172] is not inside its page"},
         {"Art/Sprites.json",
-         Changed("Art/Sprites.json", R"("rect": [764, 1368, 192, 136])", R"("rect": [-500, -500, 172, 172])"),
+         Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": [-500, -500, 172, 172])"),
          "Art/Interface/ButtonGreen.rect: [-500, -500, 172, 172] is not inside its page"},
         {"Art/Sprites.json",
-         Strings::Replace(ContentFiles::Read("Art/Sprites.json"), R"("pageSize": [2048, 1844])",
+         Strings::Replace(ContentFiles::Read("Art/Sprites.json"), R"("pageSize": [768, 1200])",
                           R"("pageSize": [8192, 8192])"),
-         ".pageSize: the page 'Art/Pages/Board0.png' is 2048x1844"},
+         ".pageSize: the page 'Art/Pages/Board0.png' is 768x1200"},
         {"Scenes/Meta/RoomCard.template.json", "{\"components\": [{\"type\": \"Image\", \"_sprite\": 7}]}", "_sprite"},
         // What reads as objects, but the loader cannot start.
         {"Scenes/Match3.scene.json",
@@ -185,8 +185,8 @@ TEST_F(DownloadedContentCheckTest, PassesAllTheContentThatShipsWithTheGame) {
 TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGames) {
     // A page that the game has read already is the one that its later sprites are drawn from.
     const std::shared_ptr<Texture> page = Assets::Load<Sprite>("Art/Board/BombBadge")->GetTexture();
-    const Vector2Int shipped =
-        ContentDocument::Open("Art/Sprites.json").Root()["Art/Board/Bomb"]["pageSize"].As<Vector2Int>();
+    const ContentValue bomb = ContentDocument::Open("Art/Sprites.json").Root()["Art/Board/Bomb"];
+    const Vector2Int shipped = bomb["pageSize"].As<Vector2Int>();
     const std::string pageSize = fmt::format("\"pageSize\": [{}, {}]", shipped.x, shipped.y);
     // The served page is smaller, and its sprites are where they fit on it.
     const std::string carousel = ContentFiles::Read("Art/Pages/Carousel0.png");
@@ -196,7 +196,7 @@ TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGa
                                             fmt::format("\"pageSize\": [{}, {}]", served.x, served.y)),
                            std::regex(R"("rect": \[\d+, \d+,)"), R"("rect": [0, 0,)");
     EXPECT_THAT(
-        Check({{"Art/Pages/Board0.png", carousel},
+        Check({{bomb["page"].As<std::string>(), carousel},
                {"Art/Sprites.json", index},
                {"Scenes/Meta/RoomCard.template.json",
                 R"({"components": [{"type": "Image", "_sprite": "Art/Board/Bomb"}]})"},

@@ -19,6 +19,7 @@ ROOT = Path(__file__).resolve().parents[3]
 TOOL = ROOT / "Tools/ContentBuild"
 sys.path.insert(0, str(TOOL))
 
+from atlas import PAGE_AREA_LIMIT
 from packing import pack
 
 RED, GREEN, BLUE = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255)
@@ -66,18 +67,28 @@ class BuildTestCase(unittest.TestCase):
 
 
 class PackingTest(unittest.TestCase):
-    def test_every_box_lies_on_one_page_and_overlaps_no_other(self):
+    def test_every_box_lies_on_one_page_within_its_limits_and_overlaps_no_other(self):
         draw = random.Random(1)
         sizes = {key: (draw.randint(1, 200), draw.randint(1, 200)) for key in range(80)}
-        pages = pack(sizes, 512)
-        self.assertCountEqual([(key, box[2:]) for page in pages for key, box in page.boxes.items()], sizes.items())
-        for page in pages:
-            self.assertLessEqual(max(page.width, page.height), 512)
-            for box in page.boxes.values():
-                self.assertTrue(0 <= box.x <= page.width - box.width and 0 <= box.y <= page.height - box.height, box)
-            for a, b in itertools.combinations(page.boxes.values(), 2):
-                apart = a.x + a.width <= b.x or b.x + b.width <= a.x or a.y + a.height <= b.y or b.y + b.height <= a.y
-                self.assertTrue(apart, f"{a} overlaps {b}")
+        boxes_area = sum(width * height for width, height in sizes.values())
+        # In the second case a page is held back by its area before its sides.
+        for side, area in (512, 512 * 512), (512, 300 * 300):
+            with self.subTest(side=side, area=area):
+                pages = pack(sizes, side, area)
+                placed = [(key, box[2:]) for page in pages for key, box in page.boxes.items()]
+                self.assertCountEqual(placed, sizes.items())
+                for page in pages:
+                    self.assertLessEqual(max(page.width, page.height), side)
+                    self.assertLessEqual(page.width * page.height, area)
+                    for box in page.boxes.values():
+                        inside = 0 <= box.x <= page.width - box.width and 0 <= box.y <= page.height - box.height
+                        self.assertTrue(inside, box)
+                    for a, b in itertools.combinations(page.boxes.values(), 2):
+                        apart = (a.x + a.width <= b.x or b.x + b.width <= a.x or a.y + a.height <= b.y
+                                 or b.y + b.height <= a.y)
+                        self.assertTrue(apart, f"{a} overlaps {b}")
+                # Few and small pages: little of them is left empty.
+                self.assertLess(sum(page.width * page.height for page in pages), 1.2 * boxes_area)
 
 
 class ArtTest(BuildTestCase):
@@ -93,6 +104,21 @@ class ArtTest(BuildTestCase):
         self.assertEqual(set(self.picture("Art/Board/Tile", margin=4).getdata()), {RED})
         self.assertEqual(set(self.picture("Art/Interface/Panel", margin=4).getdata()), {BLUE})
         self.assertEqual(self.picture("Art/Board/Dot").getpixel((15, 10)), (0, 255, 0, 0))
+
+    def test_sprites_too_large_together_for_a_page_go_onto_as_few_more_as_hold_them(self):
+        # Two of these fit within a page's area, three do not.
+        colours = {"Art/Board/Red": RED, "Art/Board/Green": GREEN, "Art/Board/Blue": BLUE}
+        for name, colour in colours.items():
+            self.write(f"{name}.svg", filled("#%02x%02x%02x" % colour[:3], size=(600, 600)))
+        self.build()
+
+        pages = {self.index()[name]["page"] for name in colours}
+        self.assertEqual(len(pages), 2)
+        for page in pages:
+            with Image.open(self.out / page) as picture:
+                self.assertLessEqual(picture.width * picture.height, PAGE_AREA_LIMIT)
+        for name, colour in colours.items():
+            self.assertEqual(set(self.picture(name, margin=4).getdata()), {colour})
 
     def test_a_room_gives_trimmed_layers_and_its_repaired_carousel_picture(self):
         layers = """
@@ -143,6 +169,7 @@ class RebuildTest(BuildTestCase):
             ("Art/Board/Other.svg", "<html/>", ""),
             ("Art/Board/Border.svg", filled("red", attributes='data-border="1 2"'), "data-border takes 4 numbers"),
             ("Art/Board/Wide.svg", filled("red", size=(2048, 4)), "at most 2040"),
+            ("Art/Board/Large.svg", filled("red", size=(1040, 1000)), f"at most {PAGE_AREA_LIMIT} pixels in area"),
             ("Art/Rooms/Odd.svg", svg('<g data-sprite="Background"/><g data-sprite="Fixed0"/>'), "Broken0"),
             ("Sounds/Loud.py", "import numpy\ndef sounds(): return {'Bang': numpy.ones(9) * 2}", "Bang"),
             ("Sounds/Typo.py", "from synth import hertz\nhertz('H4')", "Typo.py:2:"),
