@@ -79,14 +79,23 @@ std::optional<std::string> SoundOf(const std::string& name) {
     return name.starts_with("Sounds/") ? PathOf(name, ".wav") : std::nullopt;
 }
 
-/// Reads a file as the game does, but for the sprite index and the sounds, and answers whether it is a kind of file
-/// that the game reads. `firstScene` is the scene that the game started from, before the label's files were laid over
-/// its own.
+/// The pixels of a picture page, read from its head alone. One larger than the game's own would keep a frame waiting on
+/// its decode, so it is refused before it is decoded.
+std::int64_t PagePixels(const std::string& name) {
+    const Vector2Int size = Pixels::PngSize(ContentFiles::Read(name, Pixels::PngHeadSize));
+    const std::int64_t pixels = std::int64_t{size.x} * size.y;
+    if (pixels > Sprite::PageMaxPixels) {
+        throw FormatError(fmt::format("the page is {}x{}, more than the {} pixels that a page may hold", size.x, size.y,
+                                      Sprite::PageMaxPixels));
+    }
+    return pixels;
+}
+
+/// Reads a file as the game does, but for the sprite index, the pages and the sounds, and answers whether it is a kind
+/// of file that the game reads. `firstScene` is the scene that the game started from, before the label's files were
+/// laid over its own.
 bool CheckFile(const std::string& name, const std::string& firstScene) {
-    if (name.ends_with(".png")) {
-        // As a page is read when it is first drawn.
-        Pixels::DecodePng(ContentFiles::Read(name));
-    } else if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
+    if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
         Assets::Load<Font>(*font);
     } else if (const auto scene = PathOf(name, AssetStore::SceneSuffix)) {
         // The first scene is opened as it is, before the loader exists; the loader starts every other one. A label's
@@ -118,6 +127,9 @@ constexpr std::int64_t SpriteCost = 1 << 10;
 /// How many bytes of a sound's samples cost as much as one byte of text: they are only read and copied, as a digest
 /// reads a file, while text is taken apart into tokens.
 constexpr std::int64_t SoundBytesPerTextByte = 16;
+/// How many pixels of a page cost as much to decode as one byte of text. A page cannot be decoded in pieces, and one
+/// of the most pixels costs more than a frame's budget, so that it has its frame to itself.
+constexpr std::int64_t PixelsPerTextByte = 2;
 
 /// How far the check of one label's files has gone.
 struct Checking {
@@ -135,10 +147,18 @@ struct Checking {
     /// The samples of the sound at hand, while they are read a piece at a time.
     std::optional<AudioClip::SampleReader> sound;
 
-    /// Goes on with the file at hand, and answers whether it has been read.
-    bool ReadFile(std::int64_t& budget) {
+    /// Goes on with the file at hand, and answers whether it has been read. `given` is what the frame began with.
+    bool ReadFile(std::int64_t& budget, std::int64_t given) {
         const std::string& name = names[file];
-        if (name == Sprite::Index) {
+        if (name.ends_with(".png")) {
+            // As a page is read when it is first drawn. It waits for a frame with its cost left, or with nothing spent.
+            const std::int64_t cost = PagePixels(name) / PixelsPerTextByte;
+            if (budget < std::min(cost, given)) {
+                return false;
+            }
+            Pixels::DecodePng(ContentFiles::Read(name));
+            budget -= cost;
+        } else if (name == Sprite::Index) {
             // Every sprite, as each is read when it is first drawn; the index itself may list tens of thousands.
             if (!sprites) {
                 if (!index) {
@@ -190,13 +210,14 @@ struct Checking {
 
     bool Step(std::int64_t& budget) {
         bool isDone = false;
+        const std::int64_t given = budget;
         trial.Read([&] {
             for (; file < names.size(); ++file) {
                 if (budget <= 0) {
                     return;
                 }
                 try {
-                    if (!ReadFile(budget)) {
+                    if (!ReadFile(budget, given)) {
                         return;
                     }
                 } catch (const std::exception& error) {

@@ -206,6 +206,65 @@ TEST_F(DownloadedContentCheckTest, ARefusedLabelsPicturePagesAreNotTakenForTheGa
     EXPECT_EQ(page->Size(), shipped);
 }
 
+TEST_F(DownloadedContentCheckTest, APageLargerThanTheGamesIsRefusedFromItsHeadAndOneAsLargeIsRead) {
+    const auto png = [](int width, int height) { return Pixels({width, height}).EncodePng(); };
+    // The head of a page of this size, followed by bytes that are no picture: a small page's head with its size
+    // written over, which comes first in its header chunk, after the signature and the chunk's length and type.
+    const auto head = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes = Pixels({1, 1}).EncodePng().substr(0, Pixels::PngHeadSize);
+        for (int byte = 0; byte < 4; ++byte) {
+            bytes[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+            bytes[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+        }
+        return bytes + RandomBytes(4000);
+    };
+    const std::string tooLarge = fmt::format("more than the {} pixels that a page may hold", Sprite::PageMaxPixels);
+    const std::pair<std::string, std::string> cases[] = {
+        {png(1280, 720), ""},
+        {png(720, 1280), ""},
+        {png(1281, 720), "the page is 1281x720, " + tooLarge},
+        {head(1281, 720), "the page is 1281x720, " + tooLarge},
+        {head(8192, 8192), "the page is 8192x8192, " + tooLarge},
+        {head(1280, 720), "not a picture"},
+    };
+    ASSERT_EQ(Sprite::PageMaxPixels, 1280 * 720);
+    for (const auto& [page, problem] : cases) {
+        const std::string said = Check({{"Art/Pages/Board0.png", page}});
+        if (problem.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_THAT(said, testing::AllOf(testing::StartsWith("'Art/Pages/Board0.png' does not read as content: "),
+                                             testing::HasSubstr(problem)));
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(DownloadedContentCheckTest, APageIsDecodedInAFrameOfItsOwn) {
+    // A level and a scene on either side of the largest page that the game has, each well within a frame's budget.
+    const std::vector<std::string> names{std::string(Kitchen), "Art/Pages/Board0.png", "Scenes/Core.scene.json"};
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : names) {
+        files.emplace_back(name, ContentFiles::Read(name));
+    }
+    const Vector2Int page = Pixels::PngSize(files[1].second);
+    ASSERT_GT(page.x * page.y, Sprite::PageMaxPixels * 3 / 4) << "the page is no longer among the largest";
+    const ContentDownload::CheckStep step = DownloadedContentCheck::Begin(WriteLabel(files).string(), names);
+    // What each frame has left of its budget once the check is through with it.
+    std::vector<std::int64_t> left;
+    for (bool isDone = false; !isDone && left.size() < 10;) {
+        // As much as a download gives the check in a frame.
+        std::int64_t budget = 256 << 10;
+        isDone = step(budget);
+        left.push_back(budget);
+    }
+    // The level's frame stops short of the page with its budget not spent; the page's leaves nothing for the scene.
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_GT(left[0], 128 << 10) << "the page was decoded after the level";
+    EXPECT_LE(left[1], 0);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsReadAPieceAFrameInTimeThatGrowsWithItsSize) {
     using Clock = std::chrono::steady_clock;
     // The shipped index with this many more sprites, each as the bomb is: the time of each step and of all of them.
