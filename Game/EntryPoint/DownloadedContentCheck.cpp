@@ -91,9 +91,9 @@ std::int64_t PagePixels(const std::string& name) {
     return pixels;
 }
 
-/// Reads a file as the game does, but for the sprite index, the pages and the sounds, and answers whether it is a kind
-/// of file that the game reads. `firstScene` is the scene that the game started from, before the label's files were
-/// laid over its own.
+/// Reads a file as the game does, but for the text of a JSON file, the sprite index, the lists of assets, the pages and
+/// the sounds, and answers whether it is a kind of file that the game reads further. `firstScene` is the scene that the
+/// game started from, before the label's files were laid over its own.
 bool CheckFile(const std::string& name, const std::string& firstScene) {
     if (const auto font = name.starts_with("Fonts/") ? PathOf(name, ".ttf") : std::nullopt) {
         Assets::Load<Font>(*font);
@@ -105,12 +105,6 @@ bool CheckFile(const std::string& name, const std::string& firstScene) {
         Assets::Load(*placed, TypeOf<GameObject>());
     } else if (const auto asset = PathOf(name, AssetStore::AssetSuffix)) {
         CheckAsset(*asset);
-    } else if (const auto list = PathOf(name, AssetStore::AssetListSuffix)) {
-        for (const auto& [member, value] : ContentDocument::Open(name).Root().Members()) {
-            CheckAsset(fmt::format("{}#{}", *list, member));
-        }
-    } else if (name.ends_with(".json")) {
-        ContentDocument::Open(name);
     } else {
         return false;
     }
@@ -120,9 +114,9 @@ bool CheckFile(const std::string& name, const std::string& firstScene) {
 /// What reading a file costs the check, in bytes of text beside its own: for thousands of small files, a few hundred a
 /// frame.
 constexpr std::int64_t OpeningCost = 1 << 10;
-/// What reading one sprite of the index costs, in bytes of text: it is looked for among the files of every kind, so a
-/// few hundred a frame.
-constexpr std::int64_t SpriteCost = 1 << 10;
+/// What reading one sprite of the index, or one asset of a list, costs in bytes of text: each is looked for among the
+/// files of every kind, so a few hundred a frame.
+constexpr std::int64_t MemberCost = 1 << 10;
 
 /// How many bytes of a sound's samples cost as much as one byte of text: they are only read and copied, as a digest
 /// reads a file, while text is taken apart into tokens.
@@ -139,17 +133,39 @@ struct Checking {
     /// The scene that the game started from, told before the trial's files are laid over the game's.
     std::string firstScene;
     std::size_t file = 0;
-    /// The index, while it is parsed a piece at a time; then its sprites, while they are read a few at a time, and how
+    /// The JSON file at hand, while it is parsed a piece at a time. Once it is open, the game's own reader finds it so
+    /// in the trial's documents and does not parse it again.
+    std::optional<ContentDocument::Opening> opening;
+    /// The members of the sprite index or of a list of assets, while they are read a few hundred at a time, and how
     /// many have been.
-    std::optional<ContentDocument::Opening> index;
-    std::optional<std::vector<std::pair<std::string_view, ContentValue>>> sprites;
-    std::size_t sprite = 0;
+    std::optional<std::vector<std::pair<std::string_view, ContentValue>>> members;
+    std::size_t member = 0;
     /// The samples of the sound at hand, while they are read a piece at a time.
     std::optional<AudioClip::SampleReader> sound;
+
+    /// Reads a member of the file at hand, as the game reads it when it is first asked for: a sprite of the index, as
+    /// when it is first drawn, or an asset of a list.
+    void ReadMember(const std::string& name, std::string_view key) const {
+        if (name == Sprite::Index) {
+            Assets::Load<Sprite>(key);
+        } else {
+            CheckAsset(fmt::format("{}#{}", *PathOf(name, AssetStore::AssetListSuffix), key));
+        }
+    }
 
     /// Goes on with the file at hand, and answers whether it has been read. `given` is what the frame began with.
     bool ReadFile(std::int64_t& budget, std::int64_t given) {
         const std::string& name = names[file];
+        if (name.ends_with(".json")) {
+            // A file of any size: its text a piece at a time, before anything of it is read.
+            if (!opening) {
+                opening.emplace(name);
+                budget -= OpeningCost;
+            }
+            if (!opening->Step(budget)) {
+                return false;
+            }
+        }
         if (name.ends_with(".png")) {
             // As a page is read when it is first drawn. It waits for a frame with its cost left, or with nothing spent.
             const std::int64_t cost = PagePixels(name) / PixelsPerTextByte;
@@ -158,28 +174,20 @@ struct Checking {
             }
             Pixels::DecodePng(ContentFiles::Read(name));
             budget -= cost;
-        } else if (name == Sprite::Index) {
-            // Every sprite, as each is read when it is first drawn; the index itself may list tens of thousands.
-            if (!sprites) {
-                if (!index) {
-                    index.emplace(name);
-                    budget -= OpeningCost;
-                }
-                if (!index->Step(budget)) {
-                    return false;
-                }
-                index.reset();
-                sprites = ContentDocument::Open(name).Root().Members();
+        } else if (name == Sprite::Index || name.ends_with(AssetStore::AssetListSuffix)) {
+            // The index may list tens of thousands of sprites, and a list as many assets.
+            if (!members) {
+                members = ContentDocument::Open(name).Root().Members();
             }
-            for (; sprite < sprites->size(); ++sprite) {
+            for (; member < members->size(); ++member) {
                 if (budget <= 0) {
                     return false;
                 }
-                Assets::Load<Sprite>((*sprites)[sprite].first);
-                budget -= SpriteCost;
+                ReadMember(name, (*members)[member].first);
+                budget -= MemberCost;
             }
-            sprites.reset();
-            sprite = 0;
+            members.reset();
+            member = 0;
         } else if (const auto clip = SoundOf(name)) {
             // As a sound is read when it is first heard; a long one is read over many frames.
             if (!sound) {
@@ -197,8 +205,10 @@ struct Checking {
             }
             sound.reset();
         } else if (CheckFile(name, firstScene)) {
+            // What the reader made of it; a JSON document that no reader takes further is read once it is open.
             budget -= CostOf(name);
         }
+        opening.reset();
         return true;
     }
 

@@ -17,9 +17,9 @@ public:
     /// uses; any other file passes unread. Throws `ContentError` naming the first file that
     /// fails and why. Whatever it read is forgotten after.
     static void Check(const std::string& folder, const std::vector<std::string>& names);
-    /// The same, some bytes' worth of the files a frame: the sprite index too, its text a piece at a time and then its
-    /// sprites a few hundred at a time.
-    /// What it has read is forgotten once it ends or throws.
+    /// The same, some bytes' worth of the files a frame: the text of each JSON file a piece at a time, before the
+    /// game's reader takes it apart, and then the sprites of the index and the assets of a list a few hundred at a
+    /// time. What it has read is forgotten once it ends or throws.
     static ContentDownload::CheckStep Begin(const std::string& folder, const std::vector<std::string>& names);
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <regex>
@@ -97,6 +98,16 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         {"Art/Sprites.json", Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": "wide")"),
          "expected"},
         {std::string(Kitchen), R"({"type": "Level", "id": "level.00-Kitchen",)", "00-Kitchen.asset.json: line 1"},
+        // A file of each kind that does not parse fails as its whole text does, wherever the pieces of it stop.
+        {"Scenes/Meta.scene.json", "{\"roots\": [\n{\"name\": \"Main\"\n",
+         "Scenes/Meta.scene.json: line 3: Missing a comma or '}' after an object member."},
+        {"Scenes/Meta/RoomCard.template.json", "{\"components\": [}",
+         "Scenes/Meta/RoomCard.template.json: line 1: Invalid value."},
+        {"Rooms/Rooms.assets.json", "{\"Kitchen\": {\"type\": \"RoomId\", \"id\": \"room.kitchen\"}\n\"x\": 1}",
+         "Rooms/Rooms.assets.json: line 2: Missing a comma or '}' after an object member."},
+        {"Levels/Legend.json", "// none\n", "Levels/Legend.json: line 2: The document is empty."},
+        {"Levels/Legend.json", std::string(120, '[') + std::string(120, ']'),
+         "Levels/Legend.json: top level: the file nests too deeply"},
         {"Scenes/Meta.scene.json", R"({"roots": [{"name": "Main", "components": [{"type": "Confetti"}]}]})",
          "unknown type 'Confetti'"},
         {std::string(Kitchen), Changed(Kitchen, R"("_levelLayout": "{)", R"("_levelLayout": "<html>{)"),
@@ -302,46 +313,89 @@ TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsReadAPieceAFrameInTimeThat
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(DownloadedContentCheckTest, ALargeSpriteIndexIsParsedAPieceAStepAndFailsAtItsEndNamingItsLine) {
-    // The shipped index with thousands more sprites, each as the bomb is, and a fault where it ends, if any.
-    std::string index = ContentFiles::Read("Art/Sprites.json");
+TEST_F(DownloadedContentCheckTest, ALargeJsonFileOfAnyKindIsParsedAPieceAStepOnceAndFailsAtItsEndNamingItsLine) {
+    std::string sprite = ContentFiles::Read("Art/Sprites.json");
     const std::string bomb = R"("Art/Board/Bomb":)";
-    const std::size_t entry = index.find(bomb) + bomb.size();
-    const std::string sprite = index.substr(entry, index.find('}', entry) + 1 - entry);
-    std::string more;
-    for (int extra = 0; extra < 12'000; ++extra) {
-        more += fmt::format("\n  \"Art/Extra/Sprite{}\":{},", extra, sprite);
-    }
-    index.insert(index.find('{') + 1, more);
-    const std::string cut = index.substr(0, index.rfind('}'));
-    const std::pair<std::string, std::string> cases[] = {
-        {index, ""},
-        {cut, fmt::format("Art/Sprites.json: line {}: Missing a comma or '}}'", std::ranges::count(cut, '\n') + 1)},
+    sprite = sprite.substr(sprite.find(bomb) + bomb.size());
+    sprite = sprite.substr(0, sprite.find('}') + 1);
+    struct Case {
+        std::string name;
+        /// Where the members go in: just after this.
+        std::string_view after;
+        std::function<std::string(int)> member;
+        /// Of about 2 MB, so that a whole parse would be eight steps' worth.
+        int count;
+        /// Whether the game reads each member on its own, so that the check reads a few hundred a step, or the whole
+        /// tree at once, as a scene's objects are made.
+        bool isReadByMember;
     };
-    for (const auto& [text, problem] : cases) {
-        SCOPED_TRACE(problem);
-        const std::filesystem::path label = WriteLabel({{"Art/Sprites.json", text}});
-        const ContentDownload::CheckStep step = DownloadedContentCheck::Begin(label.string(), {"Art/Sprites.json"});
-        int steps = 0;
-        std::int64_t mostParsed = 0;
-        std::string failure;
-        try {
-            for (bool isDone = false; !isDone && steps < 10'000; ++steps) {
-                // As much as a download gives the check in a frame.
-                std::int64_t budget = 256 << 10;
-                const std::int64_t parsedBefore = ContentDocument::ParsedBytes();
-                isDone = step(budget);
-                mostParsed = std::max(mostParsed, ContentDocument::ParsedBytes() - parsedBefore);
-            }
-        } catch (const ContentError& error) {
-            failure = error.what();
+    const Case files[] = {
+        {"Art/Sprites.json", "{",
+         [&](int extra) { return fmt::format("\n  \"Art/Extra/Sprite{}\":{},", extra, sprite); }, 12'000, true},
+        {"Rooms/Rooms.assets.json", "{",
+         [](int extra) {
+             return fmt::format("\n  \"Extra{0}\": {{\"type\": \"RoomId\", \"id\": \"room.extra{0}\"}},", extra);
+         },
+         35'000, true},
+        {"Scenes/Meta.scene.json", R"({"roots": [)",
+         [](int extra) { return fmt::format("\n  {{\"name\": \"Extra{}\", \"active\": false}},", extra); }, 45'000,
+         false},
+        {"Levels/Legend.json", "{", [](int extra) { return fmt::format("\n  \"Extra{}\": [\"Red\"],", extra); }, 90'000,
+         false},
+    };
+    for (const Case& file : files) {
+        // The shipped file with thousands more members, and the same cut short of its last bracket.
+        std::string whole = ContentFiles::Read(file.name);
+        std::string more;
+        for (int extra = 0; extra < file.count; ++extra) {
+            more += file.member(extra);
         }
-        EXPECT_LT(mostParsed, std::ssize(text) / 4) << "bytes of the index's " << text.size() << " parsed in one step";
-        EXPECT_GT(steps, 6);
-        if (problem.empty()) {
-            EXPECT_EQ(failure, "");
-        } else {
-            EXPECT_THAT(failure, testing::StartsWith("'Art/Sprites.json' does not read as content: " + problem));
+        whole.insert(whole.find(file.after) + file.after.size(), more);
+        const std::string cut = whole.substr(0, whole.rfind('}'));
+        const std::pair<std::string, std::string> cases[] = {
+            {whole, ""},
+            {cut, fmt::format("'{0}' does not read as content: {0}: line {1}: Missing a comma or '}}'", file.name,
+                              std::ranges::count(cut, '\n') + 1)},
+        };
+        for (const auto& [text, problem] : cases) {
+            SCOPED_TRACE(file.name + (problem.empty() ? "" : " cut short"));
+            const std::filesystem::path label = WriteLabel({{file.name, text}});
+            const std::int64_t parsedBefore = ContentDocument::ParsedBytes();
+            const ContentDownload::CheckStep step = DownloadedContentCheck::Begin(label.string(), {file.name});
+            int steps = 0;
+            std::int64_t mostParsed = 0;
+            int mostMade = 0;
+            int stepsMaking = 0;
+            std::string failure;
+            try {
+                for (bool isDone = false; !isDone && steps < 10'000; ++steps) {
+                    // As much as a download gives the check in a frame.
+                    std::int64_t budget = 256 << 10;
+                    const std::int64_t parsedBeforeStep = ContentDocument::ParsedBytes();
+                    const int liveBeforeStep = Object::LiveCount();
+                    isDone = step(budget);
+                    mostParsed = std::max(mostParsed, ContentDocument::ParsedBytes() - parsedBeforeStep);
+                    // The objects that a step made and kept: the last one forgets them all.
+                    mostMade = std::max(mostMade, Object::LiveCount() - liveBeforeStep);
+                    stepsMaking += Object::LiveCount() > liveBeforeStep ? 1 : 0;
+                }
+            } catch (const ContentError& error) {
+                failure = error.what();
+            }
+            EXPECT_LT(mostParsed, std::ssize(text) / 4) << "bytes of its " << text.size() << " parsed in one step";
+            EXPECT_GT(steps, 6);
+            if (problem.empty()) {
+                EXPECT_EQ(failure, "");
+                // Its reader finds it open, and the shipped files that the reader opens besides are small.
+                EXPECT_LT(ContentDocument::ParsedBytes() - parsedBefore, std::ssize(text) * 5 / 4)
+                    << "it was parsed again";
+                if (file.isReadByMember) {
+                    EXPECT_LT(mostMade, file.count / 4) << "objects made in one step";
+                    EXPECT_GT(stepsMaking, 6);
+                }
+            } else {
+                EXPECT_THAT(failure, testing::StartsWith(problem));
+            }
         }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
