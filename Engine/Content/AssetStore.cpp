@@ -13,6 +13,9 @@
 namespace Kestrane::Engine {
 namespace {
 
+/// What forgetting one entry costs, in bytes of text parsed: a few thousand a frame.
+constexpr std::int64_t ForgettingCost = 64;
+
 bool HasContentFile(std::string_view path, std::string_view suffix) {
     return ContentFiles::Find(fmt::format("{}{}", path, suffix)).has_value();
 }
@@ -171,18 +174,34 @@ void AssetStore::ReleaseAll() {
     _pinned.clear();
 }
 
-void AssetStore::ForgetAll() {
-    for (const auto& [path, entry] : _entries) {
-        if (entry.root) {
-            entry.root->DestroyImmediate();
+bool AssetStore::Forget(std::int64_t& budget) {
+    // The templates read at an earlier generation, then each entry with all that it holds, one at a time: the asset
+    // and the template of one have nothing to do with those of another.
+    while (!_earlierTemplates.empty() || !_entries.empty() || !_pathsById.empty()) {
+        if (budget <= 0) {
+            return false;
         }
-    }
-    for (const Ref<GameObject>& root : std::exchange(_earlierTemplates, {})) {
-        if (root) {
-            root->DestroyImmediate();
+        if (!_earlierTemplates.empty()) {
+            if (const Ref<GameObject> root = _earlierTemplates.back()) {
+                root->DestroyImmediate();
+            }
+            _earlierTemplates.pop_back();
+        } else if (!_entries.empty()) {
+            const auto forgotten = _entries.extract(_entries.begin());
+            if (forgotten.mapped().root) {
+                forgotten.mapped().root->DestroyImmediate();
+            }
+            if (Asset* asset = forgotten.mapped().asset.get()) {
+                Log::Guard(asset, [asset] { asset->OnUnload(); });
+            }
+        } else {
+            _pathsById.erase(_pathsById.begin());
         }
+        budget -= ForgettingCost;
     }
-    ReleaseAll();
+    _pinned.clear();
+    _hasAllIds = false;
+    return true;
 }
 
 void AssetStore::FollowContentFiles() {

@@ -49,8 +49,9 @@ private:
     static Assets::Importer FindImporter(std::string_view path);
 
 public:
-    /// Lets go of every asset, and destroys every template, that it holds.
-    void ForgetAll();
+    /// Lets go of every asset, and destroys every template, that it holds: some `budget` bytes of text's worth, taken
+    /// from it, so that a store of tens of thousands goes over frames. Answers whether it holds nothing.
+    bool Forget(std::int64_t& budget);
 
 private:
     /// Once the content tree has changed, what it read before is not what the tree now holds: it reads every path

@@ -39,6 +39,8 @@ constexpr unsigned ParseFlags = rapidjson::kParseCommentsFlag | rapidjson::kPars
 /// What finding a member of a root by its name later costs now, in bytes of text parsed: a root of tens of thousands
 /// of members is indexed over frames as its text is parsed.
 constexpr std::int64_t IndexingCost = 32;
+/// What letting go of a document costs, in bytes of text parsed, beside its tree's memory: a thousand a frame.
+constexpr std::int64_t LettingGoCost = 256;
 /// How many bytes of a file are read in the time that one byte of its text is parsed: they are only copied, while the
 /// text is taken apart into tokens.
 constexpr std::int64_t ReadBytesPerTextByte = 8;
@@ -355,6 +357,26 @@ void ContentDocument::ReadAside(std::shared_ptr<OpenDocuments>& aside, const Act
         aside = std::make_shared<OpenDocuments>();
     }
     Services::RunWith(aside, read);
+}
+
+bool ContentDocument::LetGoOf(std::shared_ptr<OpenDocuments>& aside, std::int64_t& budget) {
+    // One at a time, those read before the tree last changed first.
+    while (aside) {
+        auto& documents = aside->earlier.empty() ? aside->byName : aside->earlier.back();
+        if (documents.empty()) {
+            if (aside->earlier.empty()) {
+                aside.reset();
+            } else {
+                aside->earlier.pop_back();
+            }
+        } else if (budget <= 0) {
+            return false;
+        } else {
+            documents.erase(documents.begin());
+            budget -= LettingGoCost;
+        }
+    }
+    return true;
 }
 
 ContentDocument::ContentDocument(std::string name, std::string_view text)

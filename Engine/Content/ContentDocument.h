@@ -33,6 +33,9 @@ public:
     /// Runs `read` on the documents `aside`, made empty when it is: it parses afresh every file that it opens there,
     /// and keeps them there for the next call, while the documents opened before it stay as they were.
     static void ReadAside(std::shared_ptr<OpenDocuments>& aside, const Action<>& read);
+    /// Lets go of the documents `aside`, some `budget` bytes of text's worth, taken from it, so that thousands go over
+    /// frames; answers whether all are gone, and `aside` with them.
+    static bool LetGoOf(std::shared_ptr<OpenDocuments>& aside, std::int64_t& budget);
     /// How many bytes of text have been parsed into documents so far, a text as often as it was parsed: what some
     /// frames parsed is the difference across them.
     static std::int64_t ParsedBytes();

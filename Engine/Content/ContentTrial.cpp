@@ -8,6 +8,8 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Text/Font.h"
 
+#include <limits>
+
 namespace Kestrane::Engine {
 
 ContentTrial::ContentTrial(std::filesystem::path folder) : _folder(std::move(folder)) {}
@@ -21,16 +23,31 @@ void ContentTrial::Read(const Action<>& read) {
 }
 
 void ContentTrial::Close() {
+    std::int64_t unlimited = std::numeric_limits<std::int64_t>::max();
+    Close(unlimited);
+}
+
+bool ContentTrial::Close(std::int64_t& budget) {
     // Each is let go of before what it was read from: the default font and the picture pages before the store of
     // assets, and that before the documents.
     _font.reset();
     _pages.reset();
     if (_assets) {
-        Read([this] { _assets->ForgetAll(); });
+        bool isForgotten = false;
+        Read([&] { isForgotten = _assets->Forget(budget); });
+        // What reading made again of the font and the pages is empty.
+        _font.reset();
+        _pages.reset();
+        if (!isForgotten) {
+            return false;
+        }
+        _assets.reset();
     }
-    _assets.reset();
-    _documents.reset();
+    if (!ContentDocument::LetGoOf(_documents, budget)) {
+        return false;
+    }
     _tree.reset();
+    return true;
 }
 
 void ContentTrial::Run(const std::filesystem::path& folder, const Action<>& read) {

@@ -30,6 +30,10 @@ public:
     void Read(const Action<>& read);
     /// Lets go of all that it read, its templates destroyed.
     void Close();
+    /// The same, some `budget` bytes of text's worth, taken from it, so that a trial that has read tens of thousands of
+    /// assets or documents lets go of them over frames; answers whether it has. It reads nothing more once it has
+    /// begun.
+    bool Close(std::int64_t& budget);
 
     /// Reads with a trial of its own, once, and closes it whether `read` returns or throws.
     static void Run(const std::filesystem::path& folder, const Action<>& read);

@@ -247,17 +247,16 @@ ContentDownload::CheckStep DownloadedContentCheck::Begin(const std::string& fold
     auto checking = std::make_shared<Checking>(
         Checking{.trial = ContentTrial(folder), .folder = folder, .names = names, .firstScene = Assets::FirstScene()});
     return [checking](std::int64_t& budget) {
-        bool isDone = false;
         try {
-            isDone = checking->Step(budget);
+            if (checking->file < checking->names.size() && !checking->Step(budget)) {
+                return false;
+            }
         } catch (...) {
             checking->trial.Close();
             throw;
         }
-        if (isDone) {
-            checking->trial.Close();
-        }
-        return isDone;
+        // What it read, let go of over the next frames if there is much of it.
+        return checking->trial.Close(budget);
     };
 }
 

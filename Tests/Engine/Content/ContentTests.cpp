@@ -345,6 +345,49 @@ TEST_F(ContentTest, ATrialsDefaultFontIsGoneOnceItEndsAndTheGamesStaysAsItWas) {
     EXPECT_EQ(Font::Default(), fontBefore);
 }
 
+TEST_F(ContentTest, ATrialThatHasReadThousandsOfAssetsOrDocumentsLetsGoOfThemOverSteps) {
+    constexpr int Count = 3'000;
+    const TemporaryFolder label;
+    std::string recipes = "{";
+    std::filesystem::create_directories(label.Path() / "Notes");
+    for (int index = 0; index < Count; ++index) {
+        recipes += fmt::format(R"({}"R{}": {{"type": "Recipe", "id": "r{}"}})", index == 0 ? "" : ",", index, index);
+        std::ofstream(label.Path() / fmt::format("Notes/{}.json", index)) << R"({"note": 1})";
+    }
+    std::ofstream(label.Path() / "Many.assets.json") << recipes << "}";
+    const Action<> reads[] = {
+        [] {
+            Assets::Load(std::string("Pot"), TypeOf<GameObject>());
+            for (int index = 0; index < Count; ++index) {
+                Assets::Load<Recipe>(fmt::format("Many#R{}", index));
+            }
+        },
+        [] {
+            for (int index = 0; index < Count; ++index) {
+                ContentDocument::Open(fmt::format("Notes/{}.json", index));
+            }
+        },
+    };
+    RunFrames();
+    const int liveBefore = Object::LiveCount();
+    for (const Action<>& read : reads) {
+        ContentTrial trial(label.Path());
+        trial.Read(read);
+        int steps = 0;
+        int mostForgotten = 0;
+        for (bool isClosed = false; !isClosed && steps < 10'000; ++steps) {
+            std::int64_t budget = 16 << 10;
+            const int live = Object::LiveCount();
+            isClosed = trial.Close(budget);
+            mostForgotten = std::max(mostForgotten, live - Object::LiveCount());
+        }
+        EXPECT_GT(steps, 8);
+        EXPECT_LT(mostForgotten, Count / 4) << "objects forgotten in one step";
+        RunFrames();
+        EXPECT_EQ(Object::LiveCount(), liveBefore) << "the template or the assets are left";
+    }
+}
+
 TEST_F(ContentTest, AMemberOfAFileOfTensOfThousandsIsFoundByItsNameNotByAWalk) {
     constexpr int Count = 60'000;
     std::string text = "{";

@@ -366,6 +366,7 @@ TEST_F(DownloadedContentCheckTest, ALargeJsonFileOfAnyKindIsParsedAPieceAStepOnc
             std::int64_t mostParsed = 0;
             int mostMade = 0;
             int stepsMaking = 0;
+            int mostForgotten = 0;
             std::string failure;
             try {
                 for (bool isDone = false; !isDone && steps < 10'000; ++steps) {
@@ -375,9 +376,10 @@ TEST_F(DownloadedContentCheckTest, ALargeJsonFileOfAnyKindIsParsedAPieceAStepOnc
                     const int liveBeforeStep = Object::LiveCount();
                     isDone = step(budget);
                     mostParsed = std::max(mostParsed, ContentDocument::ParsedBytes() - parsedBeforeStep);
-                    // The objects that a step made and kept: the last one forgets them all.
+                    // The objects that a step made and kept, or forgot: the last steps forget them all.
                     mostMade = std::max(mostMade, Object::LiveCount() - liveBeforeStep);
                     stepsMaking += Object::LiveCount() > liveBeforeStep ? 1 : 0;
+                    mostForgotten = std::max(mostForgotten, liveBeforeStep - Object::LiveCount());
                 }
             } catch (const ContentError& error) {
                 failure = error.what();
@@ -392,6 +394,7 @@ TEST_F(DownloadedContentCheckTest, ALargeJsonFileOfAnyKindIsParsedAPieceAStepOnc
                 if (file.isReadByMember) {
                     EXPECT_LT(mostMade, file.count / 4) << "objects made in one step";
                     EXPECT_GT(stepsMaking, 6);
+                    EXPECT_LT(mostForgotten, file.count / 2) << "objects forgotten in one step";
                 }
             } else {
                 EXPECT_THAT(failure, testing::StartsWith(problem));
