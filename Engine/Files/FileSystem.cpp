@@ -564,6 +564,24 @@ void TreeRemoval::RemoveNext() {
     }
 }
 
+void TreeRemoval::CutNext(std::int64_t bytes) {
+    if (Next() == nullptr || _walk->next->isFolder) {
+        return;
+    }
+    Entry& entry = *_walk->next;
+    // Opened by its name in the folder that holds it, never through a link; only a plain file with no name elsewhere,
+    // whose bytes nothing else can reach, is cut.
+    const int file = openat(_walk->Holder(), _walk->LastName(entry.name).c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status {};
+    const bool isCut = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+                       ftruncate(file, std::max<off_t>(status.st_size - bytes, 0)) == 0;
+    entry.size = isCut ? std::max<std::int64_t>(status.st_size - bytes, 0) : 0;
+    if (file >= 0) {
+        close(file);
+    }
+}
+
 std::vector<std::string> List(const std::string& directory) {
     std::vector<std::string> paths;
     std::error_code error;

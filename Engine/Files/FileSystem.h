@@ -119,6 +119,10 @@ public:
     const Entry* Next();
     /// Removes the entry that `Next` answers. Throws `IoError`.
     void RemoveNext();
+    /// Cuts up to `bytes` off the end of the entry that `Next` answers, a file with no other name, and leaves it the
+    /// next one, with its size now: freeing the blocks of a large file takes long, and this spreads it. A file that
+    /// cannot be cut so is left to be removed whole, as of no size.
+    void CutNext(std::int64_t bytes);
 
 private:
     struct Walk;

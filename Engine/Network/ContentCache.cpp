@@ -35,9 +35,11 @@ constexpr std::int64_t DroppingCost = 1 << 10;
 /// megabyte.
 constexpr std::int64_t FreeingCost = 16 << 10;
 constexpr std::int64_t FreedBytesPerCost = 64;
+/// A file of more bytes than this, with no other name, goes a piece of this size at a time, cut from its end.
+constexpr std::int64_t FreedPiece = 8 << 20;
 
 std::int64_t CostOfRemoving(const FileSystem::TreeRemoval::Entry& entry) {
-    return DroppingCost + (entry.isLastName ? FreeingCost + (entry.size / FreedBytesPerCost) : 0);
+    return DroppingCost + (entry.isLastName ? FreeingCost + (std::min(entry.size, FreedPiece) / FreedBytesPerCost) : 0);
 }
 
 /// A file's stamp in the record, and when it was taken, if the record says so.
@@ -506,6 +508,10 @@ bool ContentCache::DropTheRest(std::int64_t& budget) {
                     return false;
                 }
                 budget -= CostOfRemoving(*entry);
+                if (entry->isLastName && entry->size > FreedPiece) {
+                    walk.CutNext(FreedPiece);
+                    continue;
+                }
                 const auto listed = entry->isFolder ? _listed.end() : _listed.find(entry->name);
                 if (listed != _listed.end()) {
                     KeepChecksAcross(std::span(&_files[listed->second], 1), [&walk] { walk.RemoveNext(); });

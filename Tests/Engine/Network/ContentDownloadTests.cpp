@@ -780,6 +780,37 @@ TEST_F(ContentDownloadTest, NoCallOfADropRemovesMoreThanAFramesWorthWhateverIsTa
     }
 }
 
+TEST_F(ContentDownloadTest, ALargeFileOfALabelTakenBackIsFreedAPieceAFrame) {
+    // Freeing all its blocks at once would take a frame that grows with its size.
+    constexpr std::size_t Size = 64 << 20;
+    const Files files = {{"Large.bin", std::string(Size, 'l')}};
+    const fs::path large = _folder.Path() / "content/Rooms/1/Large.bin";
+    fs::create_directories(large.parent_path());
+    std::ofstream(large, std::ios::binary) << files[0].second;
+    FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
+                         R"({"generation":1,"manifest":"new","trial":1,)" + Manifest(files).substr(1));
+    Launch(DeadUrl());
+    const TimedStart timed = StartTimed();
+    ContentCache& cache = *timed.download->Cache();
+    ASSERT_TRUE(cache.IsOnTrial());
+    ASSERT_EQ(ReadContent("Large.bin").size(), Size);
+
+    cache.TakeBack("it broke");
+    std::vector<std::uintmax_t> left;
+    for (int call = 0; call < 10'000; ++call) {
+        std::int64_t budget = 256 << 10;
+        const bool isDone = cache.DropTheRest(budget) && cache.SaveStamps(budget);
+        std::error_code gone;
+        left.push_back(fs::file_size(large, gone));
+        if (isDone) {
+            break;
+        }
+    }
+    EXPECT_GE(std::ranges::count_if(left, [](std::uintmax_t size) { return size > 0 && size < Size; }), 3)
+        << left.size() << " calls";
+    EXPECT_FALSE(fs::exists(large.parent_path()));
+}
+
 TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesIsTakenBackFromTheRecordBeforeItAsReadWhileItWentIntoUse) {
     // In the start that put it in place, and in a later one. The frame that takes it back reads nothing of the record
     // of the download to go back to, which is gone by then here.
