@@ -112,8 +112,9 @@ public:
     bool Commit(std::int64_t& budget, const std::vector<RemoteFile>& manifest,
                 const std::string& manifestIdentity = {});
     /// Goes on dropping everything in the label's folder but the record, the download in place and the one to go back
-    /// to, some `budget` bytes' worth of files at a time, and answers whether that is done. A file that the download in
-    /// place shares with what goes keeps its check.
+    /// to, as they are at each call, some `budget` bytes' worth of names at a time, and answers whether that is done.
+    /// A file that the download in place shares with what goes keeps its check. No link is followed, not even one put
+    /// in a folder's place between two calls.
     bool DropTheRest(std::int64_t& budget);
     /// Forgets the staged download, if any; the last complete one stays as it was. Its files then go with
     /// `DropTheRest`.
