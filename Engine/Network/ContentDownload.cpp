@@ -6,6 +6,7 @@
 #include "Engine/Strings/Format.h"
 #include "Engine/Strings/Strings.h"
 #include "Engine/Strings/Utf8.h"
+#include "Engine/Time/FrameTime.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -153,7 +154,15 @@ std::shared_ptr<ContentDownload> ContentDownload::Begin(std::string label, bool 
 
 void ContentDownload::Step() {
     try {
-        std::int64_t budget = CheckedBytesPerFrame;
+        // A download begun early in a frame, as the start screen begins one, takes its first step then and the frame's
+        // own step after it: the two share the frame's bytes.
+        if (_stepFrame != FrameTime::FrameCount()) {
+            _stepFrame = FrameTime::FrameCount();
+            _frameBudget = CheckedBytesPerFrame;
+        } else if (_frameBudget <= 0) {
+            return;
+        }
+        std::int64_t& budget = _frameBudget;
         switch (_stage) {
             case Stage::CheckingCache: CheckCache(budget); break;
             case Stage::ReadingManifest:

@@ -67,7 +67,8 @@ private:
     static std::shared_ptr<ContentDownload> Begin(std::string label, bool isMeasuring, Check check,
                                                   std::vector<std::string> fixedNames);
 
-    /// Runs once a frame until it is done. Below, `budget` is what is left of the bytes that the frame may read.
+    /// Runs once a frame until it is done, and once more as it begins. Below, `budget` is what is left of the bytes
+    /// that the frame may read, whichever step reads them.
     void Step();
     void CheckCache(std::int64_t& budget);
     /// Goes on making the manifest's bytes UTF-8, as `Utf8::FromBytes` does, and answers whether that is done.
@@ -108,6 +109,9 @@ private:
     std::vector<std::string> _fixedNames;
     std::optional<ContentCache> _cache;
     Stage _stage = Stage::CheckingCache;
+    /// The frame that the last step read in, and what is left of its bytes.
+    std::optional<int> _stepFrame;
+    std::int64_t _frameBudget = 0;
     /// The files of the last complete download that were found undamaged, by name, and whether all of them were.
     std::shared_ptr<Files> _intact = std::make_shared<Files>();
     bool _isCacheIntact = true;

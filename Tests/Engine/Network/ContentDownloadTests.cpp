@@ -14,6 +14,7 @@
 #include <numeric>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 namespace Kestrane::Tests {
 namespace {
@@ -24,6 +25,19 @@ namespace fs = std::filesystem;
 std::string DeadUrl() {
     const LoopbackServer gone;
     return gone.Url();
+}
+
+/// All that this process has read so far, from files and sockets alike, as the kernel counts it.
+std::int64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    throw std::runtime_error("/proc/self/io has no rchar");
 }
 
 class ContentDownloadTest : public testing::Test {
@@ -567,6 +581,42 @@ TEST_F(ContentDownloadTest, CheckingALargeCacheSpreadsOverFrames) {
     }
     EXPECT_EQ(download->Status(), OperationStatus::Succeeded) << download->ErrorMessage();
     EXPECT_LT(downloadFrames * 2, frames.size()) << "the size query took " << frames.size() << " frames";
+}
+
+TEST_F(ContentDownloadTest, ASizeQueryBegunEarlyInAFrameReadsNoMoreOfTheCacheInItThanInAnyLaterFrame) {
+    // A large file in a record without its stamp: its digest is read again, a piece a frame, as a start reads one that
+    // was written within the tick of its stamp.
+    std::string large(16 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>(i * 7 % 251);
+    }
+    const Files files = {{"large.bin", large}};
+    FileSystem::CreateDirectory((_folder.Path() / "content/Rooms/1").string());
+    FileSystem::WriteAll((_folder.Path() / "content/Rooms/1/large.bin").string(), large);
+    FileSystem::WriteAll((_folder.Path() / "content/Rooms/manifest.json").string(),
+                         R"({"generation":1,)" + Manifest(files).substr(1));
+    _server.answers["/Rooms.json"] = {Manifest(files)};
+    Launch(_server.Url());
+
+    // The start screen begins it as its scene starts, before the frame's downloads take their step.
+    std::shared_ptr<ContentDownload> measure;
+    Application::On(FramePhase::Input) += [&measure] {
+        if (!measure) {
+            measure = ContentDownload::Measure("Rooms");
+        }
+    };
+    std::vector<std::int64_t> frames;
+    while ((!measure || !measure->IsDone()) && frames.size() < 10'000) {
+        const std::int64_t before = BytesReadSoFar();
+        _application->RunFrame(0.01);
+        frames.push_back(BytesReadSoFar() - before);
+    }
+    ASSERT_EQ(measure->Status(), OperationStatus::Succeeded) << measure->ErrorMessage();
+    EXPECT_EQ(measure->Size(), 0);
+    ASSERT_GT(frames.size(), 2U);
+    const std::int64_t later = *std::ranges::max_element(frames.begin() + 1, frames.end());
+    EXPECT_LE(frames.front(), later + (256 << 10))
+        << "the first frame read " << frames.front() << " bytes, no later one more than " << later;
 }
 
 TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesGivesTheStartsAfterItsStampingNoLongFrame) {
