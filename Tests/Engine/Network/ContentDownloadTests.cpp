@@ -743,15 +743,22 @@ TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesTakenBackGoesAFewHundredFile
 }
 
 TEST_F(ContentDownloadTest, AFolderSwappedForALinkWhileALabelIsDroppedLosesTheLinkAndNothingOutside) {
-    // A folder that the walk is in, or the download's folder that holds it, put aside between two frames of the drop,
-    // with a link to a folder elsewhere of the same names in its place.
-    for (const std::string swapped : {"1/Extra", "1"}) {
+    // A folder that the walk is in, the download's folder that holds it, or the label's folder, put aside between two
+    // frames of the drop, with a link in its place to a folder elsewhere of the same names; behind the label's folder,
+    // the names are those of a download's folder that the drop has not listed yet.
+    struct Case {
+        std::string swapped;
+        std::string planted;
+        std::string linked;
+    };
+    const Case cases[] = {{"1/Extra", "", "Extra"}, {"1", "", ""}, {"", "2", ""}};
+    for (const auto& [swapped, planted, linked] : cases) {
         SCOPED_TRACE(swapped);
         fs::remove_all(_folder.Path() / "content");
         const TemporaryFolder outside;
         for (const auto& [name, bytes] : PlantLargeLabel(300)) {
-            fs::create_directories((outside.Path() / name).parent_path());
-            std::ofstream(outside.Path() / name) << "outside";
+            fs::create_directories((outside.Path() / planted / name).parent_path());
+            std::ofstream(outside.Path() / planted / name) << "outside";
         }
         const std::size_t outsideNames = NamesUnder(outside.Path());
         PutOnTrial();
@@ -762,18 +769,16 @@ TEST_F(ContentDownloadTest, AFolderSwappedForALinkWhileALabelIsDroppedLosesTheLi
         std::int64_t budget = 256 << 10;
         ASSERT_FALSE(cache.DropTheRest(budget));
 
-        const fs::path folder = _folder.Path() / "content/Rooms" / swapped;
+        const fs::path label = _folder.Path() / "content/Rooms";
+        const fs::path folder = swapped.empty() ? label : label / swapped;
         fs::rename(folder, folder.string() + ".aside");
-        fs::create_directory_symlink(swapped == "1" ? outside.Path() : outside.Path() / "Extra", folder);
+        fs::create_directory_symlink(outside.Path() / linked, folder);
         for (int frame = 0; frame < 10'000 && !cache.DropTheRest(budget); ++frame) {
             budget = 256 << 10;
         }
         EXPECT_EQ(NamesUnder(outside.Path()), outsideNames);
-        EXPECT_EQ(
-            Cache(),
-            (std::map<std::string, std::string>{
-                {"content/Rooms", "folder"},
-                {"content/Rooms/manifest.json", FileSystem::ReadAll(_folder.Path() / "content/Rooms/manifest.json")}}));
+        EXPECT_EQ(NamesUnder(swapped.empty() ? fs::path(folder.string() + ".aside") : label), 1)
+            << "more than the record is left";
     }
 }
 
