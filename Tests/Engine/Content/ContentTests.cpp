@@ -430,6 +430,22 @@ TEST_F(ContentTest, AFileOpenedAPieceAtATimeIsTheTreeOfItsWholeTextAndALargeOneT
     }
 }
 
+TEST_F(ContentTest, AFileOpenedAPieceAtATimeWhileTheTreeChangesIsOpenedAgainFromTheFileThenInUse) {
+    WriteContent("Changing.json", ManyKindsOfValue(300));
+    const TemporaryFolder label;
+    std::ofstream(label.Path() / "Changing.json") << R"({"served": true})";
+    ContentDocument::Opening opening("Changing.json");
+    std::int64_t budget = 1 << 10;
+    ASSERT_FALSE(opening.Step(budget));
+
+    ContentFiles::AddRoot(label.Path());
+    while (!opening.Step(budget)) {
+        budget = 1 << 10;
+    }
+    EXPECT_TRUE(ContentDocument::Open("Changing.json").Root()["served"].As<bool>());
+    ContentFiles::RemoveRoot(label.Path());
+}
+
 TEST_F(ContentTest, AMalformedFileOpenedAPieceAtATimeFailsWithTheMessageOfItsWholeText) {
     const std::string lead = "{\"fine\": [1, {\"x\": true}, \"y\"],\n \"more\": {\"z\": [[], {}]},\n ";
     const std::pair<std::string, std::string> cases[] = {
