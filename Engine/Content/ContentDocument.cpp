@@ -218,8 +218,12 @@ private:
         return true;
     }
 
+    /// Stops the reader at the first list or object too deep: what follows it is never parsed, however long.
     bool Opened(bool isObject) {
-        _tree.isTooDeep = _tree.isTooDeep || _tree.open.size() >= DeepestContentNesting;
+        if (_tree.open.size() >= DeepestContentNesting) {
+            _tree.isTooDeep = true;
+            return false;
+        }
         _tree.open.push_back({.isObject = isObject});
         return true;
     }
@@ -231,14 +235,14 @@ private:
     }
 
     /// A value has ended `ahead` bytes past the stream's place: answers whether the reader goes on. The root's end is
-    /// no place to stop, as the reader still looks at what follows it; nor a place so deep that the lead would be long.
+    /// no place to stop, as the reader still looks at what follows it.
     bool Ended(bool /*isBuilt*/, std::size_t ahead = 0) {
         if (_tree.open.empty()) {
             return true;
         }
         ++_tree.open.back().count;
         const std::size_t at = _stream.Tell() + ahead;
-        if (at < _end || _tree.open.size() > DeepestContentNesting) {
+        if (at < _end) {
             return true;
         }
         _stop = at;
@@ -284,11 +288,18 @@ bool ContentDocument::Tree::ReadPiece(std::string_view name, std::string_view te
     Builder builder(*this, stream, end, leadValues);
     rapidjson::Reader reader;
     reader.Parse<ParseFlags>(stream, builder);
-    from = builder.Stop().value_or(text.size());
+    from = builder.Stop().value_or(isTooDeep ? reader.GetErrorOffset() : text.size());
     budget -= static_cast<std::int64_t>(from - begun);
     parsedBytes += static_cast<std::int64_t>(from - begun);
     if (builder.Stop()) {
         return false;
+    }
+    if (isTooDeep) {
+        // Refused as a whole tree that nests too deeply is, by the document; what was built of it goes with it.
+        json.SetNull();
+        open = {};
+        isParsed = true;
+        return true;
     }
     if (reader.HasParseError()) {
         const std::string_view before = text.substr(0, reader.GetErrorOffset());

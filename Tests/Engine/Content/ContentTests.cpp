@@ -492,4 +492,21 @@ TEST_F(ContentTest, AMalformedFileOpenedAPieceAtATimeFailsWithTheMessageOfItsWho
 }
 
 }
+
+TEST_F(ContentTest, AFileThatNestsTooDeeplyIsRefusedWhereItGoesTooDeepNotOnceItsRestIsParsed) {
+    // A megabyte of values behind the list that goes too deep.
+    std::string text = std::string(120, '[');
+    for (int index = 0; index < 250'000; ++index) {
+        text += "1, ";
+    }
+    text += "1" + std::string(120, ']');
+    WriteContent("Deep.json", text);
+    ContentDocument::Opening opening("Deep.json");
+    const std::int64_t parsedBefore = ContentDocument::ParsedBytes();
+    std::int64_t budget = 256 << 10;
+    EXPECT_THAT([&] { opening.Step(budget); }, testing::ThrowsMessage<ContentError>(
+                                                   testing::StrEq("Deep.json: top level: the file nests too deeply")));
+    EXPECT_LT(ContentDocument::ParsedBytes() - parsedBefore, 1 << 10);
+}
+
 }
