@@ -7,9 +7,32 @@ from jobs import TOOL_DIR, WORK_DIR, ContentError, Job
 
 _CODE = [TOOL_DIR / name for name in ("art.py", "atlas.py", "packing.py", "svg.py")]
 
-# Few of these large pictures are shown at once, so each has its own page. All other atlases share pages,
-# which lets the board and the interface be drawn together.
+# Few of these large pictures are shown at once, so each has its own page. All other atlases share pages.
 _ROOMS, _SCREENS = "Rooms", "Screens"
+
+# The shared sprites take more than a page, and a draw call ends wherever the next sprite lies on another page. So each
+# family of sprites that are drawn one after another has pages of its own, and a sprite that is in none of these
+# tables is in its atlas's family, "Interface" or "Board":
+# - "Pieces": what moves on the board in play, drawn chip by chip, with what a move sets off among the chips, and what a
+#   goal's row in the HUD and the popups draws around a piece as the goal's icon;
+# - "Hud": the bar above the board, drawn over the pieces, with the pieces as the goals' icons;
+# - "Board": the board's fixed pieces, its cells, borders and tints, each drawn as a layer under or over the pieces;
+# - "Interface": the screens and the popups.
+_PAGE_GROUPS = {
+    "Pieces": {
+        *(f"Board/Chip{name}" for name in ("Red", "Yellow", "Green", "Blue", "Purple", "Shadow", "Glow")),
+        *(f"Board/{name}{badge}" for name in ("Bomb", "Plus", "Multiplier") for badge in ("", "Badge")),
+        *(f"Board/{name}" for name in ("Bubble", "BubbleIcon", "Crate", "Key", "Exit")),
+        *(f"Board/{name}" for name in ("Ring", "Dot", "Smoke", "Spark", "Shard", "Star", "Ray", "ChainLine", "Confetti")),
+        *(f"Interface/{name}" for name in ("PanelInset", "RoundButtonGreen", "IconCheck")),
+    },
+    "Hud": {
+        *(f"Interface/{name}" for name in ("HudBar", "StarLit", "SliderTrack", "SliderFill", "White")),
+        *(f"Interface/Icon{name}" for name in ("Moves", "Close", "Settings", "Exit")),
+        *(f"Interface/RoundButton{colour}" for colour in ("Teal", "Orange", "Red")),
+    },
+}
+_INTERFACE = "Interface"
 
 # A room's carousel pictures, and the layers that each leaves out.
 # The carousel shows each room repaired: its picture leaves out the broken parts.
@@ -20,7 +43,10 @@ _CAROUSEL_REDUCTION = 2
 def plan(content_dir, out_dir):
     sources = sorted(content_dir.glob("Art/*/*.svg"))
     rooms = [path for path in sources if path.parent.name == _ROOMS]
-    groups = {"Board": [path for path in sources if path.parent.name not in (_ROOMS, _SCREENS)]}
+    groups = {}
+    for path in sources:
+        if path.parent.name not in (_ROOMS, _SCREENS):
+            groups.setdefault(_page_group(path), []).append(path)
     groups |= {f"{path.parent.name}/{path.stem}": [path] for path in sources if path.parent.name in (_ROOMS, _SCREENS)}
     jobs = [Job(f"Art/{name}", paths + _CODE, partial(_build_group, name, paths)) for name, paths in groups.items()]
 
@@ -34,6 +60,12 @@ def plan(content_dir, out_dir):
     parts = [out_dir / _entries_path(name) for name in (*groups, "Carousel")]
     jobs.append(Job("Art/Sprites", parts + _CODE, partial(_build_index, parts), stage=2))
     return jobs
+
+
+def _page_group(path):
+    name = f"{path.parent.name}/{path.stem}"
+    group = next((group for group, names in _PAGE_GROUPS.items() if name in names), None)
+    return group or (_INTERFACE if path.parent.name == _INTERFACE else "Board")
 
 
 def _entries_path(group):

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 
 namespace Kestrane::Tests {
 namespace {
@@ -287,16 +288,25 @@ TEST_F(ContentTest, AFolderPutInUseIsReadFromThenOnAndWhatWasReadBeforeItKeepsWh
     write("Recipes.assets.json", R"({"Jam": {"type": "Recipe", "id": "jam", "flavour": "Sweet"}})");
     write("Fonts/Quicksand-Bold.ttf", ContentFiles::Read("Fonts/Quicksand-Light.ttf"));
     const std::string index = ContentFiles::Read("Art/Sprites.json");
-    const std::string green = R"("rect": [236, 1052, 192, 136])";
-    ASSERT_NE(index.find(green), std::string::npos);
+    // A member of a sprite's line of the index, whole and as its value alone.
+    const auto member = [&index](std::string_view sprite, std::string_view key) {
+        std::smatch found;
+        const std::regex line(fmt::format(R"~("{}": \{{.*?("{}": (\[[^\]]*\]|"[^"]*")))~", sprite, key));
+        EXPECT_TRUE(std::regex_search(index, found, line)) << sprite << " has no " << key;
+        return std::pair(found[1].str(), found[2].str());
+    };
+    const std::string green = member("Art/Interface/ButtonGreen", "rect").first;
+    const std::string greenPage = Strings::Replace(member("Art/Interface/ButtonGreen", "page").second, "\"", "");
     // The green button's page is served as a picture of another size, and the green button stands where the red one
     // does on its own page.
     const std::string carousel = ContentFiles::Read("Art/Pages/Carousel0.png");
     const Vector2Int served = Pixels::PngSize(carousel);
-    write("Art/Pages/Board0.png", carousel);
+    write(greenPage, carousel);
     write("Art/Sprites.json",
-          Strings::Replace(Strings::Replace(index, green, R"("rect": [4, 184, 192, 136])"),
-                           R"("pageSize": [768, 1200])", fmt::format(R"("pageSize": [{}, {}])", served.x, served.y)));
+          Strings::Replace(
+              Strings::Replace(index, green, R"("rect": )" + member("Art/Interface/ButtonRed", "rect").second),
+              member("Art/Interface/ButtonGreen", "pageSize").first,
+              fmt::format(R"("pageSize": [{}, {}])", served.x, served.y)));
 
     ContentFiles::AddRoot(label.Path());
     EXPECT_EQ(noteOf(), "served");

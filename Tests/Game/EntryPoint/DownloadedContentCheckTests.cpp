@@ -34,6 +34,15 @@ protected:
         return Strings::Replace(shipped, from, to);
     }
 
+    /// The green button's rect, as its line of the index writes it.
+    static std::string GreenButtonRect() {
+        const std::string index = ContentFiles::Read("Art/Sprites.json");
+        std::smatch found;
+        EXPECT_TRUE(
+            std::regex_search(index, found, std::regex(R"~("Art/Interface/ButtonGreen": \{.*?("rect": \[[^\]]*\]))~")));
+        return found[1];
+    }
+
     static std::string WithoutGoals() {
         const std::string shipped = ContentFiles::Read(Kitchen);
         return std::regex_replace(shipped, std::regex(R"("_goals": \[[\s\S]*?\n  \],)"), R"("_goals": [],)");
@@ -82,6 +91,8 @@ private:
 };
 
 TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShippedOne) {
+    const std::string greenRect = GreenButtonRect();
+    const Vector2Int boardPage = Pixels::PngSize(ContentFiles::Read("Art/Pages/Board0.png"));
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {std::string(Kitchen), Changed(Kitchen, R"("_requiredTurns": 15)", R"("_requiredTurns": 11)"), ""},
         {"Scenes/Meta.scene.json", ContentFiles::Read("Scenes/Meta.scene.json"), ""},
@@ -95,8 +106,7 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
         {"Sounds/Button.wav", ContentFiles::Read("Sounds/Button.wav").substr(0, 5000),
          "is not a whole 16-bit mono or stereo WAVE file"},
         {"Fonts/Quicksand-Bold.ttf", RandomBytes(30000), "it is not a font"},
-        {"Art/Sprites.json", Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": "wide")"),
-         "expected"},
+        {"Art/Sprites.json", Changed("Art/Sprites.json", greenRect, R"("rect": "wide")"), "expected"},
         {std::string(Kitchen), R"({"type": "Level", "id": "level.00-Kitchen",)", "00-Kitchen.asset.json: line 1"},
         // A file of each kind that does not parse fails as its whole text does, wherever the pieces of it stop.
         {"Scenes/Meta.scene.json", "{\"roots\": [\n{\"name\": \"Main\"\n",
@@ -139,16 +149,15 @@ TEST_F(DownloadedContentCheckTest, ReadsEachFileAsTheGameWillInThePlaceOfTheShip
          "CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding 99"},
         {std::string(Bathroom), Changed(Bathroom, R"(\"gravityDir\":1)", R"(\"gravityDir\":-1)"),
          "CellComponent_0.gravityDir: Unable to cast node 'gravityDir' holding -1"},
-        {"Art/Sprites.json",
-         Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": [5000, 5000, 172, 172])"),
+        {"Art/Sprites.json", Changed("Art/Sprites.json", greenRect, R"("rect": [5000, 5000, 172, 172])"),
          "Art/Interface/ButtonGreen.rect: [5000, 5000, 172, 172] is not inside its page"},
-        {"Art/Sprites.json",
-         Changed("Art/Sprites.json", R"("rect": [236, 1052, 192, 136])", R"("rect": [-500, -500, 172, 172])"),
+        {"Art/Sprites.json", Changed("Art/Sprites.json", greenRect, R"("rect": [-500, -500, 172, 172])"),
          "Art/Interface/ButtonGreen.rect: [-500, -500, 172, 172] is not inside its page"},
         {"Art/Sprites.json",
-         Strings::Replace(ContentFiles::Read("Art/Sprites.json"), R"("pageSize": [768, 1200])",
+         Strings::Replace(ContentFiles::Read("Art/Sprites.json"),
+                          fmt::format(R"("pageSize": [{}, {}])", boardPage.x, boardPage.y),
                           R"("pageSize": [8192, 8192])"),
-         ".pageSize: the page 'Art/Pages/Board0.png' is 768x1200"},
+         fmt::format(".pageSize: the page 'Art/Pages/Board0.png' is {}x{}", boardPage.x, boardPage.y)},
         {"Scenes/Meta/RoomCard.template.json", "{\"components\": [{\"type\": \"Image\", \"_sprite\": 7}]}", "_sprite"},
         // What reads as objects, but the loader cannot start.
         {"Scenes/Match3.scene.json",

@@ -95,14 +95,14 @@ class ArtTest(BuildTestCase):
     def test_sprites_share_a_page_without_bleeding_into_each_other(self):
         self.write("Art/Board/Tile.svg", filled("#f00", size=(21, 13)))
         self.write("Art/Board/Dot.svg", svg('<rect x="18" y="8" width="4" height="4" fill="#0f0"/>'))
-        self.write("Art/Interface/Panel.svg", filled("#00f", attributes='data-border="1 2 3 4" data-pivot="0.25 1"'))
+        self.write("Art/Board/Panel.svg", filled("#00f", attributes='data-border="1 2 3 4" data-pivot="0.25 1"'))
         self.build()
 
-        tile, panel = self.index()["Art/Board/Tile"], self.index()["Art/Interface/Panel"]
+        tile, panel = self.index()["Art/Board/Tile"], self.index()["Art/Board/Panel"]
         self.assertEqual(tile["page"], panel["page"])
         self.assertEqual((panel["border"], panel["pivot"]), ([1, 2, 3, 4], [0.25, 1]))
         self.assertEqual(set(self.picture("Art/Board/Tile", margin=4).getdata()), {RED})
-        self.assertEqual(set(self.picture("Art/Interface/Panel", margin=4).getdata()), {BLUE})
+        self.assertEqual(set(self.picture("Art/Board/Panel", margin=4).getdata()), {BLUE})
         self.assertEqual(self.picture("Art/Board/Dot").getpixel((15, 10)), (0, 255, 0, 0))
 
     def test_sprites_too_large_together_for_a_page_go_onto_as_few_more_as_hold_them(self):
@@ -119,6 +119,27 @@ class ArtTest(BuildTestCase):
                 self.assertLessEqual(picture.width * picture.height, PAGE_AREA_LIMIT)
         for name, colour in colours.items():
             self.assertEqual(set(self.picture(name, margin=4).getdata()), {colour})
+
+    def test_sprites_drawn_one_after_another_keep_to_a_page_of_their_own(self):
+        # Three of these fill a page. In name order, which the packer follows for sprites of a size, the families
+        # alternate, so pages shared by every sprite would mix them.
+        families = {
+            "pieces in play": ["Art/Board/Bomb", "Art/Board/Crate", "Art/Board/Spark"],
+            "the board's fixed pieces": ["Art/Board/Border1", "Art/Board/CellDark", "Art/Board/Tint1"],
+            "the HUD": ["Art/Interface/HudBar", "Art/Interface/IconMoves", "Art/Interface/StarLit"],
+        }
+        for number, name in enumerate(name for names in families.values() for name in names):
+            self.write(f"{name}.svg", filled(f"#{number:02x}0000", size=(500, 500)))
+        self.build()
+
+        pages = {}
+        for family, names in families.items():
+            with self.subTest(family=family):
+                self.assertEqual(len({self.index()[name]["page"] for name in names}), 1)
+                pages[family] = self.index()[names[0]]["page"]
+        self.assertEqual(len(set(pages.values())), len(families))
+        for number, name in enumerate(name for names in families.values() for name in names):
+            self.assertEqual(set(self.picture(name, margin=4).getdata()), {(number, 0, 0, 255)})
 
     def test_a_room_gives_trimmed_layers_and_its_repaired_carousel_picture(self):
         layers = """
