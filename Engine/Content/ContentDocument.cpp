@@ -45,7 +45,7 @@ constexpr std::int64_t LettingGoCost = 256;
 /// text is taken apart into tokens.
 constexpr std::int64_t ReadBytesPerTextByte = 8;
 /// The most of a file read in one go.
-constexpr std::int64_t ReadPiece = 1 << 20;
+constexpr std::int64_t LargestRead = 1 << 20;
 
 std::int64_t parsedBytes = 0;
 
@@ -419,7 +419,7 @@ struct ContentDocument::Opening::Reading {
                 return false;
             }
             const std::int64_t piece = std::min(
-                ReadPiece, budget > ReadPiece / ReadBytesPerTextByte ? ReadPiece : budget * ReadBytesPerTextByte);
+                LargestRead, budget > LargestRead / ReadBytesPerTextByte ? LargestRead : budget * ReadBytesPerTextByte);
             const std::size_t size = text.size();
             text.resize(size + static_cast<std::size_t>(piece));
             file->read(text.data() + size, piece);
@@ -466,7 +466,7 @@ bool ContentDocument::Opening::Step(std::int64_t& budget) {
             _isDone = true;
         }
     } catch (...) {
-        // A file that does not read is read again at the next step, and fails again, as at each `Open`.
+        // A file that does not read keeps nothing of it: an opening stepped again reads it afresh, as each `Open` does.
         _reading.reset();
         throw;
     }

@@ -135,6 +135,16 @@ protected:
         return files;
     }
 
+    /// The label that `PlantLargeLabel` planted, served and put in place by a start that passed it, and then served
+    /// again with one file changed: the changed one goes on trial with the passed one to go back to.
+    void ConfirmThenChangeOne(Files& files) {
+        Publish(files);
+        Launch(_server.Url());
+        ASSERT_TRUE(StartTimed().download->IsInUse());
+        files[700].second = "changed";
+        Publish(files);
+    }
+
     /// The label that `PlantLargeLabel` planted, as if a start had put it in place and the game had not yet run on
     /// it: it has nothing to go back to but the content that ships with the game.
     void PutOnTrial() const {
@@ -702,16 +712,10 @@ TEST_F(ContentDownloadTest, ALabelOfThousandsOfFilesTakenBackGoesAFewHundredFile
         SCOPED_TRACE(hasOneBefore);
         fs::remove_all(_folder.Path() / "content");
         Files files = PlantLargeLabel(1'500);
-        const std::string record = (_folder.Path() / "content/Rooms/manifest.json").string();
         if (hasOneBefore) {
-            Publish(files);
-            Launch(_server.Url());
-            ASSERT_TRUE(StartTimed().download->IsInUse());
-            files[700].second = "changed";
-            Publish(files);
+            ConfirmThenChangeOne(files);
         } else {
-            FileSystem::WriteAll(record, Strings::Replace(FileSystem::ReadAll(record), R"({"generation":1,)",
-                                                          R"({"generation":1,"manifest":"new","trial":1,)"));
+            PutOnTrial();
         }
         Launch(hasOneBefore ? _server.Url() : DeadUrl());
         const TimedStart timed = StartTimed();
@@ -801,11 +805,7 @@ TEST_F(ContentDownloadTest, NoCallOfADropRemovesMoreThanAFramesWorthWhateverIsTa
         fs::remove_all(_folder.Path() / "content");
         Files files = PlantLargeLabel(1'500);
         if (test.isConfirmedFirst) {
-            Publish(files);
-            Launch(_server.Url());
-            ASSERT_TRUE(StartTimed().download->IsInUse());
-            files[700].second = "changed";
-            Publish(files);
+            ConfirmThenChangeOne(files);
         } else {
             PutOnTrial();
         }
