@@ -333,7 +333,8 @@ TEST_F(ContentDownloadTest, AnyFaultFailsTheDownloadAndKeepsTheCacheByteForByte)
     Publish({{"a.txt", "old"}});
     Launch(_server.Url());
     Finish(ContentDownload::Start("Rooms"));
-    const auto before = Cache();
+    // A file stamped within the tick in which it was written is read again, and stamped anew, at the next start.
+    const auto before = Cache(Stamps::Left);
 
     const std::tuple<std::string, LoopbackServer::Answer, const char*> faults[] = {
         {"b.txt", {"evil"}, "digest"},
@@ -349,7 +350,7 @@ TEST_F(ContentDownloadTest, AnyFaultFailsTheDownloadAndKeepsTheCacheByteForByte)
         EXPECT_EQ(download->Status(), OperationStatus::Failed) << complaint;
         EXPECT_THAT(download->ErrorMessage(), testing::HasSubstr(complaint));
         EXPECT_EQ(ContentFiles::Read("a.txt"), "old") << complaint;
-        EXPECT_EQ(Cache(), before) << complaint;
+        EXPECT_EQ(Cache(Stamps::Left), before) << complaint;
     }
     EXPECT_EQ(FileSystem::List(_folder.Path()).size(), 1);
 
